@@ -1,0 +1,22 @@
+#pragma once
+// How the edges of a graph are drawn on a canvas: a line between the vertex centres, for a
+// directed graph an arrowhead of two strokes at the midpoint, for a weighted graph the weight at
+// the midpoint. The routines set no colour of their own: the host sets the canvas's pen colour
+// (lines and strokes) and font colour (weights).
+#include "graph/ugraf.h"
+#include "toolkit/canvas.h"
+
+inline constexpr double pi = 3.14159265358979323846;
+inline constexpr int arrowLength = 15;                       // stroke length
+inline constexpr double arrowAngle = 0.5235987755982989;     // half-opening, pi/6
+
+// Brings an angle into [-pi, pi).
+double normangle(double a);
+// One segment of length len from (x, y) in direction a, the end truncated toward zero.
+void stroke(toolkit::Canvas& canvas, int x, int y, int len, double a);
+// The line from (x1, y1) to (x2, y2), with its arrowhead first when the graph is directed.
+void nyilline(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2, int y2, int len, double angle);
+// The edge from a to b with its arrowhead and weight, if the graph has it.
+void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b);
+// Every edge, a = 1..count and within it b = 1..count.
+void rp(toolkit::Canvas& canvas, const Tgraf& graf);

@@ -1,0 +1,66 @@
+#pragma once
+// The vertex marker: a 19 x 19 filled circle with the vertex number centred in it, a child widget
+// of the surface it stands on. It handles no mouse input itself: its creator binds the press,
+// move and release events and uses isdown, index, smx and smy for dragging and picking.
+#include "toolkit/color.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class TSzogPont : public QWidget {
+public:
+    static constexpr int size = 19;
+
+    explicit TSzogPont(QWidget* parent);
+
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // The marker's own font; setting copies the given font's attributes.
+    const QFont& Font() const { return font_; }
+    void setMarkerFont(const QFont& font);
+
+    toolkit::Color brushColor() const { return brush_; }
+    void setBrushColor(toolkit::Color color);
+    toolkit::Color penColor() const { return pen_; }
+    void setPenColor(toolkit::Color color);
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void setLeft(int left) { move(left, y()); }
+    void setTop(int top) { move(x(), top); }
+    void setWidth(int w) { resize(w, height()); }
+    void setHeight(int h) { resize(width(), h); }
+
+    // The centre through the size at the time of the call: Left + Width div 2.
+    int CX() const { return Left() + Width() / 2; }
+    int CY() const { return Top() + Height() / 2; }
+    void setCX(int cx) { setLeft(cx - Width() / 2); }
+    void setCY(int cy) { setTop(cy - Height() / 2); }
+
+    bool isdown = false;
+    int index = 0;
+    int smx = 0;
+    int smy = 0;
+
+    // Mouse events in the marker's own coordinates; bound by the creator. They run inside the
+    // handler guard.
+    std::function<void(TSzogPont&, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseDown;
+    std::function<void(TSzogPont&, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseUp;
+    std::function<void(TSzogPont&, Qt::KeyboardModifiers, int x, int y)> onMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QFont font_;
+    toolkit::Color brush_ = toolkit::clWhite;
+    toolkit::Color pen_ = toolkit::clBlack;
+};

@@ -1,0 +1,54 @@
+#include "common/support.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace testing_support {
+
+WorkDir::WorkDir() : root_(dir_.path()), previous_(QDir::currentPath())
+{
+    if (!dir_.isValid() || !QDir::setCurrent(root_))
+        throw std::runtime_error("cannot make a temporary working folder");
+}
+
+WorkDir::~WorkDir()
+{
+    QDir::setCurrent(previous_);
+}
+
+QByteArray readBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + fileName.toStdString());
+    return file.readAll();
+}
+
+void writeBytes(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + fileName.toStdString());
+}
+
+MessageRecorder::MessageRecorder()
+{
+    previous_ = toolkit::setMessageHook([this](const QString& text) { texts << text; });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    toolkit::setMessageHook(std::move(previous_));
+}
+
+WaitDriver::WaitDriver(std::function<void()> act)
+{
+    previous_ = toolkit::setWaitHook(std::move(act));
+}
+
+WaitDriver::~WaitDriver()
+{
+    toolkit::setWaitHook(std::move(previous_));
+}
+
+} // namespace testing_support

@@ -1,0 +1,14 @@
+#pragma once
+// The look shared by both programs: the classic sans-serif font at the sizes the windows name.
+#include <QFont>
+
+class QApplication;
+
+namespace toolkit {
+
+// The windows' font ("MS Sans Serif", or the nearest face this machine has) at a pixel height.
+QFont uiFont(int pixelHeight = 11, bool bold = false);
+// Sets the application's style and font; called once by each program and by the tests.
+void setupApplication(QApplication& app);
+
+} // namespace toolkit

@@ -1,0 +1,176 @@
+#pragma once
+// An immediate drawing surface with the state the drawing routines expect: pen colour, font
+// colour, brush, a pen position, lines and texts. ImageCanvas draws into a QImage at once;
+// RecordingCanvas records the calls for tests; CanvasWidget is a widget that keeps its drawing
+// in an image, so that what is drawn outside a paint lasts and erasing by drawing in the
+// background colour works.
+#include "toolkit/color.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace toolkit {
+
+enum class BrushStyle { Solid, Clear };
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    void setPenColor(Color c) { pen_ = c; }
+    Color penColor() const { return pen_; }
+    void setFontColor(Color c) { fontColor_ = c; }
+    Color fontColor() const { return fontColor_; }
+    void setBrush(BrushStyle style, Color color = clWhite)
+    {
+        brushStyle_ = style;
+        brushColor_ = color;
+    }
+    BrushStyle brushStyle() const { return brushStyle_; }
+    Color brushColor() const { return brushColor_; }
+
+    void moveTo(int x, int y)
+    {
+        x_ = x;
+        y_ = y;
+    }
+    // Draws a line with the pen from the pen position to (x, y), which becomes the pen position.
+    void lineTo(int x, int y)
+    {
+        drawLine(x_, y_, x, y);
+        moveTo(x, y);
+    }
+    // Draws text with its top-left corner at (x, y) in the font colour; with a solid brush on a
+    // box of the brush colour, with a clear brush without a box.
+    void textOut(int x, int y, const QString& text) { drawText(x, y, text); }
+    virtual int textHeight(const QString& text) const = 0;
+    virtual int textWidth(const QString& text) const = 0;
+
+protected:
+    virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
+    virtual void drawText(int x, int y, const QString& text) = 0;
+
+private:
+    Color pen_ = clBlack;
+    Color fontColor_ = clBlack;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    Color brushColor_ = clWhite;
+    int x_ = 0;
+    int y_ = 0;
+};
+
+// Draws into an image. Lines and texts are drawn without antialiasing, so that drawing the same
+// thing again in the background colour removes every pixel of it.
+class ImageCanvas final : public Canvas {
+public:
+    explicit ImageCanvas(QImage& image);
+    ~ImageCanvas() override;
+
+    void setFont(const QFont& font);
+    const QFont& font() const { return font_; }
+    int textHeight(const QString& text) const override;
+    int textWidth(const QString& text) const override;
+
+    // Finishes pending drawing; the image may then be read or replaced.
+    void flush();
+    // Fills the whole image with a colour.
+    void clear(Color color);
+
+protected:
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void drawText(int x, int y, const QString& text) override;
+
+private:
+    QPainter& painter();
+    const QImage& renderedText(const QString& text);
+
+    QImage& image_;
+    QPainter painter_;
+    QFont font_;
+    int ascent_ = 0;
+    int height_ = 0;
+    Color painterPen_ = 0xFFFFFFFFu; // none set yet
+    QHash<QString, QImage> textCache_;
+};
+
+// Records every call, for tests.
+class RecordingCanvas final : public Canvas {
+public:
+    struct Op {
+        enum Kind { Line, Text } kind;
+        int x1, y1, x2, y2; // a text has its corner in x1, y1
+        QString text;
+        Color color;         // pen colour of a line, font colour of a text
+        BrushStyle brush;    // brush of a text
+        Color brushColor;
+        bool operator==(const Op&) const = default;
+    };
+
+    explicit RecordingCanvas(int textHeight = 13) : height_(textHeight) {}
+    int textHeight(const QString&) const override { return height_; }
+    int textWidth(const QString& text) const override { return 6 * int(text.size()); }
+
+    std::vector<Op> ops;
+
+protected:
+    void drawLine(int x1, int y1, int x2, int y2) override
+    {
+        ops.push_back({Op::Line, x1, y1, x2, y2, {}, penColor(), brushStyle(), brushColor()});
+    }
+    void drawText(int x, int y, const QString& text) override
+    {
+        ops.push_back({Op::Text, x, y, 0, 0, text, fontColor(), brushStyle(), brushColor()});
+    }
+
+private:
+    int height_;
+};
+
+// A widget drawn through a canvas. Drawing goes into the widget's image at once and shows at the
+// next paint. repaintSurface() clears the image to the background colour and calls the owner's
+// paint routine; so does a change of size. Child widgets (markers) always lie on top.
+class CanvasWidget : public QWidget {
+public:
+    explicit CanvasWidget(QWidget* parent = nullptr);
+    ~CanvasWidget() override;
+
+    Canvas& canvas() { return *canvas_; }
+    ImageCanvas& imageCanvas() { return *canvas_; }
+    Color background() const { return background_; }
+    void setBackground(Color c);
+    // The canvas font; the widget's font is used when none is set.
+    void setCanvasFont(const QFont& font) { canvas_->setFont(font); }
+
+    // Clears the drawing to the background and draws it anew with the paint routine, at once.
+    void repaintSurface();
+    // Asks for the same, done at the next paint: many requests between two paints cost one
+    // redraw.
+    void invalidateSurface();
+    // The owner's paint routine, called by the default paintSurface().
+    void setPaintRoutine(std::function<void(Canvas&)> routine) { paintRoutine_ = std::move(routine); }
+    // The picture as it stands (drawing plus child widgets), for tests and screenshots.
+    QImage picture();
+    // The drawing alone, without child widgets.
+    const QImage& drawing();
+
+protected:
+    virtual void paintSurface(Canvas& canvas);
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage image_;
+    std::unique_ptr<ImageCanvas> canvas_;
+    Color background_ = 0xC0C0C0;
+    bool dirty_ = true;
+    std::function<void(Canvas&)> paintRoutine_;
+};
+
+} // namespace toolkit

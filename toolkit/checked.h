@@ -1,0 +1,50 @@
+#pragma once
+// Index and overflow checks that report through the handler guard instead of corrupting memory.
+#include "toolkit/error.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace toolkit {
+
+[[noreturn]] inline void indexError(long long index, int low, int high)
+{
+    throw Error(QStringLiteral("Futási hiba: a(z) %1 index a megengedett %2..%3 tartományon kívül esik.")
+                    .arg(index)
+                    .arg(low)
+                    .arg(high));
+}
+
+// An array indexed Low..High whose every access is checked.
+template <class T, int Low, int High>
+class CheckedArray {
+public:
+    T& operator[](long long i)
+    {
+        if (i < Low || i > High)
+            indexError(i, Low, High);
+        return items_[std::size_t(i - Low)];
+    }
+    const T& operator[](long long i) const
+    {
+        if (i < Low || i > High)
+            indexError(i, Low, High);
+        return items_[std::size_t(i - Low)];
+    }
+    void fill(const T& value) { items_.fill(value); }
+
+private:
+    std::array<T, std::size_t(High - Low + 1)> items_{};
+};
+
+// a + b in 32 bits, or an Error on overflow.
+inline std::int32_t checkedAdd(std::int32_t a, std::int32_t b)
+{
+    std::int32_t result;
+    if (__builtin_add_overflow(a, b, &result))
+        throw Error(QStringLiteral("Futási hiba: egész túlcsordulás (%1 + %2).").arg(a).arg(b));
+    return result;
+}
+
+} // namespace toolkit

@@ -1,0 +1,103 @@
+#include "toolkit/files.h"
+
+#include "toolkit/error.h"
+#include "toolkit/text.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <charconv>
+#include <limits>
+
+namespace toolkit {
+
+QByteArray readFileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("A(z) \"%1\" fájl nem nyitható meg olvasásra: %2")
+                        .arg(fileName, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(QStringLiteral("A(z) \"%1\" fájl olvasása nem sikerült: %2")
+                        .arg(fileName, file.errorString()));
+    return bytes;
+}
+
+void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(QStringLiteral("A(z) \"%1\" fájl nem írható: %2").arg(fileName, file.errorString()));
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        throw Error(QStringLiteral("A(z) \"%1\" fájl írása nem sikerült: %2").arg(fileName, why));
+    }
+    if (!file.commit())
+        throw Error(QStringLiteral("A(z) \"%1\" fájl írása nem sikerült: %2")
+                        .arg(fileName, file.errorString()));
+}
+
+ByteReader::ByteReader(QByteArray bytes, QString fileName)
+    : bytes_(std::move(bytes)), fileName_(std::move(fileName))
+{
+}
+
+std::int32_t ByteReader::readInt()
+{
+    while (pos_ < bytes_.size() && static_cast<unsigned char>(bytes_[pos_]) <= 32) {
+        if (bytes_[pos_] == '\n')
+            ++line_;
+        ++pos_;
+    }
+    if (pos_ >= bytes_.size())
+        return 0;
+    const qsizetype start = pos_;
+    while (pos_ < bytes_.size() && static_cast<unsigned char>(bytes_[pos_]) > 32)
+        ++pos_;
+    const char* first = bytes_.constData() + start;
+    const char* last = bytes_.constData() + pos_;
+    const char* digits = first;
+    if (*digits == '+')
+        ++digits; // from_chars takes a minus sign only
+    std::int32_t value = 0;
+    std::from_chars_result result{digits, std::errc::invalid_argument};
+    if (digits != last && !(digits != first && *digits == '-'))
+        result = std::from_chars(digits, last, value);
+    if (result.ec != std::errc() || result.ptr != last) {
+        const QString text = fromCp1250(QByteArrayView(first, last - first));
+        if (result.ec == std::errc::result_out_of_range)
+            throw Error(QStringLiteral("A(z) \"%1\" fájl %2. sorában a \"%3\" szám túl nagy "
+                                       "(a megengedett tartomány -2147483648..2147483647).")
+                            .arg(fileName_)
+                            .arg(line_)
+                            .arg(text));
+        throw Error(QStringLiteral("A(z) \"%1\" fájl %2. sorában egész számot vártam, de ezt "
+                                   "találtam: \"%3\".")
+                        .arg(fileName_)
+                        .arg(line_)
+                        .arg(text));
+    }
+    return value;
+}
+
+void ByteReader::skipLine()
+{
+    while (pos_ < bytes_.size()) {
+        const char c = bytes_[pos_++];
+        if (c == '\n') {
+            ++line_;
+            return;
+        }
+    }
+}
+
+QByteArray ByteReader::readLineText(int maxBytes)
+{
+    const qsizetype start = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != '\r' && bytes_[pos_] != '\n' && pos_ - start < maxBytes)
+        ++pos_;
+    return bytes_.mid(start, pos_ - start);
+}
+
+} // namespace toolkit

@@ -1,0 +1,56 @@
+#include "toolkit/message.h"
+
+#include "toolkit/error.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace toolkit {
+
+namespace {
+MessageHook& messageHook()
+{
+    static MessageHook hook;
+    return hook;
+}
+} // namespace
+
+void showMessage(const QString& text)
+{
+    if (messageHook()) {
+        messageHook()(text);
+        return;
+    }
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+MessageHook setMessageHook(MessageHook hook)
+{
+    MessageHook previous = std::move(messageHook());
+    messageHook() = std::move(hook);
+    return previous;
+}
+
+void reportException(std::exception_ptr e) noexcept
+{
+    try {
+        try {
+            std::rethrow_exception(e);
+        } catch (const Error& error) {
+            showMessage(error.message());
+        } catch (const std::exception& error) {
+            showMessage(QStringLiteral("Váratlan hiba: %1").arg(QString::fromLocal8Bit(error.what())));
+        } catch (...) {
+            showMessage(QStringLiteral("Váratlan hiba történt."));
+        }
+    } catch (...) {
+        // Showing the message failed as well; nothing more can be done here.
+    }
+}
+
+} // namespace toolkit

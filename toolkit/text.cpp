@@ -1,0 +1,38 @@
+#include "toolkit/text.h"
+
+#include "toolkit/error.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace toolkit {
+
+namespace {
+constexpr const char* codePage = "windows-1250";
+}
+
+QString fromCp1250(QByteArrayView bytes)
+{
+    QStringDecoder decoder(codePage, QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+bool fitsCp1250(const QString& text)
+{
+    QStringEncoder encoder(codePage, QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    return !encoder.hasError();
+}
+
+QByteArray toCp1250(const QString& text)
+{
+    QStringEncoder encoder(codePage, QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        throw Error(QStringLiteral("A(z) \"%1\" szöveg olyan betűt tartalmaz, amelyet a fájl "
+                                   "kódlapja (Windows-1250) nem tud tárolni.")
+                        .arg(text));
+    return bytes;
+}
+
+} // namespace toolkit

@@ -1,0 +1,14 @@
+#pragma once
+// Files hold 8-bit Windows-1250 text; in memory text is QString.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace toolkit {
+
+QString fromCp1250(QByteArrayView bytes);
+// Throws Error when the text holds a character that the code page cannot hold.
+QByteArray toCp1250(const QString& text);
+bool fitsCp1250(const QString& text);
+
+} // namespace toolkit

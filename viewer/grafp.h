@@ -1,0 +1,61 @@
+#pragma once
+// The viewer's drawing surface for one graph: a panel with its own graph, one vertex marker per
+// vertex and the edges drawn in per-edge colours. The user can drag a marker and the edges
+// follow; the vertex pressed last is remembered in `selected`. The same class serves as the
+// navy caption bars of the walkthrough windows, which never load a graph.
+#include "drawing/szogpont.h"
+#include "graph/ugraf.h"
+#include "toolkit/canvas.h"
+
+#include <array>
+
+class Tgrafp : public toolkit::CanvasWidget {
+public:
+    enum class Bevel { None, Lowered, Raised };
+    using ColorTable = std::array<std::array<toolkit::Color, Tgraf::capacity + 1>, Tgraf::capacity + 1>;
+
+    explicit Tgrafp(QWidget* parent = nullptr);
+    ~Tgrafp() override;
+
+    // Panel look.
+    void setBevel(Bevel bevel);
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+    void setCaptionColor(toolkit::Color color);
+
+    bool erasing = false;
+    std::array<TSzogPont*, Tgraf::capacity + 1> markers{}; // 1..graf.count
+    ColorTable edgecolor{};
+    ColorTable labelcolor{};
+    Tgraf graf;
+    int selected = 0;
+
+    // Reads the graph file and builds the markers; on a read error (toolkit::Error, rethrown)
+    // the panel holds no markers and an empty graph.
+    void loadgraph(const QString& fileName);
+    void clearmarkers();
+    void drawedges();
+    void drawedge(int a, int b);
+
+    void markerdown(TSzogPont& marker, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void markerup(TSzogPont& marker, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void markermove(TSzogPont& marker, Qt::KeyboardModifiers shift, int x, int y);
+
+    // Mouse events on the panel itself, in its own coordinates (the caption bars are dragged by
+    // them); run inside the handler guard.
+    std::function<void(Tgrafp&, Qt::MouseButton, int x, int y)> onMouseDown;
+    std::function<void(Tgrafp&, int x, int y)> onMouseMove;
+    std::function<void(Tgrafp&, Qt::MouseButton, int x, int y)> onMouseUp;
+
+protected:
+    void paintSurface(toolkit::Canvas& canvas) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Bevel bevel_ = Bevel::None;
+    QString caption_;
+    toolkit::Color captionColor_ = toolkit::clBlack;
+};
