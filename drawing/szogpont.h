@@ -5,6 +5,7 @@
 #include "toolkit/color.h"
 
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -25,6 +26,12 @@ public:
     void setBrushColor(toolkit::Color color);
     toolkit::Color penColor() const { return pen_; }
     void setPenColor(toolkit::Color color);
+    // Colour of the number (the font's colour); black.
+    toolkit::Color fontColor() const { return textColor_; }
+    void setFontColor(toolkit::Color color);
+
+    // Top-left corner of a caption of the given size: ((Width - w) div 2, (Height - h) div 2).
+    QPoint captionOffset(int textWidth, int textHeight) const;
 
     int Left() const { return x(); }
     int Top() const { return y(); }
@@ -63,4 +70,5 @@ private:
     QFont font_;
     toolkit::Color brush_ = toolkit::clWhite;
     toolkit::Color pen_ = toolkit::clBlack;
+    toolkit::Color textColor_ = toolkit::clBlack;
 };

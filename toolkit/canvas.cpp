@@ -28,7 +28,10 @@ ImageCanvas::~ImageCanvas()
 
 void ImageCanvas::setFont(const QFont& font)
 {
-    font_ = aliasedFont(font);
+    const QFont wanted = aliasedFont(font);
+    if (height_ > 0 && wanted == font_ && wanted.resolveMask() == font_.resolveMask())
+        return; // the cached texts stay good
+    font_ = wanted;
     QFontMetrics metrics(font_);
     ascent_ = metrics.ascent();
     height_ = metrics.height();
@@ -128,7 +131,16 @@ CanvasWidget::~CanvasWidget()
 
 void CanvasWidget::setBackground(Color c)
 {
+    if (background_ == c)
+        return;
     background_ = c;
+    invalidateSurface();
+}
+
+void CanvasWidget::ensureSurface()
+{
+    if (dirty_ || image_.size() != size().expandedTo(QSize(1, 1)))
+        repaintSurface();
 }
 
 void CanvasWidget::repaintSurface()
@@ -174,11 +186,19 @@ void CanvasWidget::paintSurface(Canvas& canvas)
 
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
-    if (dirty_ || image_.size() != size().expandedTo(QSize(1, 1)))
-        repaintSurface();
+    ensureSurface();
     canvas_->flush();
     QPainter p(this);
     p.drawImage(event->rect(), image_, event->rect());
+}
+
+void CanvasWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !ownFont_) {
+        canvas_->setFont(font());
+        invalidateSurface();
+    }
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)

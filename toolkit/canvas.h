@@ -145,14 +145,22 @@ public:
     ImageCanvas& imageCanvas() { return *canvas_; }
     Color background() const { return background_; }
     void setBackground(Color c);
-    // The canvas font; the widget's font is used when none is set.
-    void setCanvasFont(const QFont& font) { canvas_->setFont(font); }
+    // The canvas font; the widget's font (followed when it changes) is used when none is set.
+    void setCanvasFont(const QFont& font)
+    {
+        ownFont_ = true;
+        canvas_->setFont(font);
+        invalidateSurface();
+    }
 
     // Clears the drawing to the background and draws it anew with the paint routine, at once.
     void repaintSurface();
     // Asks for the same, done at the next paint: many requests between two paints cost one
     // redraw.
     void invalidateSurface();
+    // Brings the drawing up to date when a redraw is pending, so that drawing outside a paint
+    // goes onto what the widget shows.
+    void ensureSurface();
     // The owner's paint routine, called by the default paintSurface().
     void setPaintRoutine(std::function<void(Canvas&)> routine) { paintRoutine_ = std::move(routine); }
     // The picture as it stands (drawing plus child widgets), for tests and screenshots.
@@ -164,12 +172,14 @@ protected:
     virtual void paintSurface(Canvas& canvas);
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QImage image_;
     std::unique_ptr<ImageCanvas> canvas_;
     Color background_ = 0xC0C0C0;
     bool dirty_ = true;
+    bool ownFont_ = false;
     std::function<void(Canvas&)> paintRoutine_;
 };
 

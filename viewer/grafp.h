@@ -8,6 +8,7 @@
 #include "toolkit/canvas.h"
 
 #include <array>
+#include <functional>
 
 class Tgrafp : public toolkit::CanvasWidget {
 public:
@@ -55,6 +56,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // graf.count within the tables.
+    int vertexCount() const;
+
     Bevel bevel_ = Bevel::None;
     QString caption_;
     toolkit::Color captionColor_ = toolkit::clBlack;

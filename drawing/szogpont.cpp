@@ -1,0 +1,126 @@
+#include "drawing/szogpont.h"
+
+#include "toolkit/app.h"
+#include "toolkit/error.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// The marker draws its number without antialiasing, like the rest of the drawing.
+QFont aliased(QFont font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+TSzogPont::TSzogPont(QWidget* parent) : QWidget(parent), font_(aliased(toolkit::uiFont(11)))
+{
+    // A new shape is 65 x 65; the creators set the size they want at once.
+    resize(65, 65);
+    // The editor follows the mouse over a marker that is not pressed.
+    setMouseTracking(true);
+    // The corners outside the circle show what lies beneath.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TSzogPont::setCaption(const QString& caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void TSzogPont::setMarkerFont(const QFont& font)
+{
+    font_ = aliased(font);
+    update();
+}
+
+void TSzogPont::setBrushColor(toolkit::Color color)
+{
+    if (brush_ == color)
+        return;
+    brush_ = color;
+    update();
+}
+
+void TSzogPont::setPenColor(toolkit::Color color)
+{
+    if (pen_ == color)
+        return;
+    pen_ = color;
+    update();
+}
+
+void TSzogPont::setFontColor(toolkit::Color color)
+{
+    if (textColor_ == color)
+        return;
+    textColor_ = color;
+    update();
+}
+
+QPoint TSzogPont::captionOffset(int textWidth, int textHeight) const
+{
+    // Integer division truncates toward zero, so a caption wider than the marker by one pixel
+    // still starts at 0.
+    return {(Width() - textWidth) / 2, (Height() - textHeight) / 2};
+}
+
+void TSzogPont::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    // The ellipse inscribed in the bounds with a one-pixel outline.
+    p.setPen(QPen(toolkit::qcolor(pen_), 0));
+    p.setBrush(toolkit::qcolor(brush_));
+    p.drawEllipse(QRect(0, 0, Width() - 1, Height() - 1));
+    if (caption_.isEmpty())
+        return;
+    // The number on a box of the brush colour.
+    const QFontMetrics metrics(font_);
+    const int w = metrics.horizontalAdvance(caption_);
+    const int h = metrics.height();
+    const QPoint at = captionOffset(w, h);
+    p.fillRect(QRect(at.x(), at.y(), w, h), toolkit::qcolor(brush_));
+    p.setFont(font_);
+    p.setPen(toolkit::qcolor(textColor_));
+    p.drawText(at.x(), at.y() + metrics.ascent(), caption_);
+}
+
+void TSzogPont::mousePressEvent(QMouseEvent* event)
+{
+    // A copy: the handler may release the marker.
+    auto handler = onMouseDown;
+    const QPoint at = event->position().toPoint();
+    if (handler)
+        toolkit::guard([&] { handler(*this, event->button(), event->modifiers(), at.x(), at.y()); });
+    event->accept();
+}
+
+void TSzogPont::mouseMoveEvent(QMouseEvent* event)
+{
+    auto handler = onMouseMove;
+    const QPoint at = event->position().toPoint();
+    if (handler)
+        toolkit::guard([&] { handler(*this, event->modifiers(), at.x(), at.y()); });
+    event->accept();
+}
+
+void TSzogPont::mouseReleaseEvent(QMouseEvent* event)
+{
+    auto handler = onMouseUp;
+    const QPoint at = event->position().toPoint();
+    if (handler)
+        toolkit::guard([&] { handler(*this, event->button(), event->modifiers(), at.x(), at.y()); });
+    event->accept();
+}

@@ -1,0 +1,51 @@
+#include "viewer/grafgrid.h"
+
+#include <QHeaderView>
+#include <algorithm>
+
+namespace {
+
+const QString emptyGraphText = QStringLiteral("üres");
+constexpr int cellWidth = 26;
+constexpr int cellHeight = 22;
+
+} // namespace
+
+TGrafGrid::TGrafGrid(QWidget* parent) : toolkit::StringGrid(parent) {}
+
+void TGrafGrid::showgraf(const Tgraf& graph)
+{
+    const int n = std::clamp<int>(graph.count, 0, Tgraf::capacity);
+    if (n != 0) {
+        setColCount(n + 1);
+        setRowCountAll(colCount());
+        setFixedRows(1);
+        setFixedCols(1);
+        setCell(0, 0, QString());
+        for (int i = 1; i <= n; ++i) {
+            setCell(0, i, QString::number(i));
+            setCell(i, 0, QString::number(i));
+        }
+    } else {
+        setColCount(2);
+        setRowCountAll(2);
+        setFixedRows(1);
+        setFixedCols(1);
+        setCell(0, 0, QString());
+        setCell(0, 1, QString());
+        setCell(1, 0, QString());
+        setCell(1, 1, emptyGraphText);
+    }
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            setCell(j, i, QString::number(graph.matrix[std::size_t(i)][std::size_t(j)]));
+    // The user may resize rows and columns.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setDefaultColWidth(cellWidth);
+    setDefaultRowHeight(cellHeight);
+    for (int k = 0; k <= n; ++k) {
+        setRowHeightAt(k, cellHeight);
+        setColWidth(k, cellWidth);
+    }
+}
