@@ -1,0 +1,220 @@
+// The edge routines through a canvas that records every call: end points of the arrowhead
+// strokes, order of drawing, placing of the weights.
+#include "drawing/edges.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Op = toolkit::RecordingCanvas::Op;
+
+struct Seg {
+    int x1, y1, x2, y2;
+    bool operator==(const Seg&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Seg& s)
+{
+    return os << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+}
+
+std::vector<Seg> lines(const toolkit::RecordingCanvas& canvas)
+{
+    std::vector<Seg> out;
+    for (const Op& op : canvas.ops) {
+        EXPECT_EQ(op.kind, Op::Line);
+        out.push_back({op.x1, op.y1, op.x2, op.y2});
+    }
+    return out;
+}
+
+Tgraf twoVertices(Coord from, Coord to, bool directed, bool weighted, int weight = 1)
+{
+    Tgraf g;
+    g.count = 2;
+    g.directed = directed;
+    g.weighted = weighted;
+    g.coords[1] = from;
+    g.coords[2] = to;
+    g.matrix[1][2] = weight;
+    return g;
+}
+
+struct ArrowCase {
+    Coord from, to;
+    Seg first, second;
+};
+
+class ArrowheadTest : public ::testing::TestWithParam<ArrowCase> {};
+
+TEST_P(ArrowheadTest, StrokesFromTheMidpointThenTheLine)
+{
+    const ArrowCase& c = GetParam();
+    toolkit::RecordingCanvas canvas;
+    doconnect(canvas, twoVertices(c.from, c.to, true, false), 1, 2);
+    const std::vector<Seg> expected{c.first, c.second, {c.from.x, c.from.y, c.to.x, c.to.y}};
+    EXPECT_EQ(lines(canvas), expected);
+}
+
+TEST_P(ArrowheadTest, UndirectedDrawsOnlyTheLine)
+{
+    const ArrowCase& c = GetParam();
+    toolkit::RecordingCanvas canvas;
+    doconnect(canvas, twoVertices(c.from, c.to, false, false), 1, 2);
+    const std::vector<Seg> expected{{c.from.x, c.from.y, c.to.x, c.to.y}};
+    EXPECT_EQ(lines(canvas), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndPoints, ArrowheadTest,
+    ::testing::Values(ArrowCase{{10, 50}, {110, 50}, {60, 50, 48, 57}, {60, 50, 48, 43}},
+                      ArrowCase{{110, 50}, {10, 50}, {60, 50, 72, 43}, {60, 50, 72, 57}},
+                      ArrowCase{{50, 10}, {50, 110}, {50, 60, 43, 48}, {50, 60, 57, 48}},
+                      ArrowCase{{50, 110}, {50, 10}, {50, 60, 57, 72}, {50, 60, 43, 72}},
+                      ArrowCase{{0, 0}, {100, 100}, {50, 50, 36, 47}, {50, 50, 47, 36}},
+                      ArrowCase{{0, 0}, {100, 50}, {50, 25, 36, 25}, {50, 25, 42, 13}},
+                      // Midpoints of odd sums truncate toward zero, negative ones too.
+                      ArrowCase{{-11, -31}, {-11, 0}, {-11, -15, -18, -27}, {-11, -15, -4, -27}}));
+
+TEST(Edges, DirectedLoopPointsDownAndItsWeightIsNotRaised)
+{
+    Tgraf g;
+    g.count = 1;
+    g.directed = true;
+    g.weighted = true;
+    g.coords[1] = {40, 40};
+    g.matrix[1][1] = 9;
+    toolkit::RecordingCanvas canvas(13);
+    doconnect(canvas, g, 1, 1);
+    ASSERT_EQ(canvas.ops.size(), 4u);
+    EXPECT_EQ((Seg{canvas.ops[0].x1, canvas.ops[0].y1, canvas.ops[0].x2, canvas.ops[0].y2}), (Seg{40, 40, 33, 28}));
+    EXPECT_EQ((Seg{canvas.ops[1].x1, canvas.ops[1].y1, canvas.ops[1].x2, canvas.ops[1].y2}), (Seg{40, 40, 47, 28}));
+    EXPECT_EQ((Seg{canvas.ops[2].x1, canvas.ops[2].y1, canvas.ops[2].x2, canvas.ops[2].y2}), (Seg{40, 40, 40, 40}));
+    EXPECT_EQ(canvas.ops[3].kind, Op::Text);
+    EXPECT_EQ(canvas.ops[3].text, QStringLiteral("9"));
+    EXPECT_EQ(canvas.ops[3].x1, 40);
+    EXPECT_EQ(canvas.ops[3].y1, 40);
+}
+
+TEST(Edges, OppositeWeightsStandOneAboveTheOther)
+{
+    Tgraf g = twoVertices({10, 50}, {110, 50}, true, true, 7);
+    g.matrix[2][1] = 5;
+    toolkit::RecordingCanvas canvas(13);
+    rp(canvas, g);
+    std::vector<std::tuple<QString, int, int>> texts;
+    for (const Op& op : canvas.ops)
+        if (op.kind == Op::Text)
+            texts.emplace_back(op.text, op.x1, op.y1);
+    const std::vector<std::tuple<QString, int, int>> expected{{QStringLiteral("7"), 60, 50}, {QStringLiteral("5"), 60, 39}};
+    EXPECT_EQ(texts, expected);
+}
+
+TEST(Edges, UndirectedWeightTowardLowerNumberIsNotRaised)
+{
+    Tgraf g = twoVertices({10, 50}, {110, 50}, false, true, 4);
+    g.matrix[2][1] = 4;
+    toolkit::RecordingCanvas canvas(13);
+    rp(canvas, g);
+    // Both directions: line and weight twice, at the same place.
+    ASSERT_EQ(canvas.ops.size(), 4u);
+    for (int i : {1, 3}) {
+        EXPECT_EQ(canvas.ops[std::size_t(i)].kind, Op::Text);
+        EXPECT_EQ(canvas.ops[std::size_t(i)].x1, 60);
+        EXPECT_EQ(canvas.ops[std::size_t(i)].y1, 50);
+    }
+    EXPECT_EQ((Seg{canvas.ops[2].x1, canvas.ops[2].y1, canvas.ops[2].x2, canvas.ops[2].y2}), (Seg{110, 50, 10, 50}));
+}
+
+TEST(Edges, WeightTextsInPlainDecimal)
+{
+    for (int w : {-3, 1, 42, 999, 1000, 1001, -2147483647 - 1, 2147483647}) {
+        toolkit::RecordingCanvas canvas;
+        doconnect(canvas, twoVertices({0, 0}, {20, 20}, false, true, w), 1, 2);
+        ASSERT_EQ(canvas.ops.size(), 2u) << w;
+        EXPECT_EQ(canvas.ops[1].text, QString::number(w));
+    }
+    toolkit::RecordingCanvas canvas;
+    doconnect(canvas, twoVertices({0, 0}, {20, 20}, false, true, -3), 1, 2);
+    EXPECT_EQ(canvas.ops[1].text, QStringLiteral("-3"));
+}
+
+TEST(Edges, ZeroEntryDrawsNothing)
+{
+    Tgraf g = twoVertices({0, 0}, {20, 20}, true, true, 0);
+    toolkit::RecordingCanvas canvas;
+    doconnect(canvas, g, 1, 2);
+    doconnect(canvas, g, 2, 1);
+    rp(canvas, g);
+    EXPECT_TRUE(canvas.ops.empty());
+}
+
+TEST(Edges, EveryEdgeInRowOrderWithTheHostsColours)
+{
+    Tgraf g;
+    g.count = 3;
+    g.coords[1] = {0, 0};
+    g.coords[2] = {100, 0};
+    g.coords[3] = {0, 100};
+    g.matrix[3][1] = 1;
+    g.matrix[1][3] = 1;
+    g.matrix[2][1] = 1;
+    toolkit::RecordingCanvas canvas;
+    canvas.setPenColor(0x123456);
+    rp(canvas, g);
+    const std::vector<Seg> expected{{0, 0, 0, 100}, {100, 0, 0, 0}, {0, 100, 0, 0}};
+    EXPECT_EQ(lines(canvas), expected);
+    for (const Op& op : canvas.ops)
+        EXPECT_EQ(op.color, 0x123456u);
+}
+
+TEST(Edges, FarCoordinatesDoNotOverflow)
+{
+    Tgraf g = twoVertices({2147483647, 2147483647}, {2147483645, 2147483647}, true, true, 3);
+    g.matrix[2][1] = 3;
+    toolkit::RecordingCanvas canvas(13);
+    rp(canvas, g);
+    ASSERT_EQ(canvas.ops.size(), 8u);
+    EXPECT_EQ(canvas.ops[0].x1, 2147483646);
+    EXPECT_EQ(canvas.ops[3].x1, 2147483646);
+    EXPECT_EQ(canvas.ops[7].y1, 2147483647 - 11);
+}
+
+struct AngleCase {
+    double in, out;
+};
+
+TEST(Edges, NormangleBringsIntoHalfOpenRange)
+{
+    const AngleCase cases[] = {{0, 0},        {pi, -pi},          {-pi, -pi},         {3 * pi, -pi},
+                               {-3 * pi, -pi}, {pi / 2, pi / 2},  {5 * pi / 2, pi / 2}, {-5 * pi / 2, -pi / 2},
+                               {7.0, 7.0 - 2 * pi}};
+    for (const AngleCase& c : cases) {
+        const double got = normangle(c.in);
+        EXPECT_NEAR(got, c.out, 1e-12) << c.in;
+        EXPECT_GE(got, -pi);
+        EXPECT_LT(got, pi);
+    }
+}
+
+TEST(Edges, StrokeTruncatesTowardZero)
+{
+    struct Case {
+        double angle;
+        Seg expected;
+    };
+    // 15 at 30 degrees: dx 12.99 -> 12, dy 7.5 -> 7; mirrored, the fractions drop toward zero too.
+    const Case cases[] = {{pi / 6, {0, 0, 12, 7}},         {-pi / 6, {0, 0, 12, -7}},
+                          {pi - pi / 6, {0, 0, -12, 7}},   {-pi + pi / 6, {0, 0, -12, -7}},
+                          {pi / 2, {0, 0, 0, 15}},         {-pi / 2, {0, 0, 0, -15}},
+                          {0, {0, 0, 15, 0}},              {pi, {0, 0, -15, 0}}};
+    for (const Case& c : cases) {
+        toolkit::RecordingCanvas canvas;
+        stroke(canvas, 0, 0, 15, c.angle);
+        ASSERT_EQ(canvas.ops.size(), 1u);
+        EXPECT_EQ((Seg{canvas.ops[0].x1, canvas.ops[0].y1, canvas.ops[0].x2, canvas.ops[0].y2}), c.expected) << c.angle;
+    }
+}
+
+} // namespace
