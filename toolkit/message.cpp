@@ -18,7 +18,8 @@ MessageHook& messageHook()
 void showMessage(const QString& text)
 {
     if (messageHook()) {
-        messageHook()(text);
+        MessageHook hook = messageHook(); // the hook may replace itself while it runs
+        hook(text);
         return;
     }
     QWidget* parent = QApplication::activeModalWidget();

@@ -55,6 +55,19 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setEditable(false);
+    // Rows and columns added by any means (also QTableWidget's own insertRow/insertColumn) get
+    // blank header items at once, so no header shows Qt's numbers and every cell is reachable.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        for (int r = first; r <= last; ++r)
+            if (!verticalHeaderItem(r))
+                setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
+    });
+    connect(model(), &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int c = first; c <= last; ++c)
+                    if (!horizontalHeaderItem(c))
+                        setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+            });
     refreshHeaders();
 }
 
@@ -101,10 +114,22 @@ QTableWidgetItem* StringGrid::itemAt(int col, int row, bool create)
         throw Error(QStringLiteral("A táblázat cellája (%1. oszlop, %2. sor) nem létezik.").arg(col).arg(row));
     if (row < fixedRows_ && col < fixedCols_)
         return nullptr; // the corner
-    if (row < fixedRows_)
-        return horizontalHeaderItem(col - fixedCols_);
-    if (col < fixedCols_)
-        return verticalHeaderItem(row - fixedRows_);
+    if (row < fixedRows_) {
+        QTableWidgetItem* header = horizontalHeaderItem(col - fixedCols_);
+        if (!header && create) {
+            header = new QTableWidgetItem(QString());
+            setHorizontalHeaderItem(col - fixedCols_, header);
+        }
+        return header;
+    }
+    if (col < fixedCols_) {
+        QTableWidgetItem* header = verticalHeaderItem(row - fixedRows_);
+        if (!header && create) {
+            header = new QTableWidgetItem(QString());
+            setVerticalHeaderItem(row - fixedRows_, header);
+        }
+        return header;
+    }
     QTableWidgetItem* it = item(row - fixedRows_, col - fixedCols_);
     if (!it && create) {
         it = new QTableWidgetItem();

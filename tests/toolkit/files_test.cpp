@@ -1,0 +1,164 @@
+// The byte reader's rules and the whole-file read and atomic write.
+#include "common/support.h"
+#include "toolkit/error.h"
+#include "toolkit/files.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using testing_support::readBytes;
+using testing_support::WorkDir;
+using testing_support::writeBytes;
+
+namespace {
+
+QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const toolkit::Error& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST(ByteReader, IntegersSkipEveryByteUpTo32AndLineEndsOnlyAtLf)
+{
+    // Tabs, blanks, CR, a NUL byte and blank lines all separate numbers; signs are allowed.
+    const char raw[] = "  12\t-7\r\n\r\n+3\0" "4 9\r5\n6";
+    toolkit::ByteReader in(QByteArray(raw, sizeof raw - 1), QStringLiteral("f"));
+    EXPECT_EQ(in.readInt(), 12);
+    EXPECT_EQ(in.readInt(), -7);
+    EXPECT_EQ(in.readInt(), 3);
+    EXPECT_EQ(in.readInt(), 4);
+    EXPECT_EQ(in.lineNumber(), 3);
+    in.skipLine(); // a bare CR does not end the line: "9\r5\n" goes with it
+    EXPECT_EQ(in.lineNumber(), 4);
+    EXPECT_EQ(in.readInt(), 6);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(in.readInt(), 0); // at the end a number reads as 0
+    EXPECT_EQ(in.readInt(), 0);
+    in.skipLine();
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST(ByteReader, ThirtyTwoBitLimitsAndBadTexts)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"007", true, 7},
+        {"-0", true, 0},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999999999999", false, 0},
+        {"1.5", false, 0},
+        {"x", false, 0},
+        {"12x", false, 0},
+        {"-", false, 0},
+        {"+", false, 0},
+        {"+-5", false, 0},
+        {"--5", false, 0},
+        {"0x10", false, 0},
+        {"1,000", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        toolkit::ByteReader in(QByteArray("0\r\n") + c.text + " 1", QStringLiteral("adat.txt"));
+        EXPECT_EQ(in.readInt(), 0);
+        if (c.ok) {
+            EXPECT_EQ(in.readInt(), c.value);
+            EXPECT_EQ(in.readInt(), 1);
+        } else {
+            const QString message = errorOf([&] { in.readInt(); });
+            // The message names the file, the line and the text found.
+            EXPECT_TRUE(message.contains(QStringLiteral("\"adat.txt\""))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral(" 2. sor"))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.text))))
+                << message.toStdString();
+        }
+    }
+}
+
+TEST(ByteReader, LineTextStopsAtCrOrLfAndAtTheLimit)
+{
+    toolkit::ByteReader in(QByteArray(" a b \r\n"
+                                      "abcdefghijklmnopqrstuvwxy\r\n"
+                                      "x\ry\n"
+                                      "\r\n"
+                                      "last"),
+                           QStringLiteral("f"));
+    EXPECT_EQ(in.readLineText(20), QByteArray(" a b "));
+    in.skipLine();
+    EXPECT_EQ(in.readLineText(20), QByteArray("abcdefghijklmnopqrst"));
+    in.skipLine();
+    EXPECT_EQ(in.readLineText(20), QByteArray("x"));
+    in.skipLine();
+    EXPECT_EQ(in.readLineText(20), QByteArray());
+    in.skipLine();
+    EXPECT_EQ(in.readLineText(20), QByteArray("last"));
+    in.skipLine();
+    EXPECT_EQ(in.readLineText(20), QByteArray()); // at the end: empty
+    EXPECT_EQ(in.lineNumber(), 5);
+}
+
+TEST(Files, ReadWholeFileAndReportMissingOne)
+{
+    WorkDir dir;
+    const QByteArray bytes("1\r\n\0\xF5\xFB\r\n", 9);
+    writeBytes(QStringLiteral("be.txt"), bytes);
+    EXPECT_EQ(toolkit::readFileBytes(QStringLiteral("be.txt")), bytes);
+
+    const QString message = errorOf([] { toolkit::readFileBytes(QStringLiteral("nincs.txt")); });
+    EXPECT_TRUE(message.contains(QStringLiteral("\"nincs.txt\""))) << message.toStdString();
+
+    QDir().mkdir(QStringLiteral("mappa"));
+    EXPECT_FALSE(errorOf([] { toolkit::readFileBytes(QStringLiteral("mappa")); }).isEmpty());
+}
+
+TEST(Files, AtomicWriteReplacesContentAndKeepsPermissions)
+{
+    WorkDir dir;
+    // A new file gets the same permissions as any file this process creates.
+    writeBytes(QStringLiteral("plain.txt"), "x");
+    toolkit::writeFileAtomic(QStringLiteral("uj.txt"), QByteArray("abc\r\n"));
+    EXPECT_EQ(readBytes(QStringLiteral("uj.txt")), QByteArray("abc\r\n"));
+    EXPECT_EQ(QFile::permissions(QStringLiteral("uj.txt")), QFile::permissions(QStringLiteral("plain.txt")));
+
+    // Replacing a longer file leaves nothing of the old content; its permissions stay.
+    const auto custom = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    writeBytes(QStringLiteral("regi.txt"), QByteArray(1000, 'z'));
+    ASSERT_TRUE(QFile::setPermissions(QStringLiteral("regi.txt"), custom));
+    toolkit::writeFileAtomic(QStringLiteral("regi.txt"), QByteArray("0\r\n"));
+    EXPECT_EQ(readBytes(QStringLiteral("regi.txt")), QByteArray("0\r\n"));
+    const auto userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(QStringLiteral("regi.txt")) & ~userBits, custom);
+
+    // An empty content makes an empty file.
+    toolkit::writeFileAtomic(QStringLiteral("regi.txt"), QByteArray());
+    EXPECT_EQ(readBytes(QStringLiteral("regi.txt")), QByteArray());
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST(Files, AtomicWriteThatCannotCreateTheFileThrowsAndLeavesTheFolderAlone)
+{
+    WorkDir dir;
+    writeBytes(QStringLiteral("nem_mappa"), "keep");
+    const QString inFile = errorOf([] { toolkit::writeFileAtomic(QStringLiteral("nem_mappa/a.txt"), "x"); });
+    EXPECT_TRUE(inFile.contains(QStringLiteral("\"nem_mappa/a.txt\""))) << inFile.toStdString();
+    EXPECT_EQ(readBytes(QStringLiteral("nem_mappa")), QByteArray("keep"));
+
+    QDir().mkdir(QStringLiteral("mappa"));
+    EXPECT_FALSE(errorOf([] { toolkit::writeFileAtomic(QStringLiteral("mappa"), "x"); }).isEmpty());
+    EXPECT_TRUE(QFileInfo(QStringLiteral("mappa")).isDir());
+    EXPECT_FALSE(errorOf([] { toolkit::writeFileAtomic(QString(), "x"); }).isEmpty());
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}

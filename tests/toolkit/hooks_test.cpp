@@ -1,0 +1,185 @@
+// The message box and wait seams, and the handler guard that reports through the message box.
+#include "common/support.h"
+#include "toolkit/error.h"
+#include "toolkit/message.h"
+#include "toolkit/wait.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+using testing_support::MessageRecorder;
+using testing_support::WaitDriver;
+
+TEST(MessageHook, HookReceivesTextsAndIsRestoredInOrder)
+{
+    QStringList outer;
+    const toolkit::MessageHook before = toolkit::setMessageHook([&](const QString& t) { outer << t; });
+    toolkit::showMessage(QStringLiteral("első"));
+    {
+        MessageRecorder inner;
+        toolkit::showMessage(QStringLiteral("második"));
+        EXPECT_EQ(inner.texts, QStringList{QStringLiteral("második")});
+    }
+    toolkit::showMessage(QStringLiteral("harmadik"));
+    EXPECT_EQ(outer, (QStringList{QStringLiteral("első"), QStringLiteral("harmadik")}));
+    toolkit::setMessageHook(before);
+}
+
+TEST(MessageHook, HookMayReplaceItselfWhileItRuns)
+{
+    QStringList seen;
+    auto state = std::make_shared<QString>(QStringLiteral("régi"));
+    toolkit::setMessageHook([&seen, state](const QString& text) {
+        // Replacing the hook destroys this closure's stored copy; the call must still finish
+        // with its own captures intact.
+        toolkit::setMessageHook([&seen](const QString& t) { seen << QStringLiteral("új:") + t; });
+        seen << *state + QStringLiteral(":") + text;
+    });
+    toolkit::showMessage(QStringLiteral("a"));
+    toolkit::showMessage(QStringLiteral("b"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("régi:a"), QStringLiteral("új:b")}));
+    toolkit::setMessageHook({});
+}
+
+TEST(MessageHook, WithoutHookAModalBoxWithOkShowsTheText)
+{
+    QString shown;
+    QStringList buttons;
+    bool modal = false;
+    // Answers the box as a user would, once it is up.
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, answer);
+            return;
+        }
+        shown = box->text();
+        modal = box->isModal();
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(0, answer);
+    toolkit::showMessage(QStringLiteral("A fájl nem nyitható meg."));
+    EXPECT_EQ(shown, QStringLiteral("A fájl nem nyitható meg."));
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(buttons.size(), 1);
+}
+
+TEST(Guard, ReportsEveryKindOfExceptionAndReturns)
+{
+    MessageRecorder messages;
+    bool after = false;
+    toolkit::guard([] { throw toolkit::Error(QStringLiteral("Hibás szám: \"1.5\"")); });
+    toolkit::guard([] { throw std::runtime_error("boom"); });
+    toolkit::guard([] { throw 42; });
+    toolkit::guard([&] { after = true; });
+    EXPECT_TRUE(after);
+    ASSERT_EQ(messages.texts.size(), 3);
+    EXPECT_EQ(messages.texts[0], QStringLiteral("Hibás szám: \"1.5\""));
+    EXPECT_EQ(messages.texts[1], QStringLiteral("Váratlan hiba: boom"));
+    EXPECT_EQ(messages.texts[2], QStringLiteral("Váratlan hiba történt."));
+}
+
+TEST(Guard, GuardedHandlerPassesArgumentsAndStopsAtTheThrow)
+{
+    MessageRecorder messages;
+    QList<int> done;
+    auto handler = toolkit::guarded([&](int v) {
+        if (v < 0)
+            throw toolkit::Error(QStringLiteral("negatív: %1").arg(v));
+        done << v;
+    });
+    handler(3);
+    handler(-2);
+    handler(5);
+    EXPECT_EQ(done, (QList<int>{3, 5}));
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("negatív: -2")});
+
+    // A message hook that throws does not escape the guard either.
+    toolkit::MessageHook previous = toolkit::setMessageHook([](const QString&) { throw std::runtime_error("x"); });
+    toolkit::guard([] { throw toolkit::Error(QStringLiteral("y")); });
+    toolkit::setMessageHook(std::move(previous));
+}
+
+TEST(WaitHook, WaitEndsWhenTheHookMakesTheConditionTrue)
+{
+    int rounds = 0;
+    bool pressed = false;
+    {
+        WaitDriver driver([&] {
+            if (++rounds == 3)
+                pressed = true;
+        });
+        toolkit::waitUntil([&] { return pressed; });
+    }
+    EXPECT_EQ(rounds, 3);
+
+    // A condition already true does not wait at all.
+    int calls = 0;
+    WaitDriver driver([&] { ++calls; });
+    toolkit::waitUntil([] { return true; });
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(WaitHook, EventsPostedByTheHookAreHandledWithinTheWait)
+{
+    bool done = false;
+    bool posted = false;
+    WaitDriver driver([&] {
+        if (!posted) {
+            posted = true;
+            QTimer::singleShot(0, [&] { done = true; });
+        }
+    });
+    toolkit::waitUntil([&] { return done; });
+    EXPECT_TRUE(done);
+}
+
+TEST(WaitHook, AWaitTheHookNeverEndsFailsInsteadOfHanging)
+{
+    int rounds = 0;
+    WaitDriver driver([&] { ++rounds; });
+    try {
+        toolkit::waitUntil([] { return false; });
+        ADD_FAILURE() << "the wait returned";
+    } catch (const toolkit::Error& e) {
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+    EXPECT_GT(rounds, 100);
+}
+
+TEST(WaitHook, HookMayReplaceItself)
+{
+    QStringList log;
+    bool done = false;
+    auto tag = std::make_shared<QString>(QStringLiteral("első"));
+    WaitDriver driver([&, tag] {
+        toolkit::setWaitHook([&] {
+            log << QStringLiteral("második");
+            done = true;
+        });
+        log << *tag;
+    });
+    toolkit::waitUntil([&] { return done; });
+    EXPECT_EQ(log, (QStringList{QStringLiteral("első"), QStringLiteral("második")}));
+}
+
+TEST(Wait, WithoutHookTheWaitSleepsUntilAnEventEndsIt)
+{
+    bool done = false;
+    int checks = 0;
+    QTimer::singleShot(20, [&] { done = true; });
+    toolkit::waitUntil([&] {
+        ++checks;
+        return done;
+    });
+    EXPECT_TRUE(done);
+    // It slept for events instead of spinning: only a handful of checks in 20 ms.
+    EXPECT_LT(checks, 1000);
+}
