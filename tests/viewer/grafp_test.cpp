@@ -1,0 +1,368 @@
+// The graph panel: loading a graph and its markers, colours, dragging a vertex with the edges
+// following, the panel look of the caption bars.
+#include "viewer/grafp.h"
+
+#include "common/support.h"
+#include "toolkit/app.h"
+#include "toolkit/error.h"
+
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::WorkDir;
+
+constexpr toolkit::Color panelColor = 0xF4DAC1;
+constexpr toolkit::Color weightColor = 0x400080;
+
+struct Vertex {
+    int x, y;
+};
+struct Edge {
+    int a, b, w;
+};
+
+void writeGraph(const QString& name, bool directed, bool weighted, std::initializer_list<Vertex> vertices,
+                std::initializer_list<Edge> edges)
+{
+    Tgraf g;
+    g.count = int(vertices.size());
+    g.directed = directed;
+    g.weighted = weighted;
+    int i = 1;
+    for (const Vertex& v : vertices)
+        g.coords[std::size_t(i++)] = {v.x, v.y};
+    for (const Edge& e : edges)
+        g.matrix[std::size_t(e.a)][std::size_t(e.b)] = e.w;
+    g.save(name);
+}
+
+// A panel set up as the walkthrough windows set up theirs.
+struct Panel : Tgrafp {
+    Panel()
+    {
+        setBackground(panelColor);
+        setBevel(Bevel::None);
+        setFont(toolkit::uiFont(11));
+        resize(400, 300);
+    }
+};
+
+toolkit::Color px(const QImage& img, int x, int y)
+{
+    return toolkit::fromQColor(img.pixelColor(x, y));
+}
+
+// Pixels of a colour within a rectangle.
+int countColour(const QImage& img, QRect r, toolkit::Color c)
+{
+    int n = 0;
+    r = r.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (px(img, x, y) == c)
+                ++n;
+    return n;
+}
+
+void moveMouse(QWidget* w, QPoint local, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(local), w->mapToGlobal(QPointF(local)), Qt::NoButton, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+QList<TSzogPont*> childMarkers(const Tgrafp& panel)
+{
+    return panel.findChildren<TSzogPont*>(Qt::FindDirectChildrenOnly);
+}
+
+TEST(Grafp, NewPanelIsEmpty)
+{
+    Tgrafp panel;
+    EXPECT_FALSE(panel.erasing);
+    EXPECT_EQ(panel.graf.count, 0);
+    EXPECT_EQ(panel.selected, 0);
+    for (std::size_t v = 0; v <= Tgraf::capacity; ++v)
+        EXPECT_EQ(panel.markers[v], nullptr);
+    EXPECT_EQ(panel.edgecolor[1][1], 0u);
+    EXPECT_EQ(panel.labelcolor[100][100], 0u);
+}
+
+TEST(Grafp, LoadgraphPlacesNumberedMarkers)
+{
+    WorkDir dir;
+    writeGraph("g.txt", false, false, {{50, 50}, {150, 50}, {100, 120}}, {{1, 2, 1}, {2, 1, 1}});
+    Panel panel;
+    panel.loadgraph(QStringLiteral("g.txt"));
+    EXPECT_EQ(panel.graf.count, 3);
+    const QPoint places[] = {{41, 41}, {141, 41}, {91, 111}};
+    for (int v = 1; v <= 3; ++v) {
+        TSzogPont* m = panel.markers[std::size_t(v)];
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->parentWidget(), &panel);
+        EXPECT_EQ(m->Caption(), QString::number(v));
+        EXPECT_EQ(QPoint(m->Left(), m->Top()), places[v - 1]);
+        EXPECT_EQ(m->Width(), 19);
+        EXPECT_EQ(m->Height(), 19);
+        EXPECT_EQ(m->index, v);
+        EXPECT_EQ(m->brushColor(), toolkit::clWhite);
+        EXPECT_TRUE(m->isVisibleTo(&panel));
+    }
+    EXPECT_EQ(panel.markers[4], nullptr);
+    EXPECT_EQ(childMarkers(panel).size(), 3);
+    // The edge is drawn at once: a point on the line from (50, 50) to (150, 50).
+    EXPECT_EQ(px(panel.drawing(), 100, 50), toolkit::clBlack);
+    EXPECT_EQ(px(panel.drawing(), 100, 60), panelColor);
+}
+
+TEST(Grafp, LoadgraphResetsColoursAndReplacesMarkers)
+{
+    WorkDir dir;
+    writeGraph("a.txt", true, true, {{20, 20}, {120, 20}, {70, 90}, {200, 200}}, {{1, 2, 3}});
+    writeGraph("b.txt", true, true, {{30, 30}, {230, 30}, {130, 150}}, {{1, 2, 4}, {3, 1, 2}});
+    Panel panel;
+    panel.loadgraph(QStringLiteral("a.txt"));
+    QPointer<TSzogPont> old = panel.markers[1];
+    for (std::size_t a = 1; a <= 4; ++a)
+        for (std::size_t b = 1; b <= 4; ++b) {
+            panel.edgecolor[a][b] = toolkit::clRed;
+            panel.labelcolor[a][b] = toolkit::clBlue;
+        }
+    panel.markers[2]->setBrushColor(toolkit::clRed);
+    panel.selected = 2;
+    panel.loadgraph(QStringLiteral("b.txt"));
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(childMarkers(panel).size(), 3);
+    EXPECT_EQ(panel.markers[4], nullptr);
+    EXPECT_EQ(panel.markers[2]->brushColor(), toolkit::clWhite);
+    for (std::size_t a = 1; a <= 3; ++a)
+        for (std::size_t b = 1; b <= 3; ++b) {
+            EXPECT_EQ(panel.edgecolor[a][b], toolkit::clBlack) << a << "," << b;
+            EXPECT_EQ(panel.labelcolor[a][b], weightColor) << a << "," << b;
+        }
+    // Not reset by a load: the walkthrough does that itself before a pick.
+    EXPECT_EQ(panel.selected, 2);
+    EXPECT_FALSE(panel.erasing);
+    // The picture: black line, weight in its colour at the midpoint (130, 30).
+    const QImage img = panel.drawing();
+    EXPECT_EQ(px(img, 80, 30), toolkit::clBlack);
+    EXPECT_GT(countColour(img, QRect(130, 30, 12, 14), weightColor), 3);
+    EXPECT_EQ(countColour(img, img.rect(), toolkit::clRed), 0);
+}
+
+TEST(Grafp, BadFileLeavesNoMarkers)
+{
+    const QByteArray bad[] = {
+        "101\r\n0\r\n0\r\n",                              // too many vertices
+        "-1\r\n0\r\n0\r\n",                               // a negative count
+        "2\r\n1\r\n1\r\n0 x \r\n0 0 \r\n1 1 2 2 ",        // not a number
+        "2\r\n1\r\n1\r\n0 1.5 \r\n0 0 \r\n1 1 2 2 ",      // not an integer
+    };
+    for (const QByteArray& bytes : bad) {
+        WorkDir dir;
+        writeGraph("good.txt", true, false, {{30, 30}, {130, 30}}, {{1, 2, 1}});
+        testing_support::writeBytes(QStringLiteral("bad.txt"), bytes);
+        Panel panel;
+        panel.loadgraph(QStringLiteral("good.txt"));
+        panel.selected = 1;
+        EXPECT_THROW(panel.loadgraph(QStringLiteral("bad.txt")), toolkit::Error) << bytes.constData();
+        EXPECT_EQ(panel.graf.count, 0);
+        EXPECT_TRUE(childMarkers(panel).isEmpty());
+        for (TSzogPont* m : panel.markers)
+            EXPECT_EQ(m, nullptr);
+        EXPECT_EQ(panel.selected, 1);
+        // Nothing of the old graph is drawn.
+        EXPECT_EQ(countColour(panel.drawing(), panel.drawing().rect(), panelColor), 400 * 300);
+        // A later load starts from there.
+        panel.loadgraph(QStringLiteral("good.txt"));
+        EXPECT_EQ(childMarkers(panel).size(), 2);
+    }
+    WorkDir dir;
+    Panel panel;
+    EXPECT_THROW(panel.loadgraph(QStringLiteral("missing.txt")), toolkit::Error);
+    EXPECT_TRUE(childMarkers(panel).isEmpty());
+}
+
+TEST(Grafp, EmptyGraphPaintsOnlyThePanel)
+{
+    WorkDir dir;
+    writeGraph("empty.txt", true, true, {}, {});
+    Panel panel;
+    panel.setBevel(Tgrafp::Bevel::Lowered);
+    panel.loadgraph(QStringLiteral("empty.txt"));
+    const QImage img = panel.drawing();
+    EXPECT_EQ(px(img, 0, 150), 0x808080u);
+    EXPECT_EQ(px(img, 200, 0), 0x808080u);
+    EXPECT_EQ(px(img, 399, 150), toolkit::clWhite);
+    EXPECT_EQ(px(img, 200, 299), toolkit::clWhite);
+    EXPECT_EQ(countColour(img, QRect(1, 1, 398, 298), panelColor), 398 * 298);
+}
+
+TEST(Grafp, PressWithAnyButtonSelects)
+{
+    WorkDir dir;
+    writeGraph("g.txt", false, false, {{50, 50}, {150, 50}, {100, 120}}, {});
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        Panel panel;
+        panel.loadgraph(QStringLiteral("g.txt"));
+        TSzogPont* m = panel.markers[3];
+        QTest::mousePress(m, button, {}, QPoint(3, 4));
+        EXPECT_EQ(panel.selected, 3);
+        EXPECT_TRUE(m->isdown);
+        EXPECT_EQ(m->smx, 3);
+        EXPECT_EQ(m->smy, 4);
+        // A pressed marker follows the mouse, whichever button holds it.
+        moveMouse(m, QPoint(8, 14), button);
+        EXPECT_EQ(QPoint(m->Left(), m->Top()), QPoint(96, 121));
+        EXPECT_EQ(panel.graf.coords[3], (Coord{105, 130}));
+        QTest::mouseRelease(m, button, {}, QPoint(3, 4));
+        EXPECT_FALSE(m->isdown);
+        EXPECT_EQ(panel.selected, 3);
+        // Released, it stays where it is.
+        moveMouse(m, QPoint(1, 1), Qt::NoButton);
+        EXPECT_EQ(QPoint(m->Left(), m->Top()), QPoint(96, 121));
+    }
+}
+
+TEST(Grafp, DragStopsAtZeroOnEachAxisAlone)
+{
+    WorkDir dir;
+    writeGraph("g.txt", false, false, {{12, 12}, {150, 50}}, {{1, 2, 1}, {2, 1, 1}});
+    Panel panel;
+    panel.loadgraph(QStringLiteral("g.txt"));
+    TSzogPont* m = panel.markers[1];
+    ASSERT_EQ(QPoint(m->Left(), m->Top()), QPoint(3, 3));
+    QTest::mousePress(m, Qt::LeftButton, {}, QPoint(9, 9));
+    struct Step {
+        QPoint mouse; // in the marker's coordinates at the time
+        QPoint place; // Left, Top after the step
+    };
+    const Step steps[] = {
+        {{4, 9}, {3, 3}},    // 5 to the left would go past 0: not taken
+        {{6, 9}, {0, 3}},    // 3 to the left: exactly 0
+        {{4, 29}, {0, 23}},  // x would go past 0, y moves on its own
+        {{29, 1}, {20, 15}}, // both move
+        {{9, -20}, {20, 15}} // y would go past 0, x unchanged
+    };
+    for (const Step& s : steps) {
+        moveMouse(m, s.mouse, Qt::LeftButton);
+        EXPECT_EQ(QPoint(m->Left(), m->Top()), s.place) << s.mouse.x() << "," << s.mouse.y();
+        EXPECT_EQ(panel.graf.coords[1], (Coord{s.place.x() + 9, s.place.y() + 9}));
+    }
+}
+
+TEST(Grafp, DragRedrawsTheEdgesOfTheVertex)
+{
+    WorkDir dir;
+    writeGraph("g.txt", true, true, {{50, 50}, {250, 50}, {150, 200}}, {{1, 2, 5}, {3, 1, 8}, {2, 3, 6}});
+    Panel panel;
+    panel.loadgraph(QStringLiteral("g.txt"));
+    panel.edgecolor[2][3] = toolkit::clRed;
+    panel.repaintSurface();
+    const QImage before = panel.drawing().copy();
+    // The old line 1 -> 2, its arrowhead and its weight at (150, 50).
+    ASSERT_EQ(px(before, 100, 50), toolkit::clBlack);
+    ASSERT_GT(countColour(before, QRect(130, 40, 20, 20), toolkit::clBlack), 10);
+    ASSERT_GT(countColour(before, QRect(150, 50, 12, 14), weightColor), 3);
+    ASSERT_EQ(px(before, 230, 80), toolkit::clRed);
+
+    TSzogPont* m = panel.markers[1];
+    QTest::mousePress(m, Qt::LeftButton, {}, QPoint(9, 9));
+    moveMouse(m, QPoint(9, 109), Qt::LeftButton);
+    QTest::mouseRelease(m, Qt::LeftButton, {}, QPoint(9, 9));
+    ASSERT_EQ(panel.graf.coords[1], (Coord{50, 150}));
+    EXPECT_EQ(QPoint(m->Left(), m->Top()), QPoint(41, 141));
+
+    const QImage after = panel.drawing().copy();
+    // Old line, arrowhead and weight are gone.
+    EXPECT_EQ(px(after, 100, 50), panelColor);
+    EXPECT_EQ(countColour(after, QRect(125, 35, 40, 30), panelColor), 40 * 30);
+    // The new line 1 -> 2 from (50, 150) to (250, 50) and its weight at (150, 100).
+    EXPECT_EQ(px(after, 90, 130), toolkit::clBlack);
+    EXPECT_GT(countColour(after, QRect(150, 100, 12, 14), weightColor), 3);
+    // The edge not touching vertex 1 keeps its place and its colour.
+    EXPECT_EQ(px(after, 230, 80), toolkit::clRed);
+    // The picture is that of a fresh painting of the moved graph.
+    panel.repaintSurface();
+    EXPECT_EQ(after, panel.drawing());
+}
+
+TEST(Grafp, DragCrossingEdgesLeavesNoGaps)
+{
+    WorkDir dir;
+    // Edge 1 -> 2 crosses edge 3 -> 4 at (150, 100); vertex 1 moves away, 3 -> 4 is drawn whole.
+    writeGraph("g.txt", false, true, {{50, 100}, {250, 100}, {150, 20}, {150, 180}},
+               {{1, 2, 2}, {2, 1, 2}, {3, 4, 9}, {4, 3, 9}});
+    Panel panel;
+    panel.loadgraph(QStringLiteral("g.txt"));
+    TSzogPont* m = panel.markers[1];
+    QTest::mousePress(m, Qt::LeftButton, {}, QPoint(9, 9));
+    moveMouse(m, QPoint(9, 159), Qt::LeftButton);
+    const QImage after = panel.drawing().copy();
+    for (int y = 30; y <= 170; ++y)
+        if (y < 100 || y > 115) { // the weight "9" stands at (150, 100)
+            EXPECT_EQ(px(after, 150, y), toolkit::clBlack) << y;
+        }
+    panel.repaintSurface();
+    EXPECT_EQ(after, panel.drawing());
+}
+
+TEST(Grafp, CaptionBar)
+{
+    Tgrafp bar;
+    bar.setBackground(toolkit::clNavy);
+    bar.setBevel(Tgrafp::Bevel::None);
+    bar.setFont(toolkit::uiFont(11, true));
+    bar.setCaption(QStringLiteral("A gráf szomszédsági mátrixa"));
+    bar.setCaptionColor(toolkit::clWhite);
+    bar.resize(300, 20);
+    const QImage img = bar.drawing();
+    EXPECT_EQ(px(img, 0, 0), toolkit::clNavy);
+    EXPECT_EQ(px(img, 299, 19), toolkit::clNavy);
+    // The white caption stands in the middle.
+    int left = 300, right = -1, top = 20, bottom = -1;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (px(img, x, y) == toolkit::clWhite) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0);
+    EXPECT_NEAR((left + right) / 2.0, 150, 3);
+    EXPECT_NEAR((top + bottom) / 2.0, 10, 3);
+    EXPECT_GT(right - left, 100);
+
+    std::vector<QString> seen;
+    bar.onMouseDown = [&](Tgrafp& p, Qt::MouseButton b, int x, int y) {
+        EXPECT_EQ(&p, &bar);
+        seen.push_back(QStringLiteral("down %1 %2 %3").arg(int(b)).arg(x).arg(y));
+    };
+    bar.onMouseMove = [&](Tgrafp&, int x, int y) { seen.push_back(QStringLiteral("move %1 %2").arg(x).arg(y)); };
+    bar.onMouseUp = [&](Tgrafp&, Qt::MouseButton b, int x, int y) {
+        seen.push_back(QStringLiteral("up %1 %2 %3").arg(int(b)).arg(x).arg(y));
+    };
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(30, 5));
+    moveMouse(&bar, QPoint(40, 7), Qt::LeftButton);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(41, 8));
+    moveMouse(&bar, QPoint(50, 9), Qt::NoButton);
+    const std::vector<QString> expected{QStringLiteral("down 1 30 5"), QStringLiteral("move 40 7"),
+                                        QStringLiteral("up 1 41 8"), QStringLiteral("move 50 9")};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(Grafp, ErrorInAPanelHandlerIsShown)
+{
+    testing_support::MessageRecorder messages;
+    Tgrafp bar;
+    bar.resize(100, 20);
+    bar.onMouseDown = [](Tgrafp&, Qt::MouseButton, int, int) { throw toolkit::Error(QStringLiteral("Hiba.")); };
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Hiba.")});
+}
+
+} // namespace
