@@ -28,7 +28,10 @@ void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("A(z) \"%1\" fájl nem írható: %2").arg(fileName, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile::commit() does not notice when the buffered rest of the data cannot be written
+    // (a full disk): it would put a cut file in place of the old one. Flushing first and
+    // checking the result keeps the old file in that case too.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         throw Error(QStringLiteral("A(z) \"%1\" fájl írása nem sikerült: %2").arg(fileName, why));

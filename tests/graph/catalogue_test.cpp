@@ -1,0 +1,262 @@
+// The catalogue file and the catalogue grid.
+#include "common/support.h"
+#include "graph/catalogue.h"
+#include "toolkit/error.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+using testing_support::readBytes;
+using testing_support::WorkDir;
+using testing_support::writeBytes;
+
+namespace {
+
+using Row = QStringList;
+
+const Row header = {"Név", "File", "SzögpontSzám", "Élszám", "Irányítás", "Súlyzottság"};
+
+std::vector<Row> entryRows(const CatalogueGrid& g)
+{
+    std::vector<Row> rows;
+    for (int r = 1; r < g.rowCountAll(); ++r)
+        rows.push_back(g.rowTexts(r));
+    return rows;
+}
+
+std::string show(const std::vector<Row>& rows)
+{
+    std::string out;
+    for (const Row& r : rows)
+        out += "[" + r.join(QStringLiteral("|")).toStdString() + "] ";
+    return out;
+}
+
+QString loadError(CatalogueGrid& g, const QString& file = catalogue::fileName)
+{
+    try {
+        loadlist(g, file);
+    } catch (const toolkit::Error& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+Row row(const char* name, const char* file, const char* vertices, const char* edges, bool directed, bool weighted)
+{
+    return {QString::fromUtf8(name),
+            QString::fromUtf8(file),
+            QString::fromLatin1(vertices),
+            QString::fromLatin1(edges),
+            directed ? QStringLiteral("Irányított") : QStringLiteral("Irányítatlan"),
+            weighted ? QStringLiteral("Súlyzott") : QStringLiteral("Nem Súlyzott")};
+}
+
+const QByteArray k4("1\r\nK4\r\nk4.txt\r\n4\r\n6\r\n0\r\n0\r\n");
+
+} // namespace
+
+TEST(CatalogueGrid, StartsWithHeaderAndOneBlankRowAndTheFixedSettings)
+{
+    CatalogueGrid g;
+    EXPECT_EQ(g.colCount(), 6);
+    EXPECT_EQ(g.rowCountAll(), 2);
+    EXPECT_EQ(g.fixedRows(), 1);
+    EXPECT_EQ(g.fixedCols(), 0);
+    EXPECT_EQ(g.entryCount(), 1);
+    EXPECT_EQ(g.rowTexts(1), (Row{"", "", "", "", "", ""}));
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(g.colWidth(c), 80);
+    EXPECT_EQ(g.rowHeightAt(0), 17);
+    EXPECT_EQ(g.rowHeightAt(1), 17);
+    EXPECT_EQ(g.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(g.selectionMode(), QAbstractItemView::ContiguousSelection);
+    EXPECT_EQ(g.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+// Each case: the bytes of "grafok.txt" (or no file), the entry rows that loadlist gives, the
+// error it reports (if any), and what savelist writes from that grid.
+TEST(Catalogue, ReadingAndWritingRules)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> file;
+        std::vector<Row> rows;
+        QStringList errorParts = {};
+        std::optional<QByteArray> saved = std::nullopt;
+    };
+    const std::vector<Case> cases = {
+        {"no entries", QByteArray("0\r\n"), {}, {}, QByteArray("0\r\n")},
+        {"empty file reads as 0 entries", QByteArray(""), {}, {}, QByteArray("0\r\n")},
+        {"a negative count reads no entry", QByteArray("-3\r\nA\r\na.txt\r\n1\r\n0\r\n0\r\n0\r\n"), {}, {},
+         QByteArray("0\r\n")},
+        {"K4", k4, {row("K4", "k4.txt", "4", "6", false, false)}, {}, k4},
+        {"bare LF", QByteArray("1\nK4\nk4.txt\n4\n6\n0\n0\n"), {row("K4", "k4.txt", "4", "6", false, false)},
+         {}, k4},
+        {"last line without line end", QByteArray("1\r\nK4\r\nk4.txt\r\n4\r\n6\r\n0\r\n0"),
+         {row("K4", "k4.txt", "4", "6", false, false)}, {}, k4},
+        {"25-character name and file name keep their first 20",
+         QByteArray("2\r\nabcdefghijklmnopqrstuvwxy\r\nABCDEFGHIJKLMNOPQRSTUVWXY\r\n3\r\n2\r\n1\r\n1\r\n"
+                    "x\r\nx.txt\r\n1\r\n0\r\n0\r\n0\r\n"),
+         {row("abcdefghijklmnopqrst", "ABCDEFGHIJKLMNOPQRST", "3", "2", true, true),
+          row("x", "x.txt", "1", "0", false, false)},
+         {},
+         QByteArray("2\r\nabcdefghijklmnopqrst\r\nABCDEFGHIJKLMNOPQRST\r\n3\r\n2\r\n1\r\n1\r\n"
+                    "x\r\nx.txt\r\n1\r\n0\r\n0\r\n0\r\n")},
+        {"only 1 counts as directed and weighted",
+         QByteArray("4\r\na\r\na\r\n1\r\n0\r\n2\r\n2\r\nb\r\nb\r\n1\r\n0\r\n0\r\n-1\r\nc\r\nc\r\n1\r\n0\r\n1\r\n1"
+                    "\r\nd\r\nd\r\n1\r\n0\r\n 1 \r\n01\r\n"),
+         {row("a", "a", "1", "0", false, false), row("b", "b", "1", "0", false, false),
+          row("c", "c", "1", "0", true, true), row("d", "d", "1", "0", true, true)},
+         {},
+         QByteArray("4\r\na\r\na\r\n1\r\n0\r\n0\r\n0\r\nb\r\nb\r\n1\r\n0\r\n0\r\n0\r\nc\r\nc\r\n1\r\n0\r\n1\r\n1"
+                    "\r\nd\r\nd\r\n1\r\n0\r\n1\r\n1\r\n")},
+        {"more entries announced than present",
+         QByteArray("3\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\n"),
+         {row("A", "a.txt", "2", "1", true, false), row("", "", "0", "0", false, false),
+          row("", "", "0", "0", false, false)},
+         {},
+         QByteArray("3\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n")},
+        {"fewer entries announced than present: the rest is dropped",
+         QByteArray("1\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\nB\r\nb.txt\r\n3\r\n3\r\n0\r\n0\r\n"),
+         {row("A", "a.txt", "2", "1", true, false)},
+         {},
+         QByteArray("1\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\n")},
+        {"Hungarian letters in Windows-1250",
+         QByteArray("1\r\nH\xFBv\xF6s erd\xF5 \xDA\xD5\xDB\r\nerdo.txt\r\n7\r\n10\r\n0\r\n1\r\n"),
+         {row("Hűvös erdő ÚŐŰ", "erdo.txt", "7", "10", false, true)},
+         {},
+         QByteArray("1\r\nH\xFBv\xF6s erd\xF5 \xDA\xD5\xDB\r\nerdo.txt\r\n7\r\n10\r\n0\r\n1\r\n")},
+        {"blanks belong to the names; a bare CR ends the text but not the line",
+         QByteArray("1\r\n  k\xE9t sz\xF3  \r\n a b.txt\rjunk\r\n5\r\n4\r\n0\r\n0\r\n"),
+         {row("  két szó  ", " a b.txt", "5", "4", false, false)},
+         {},
+         QByteArray("1\r\n  k\xE9t sz\xF3  \r\n a b.txt\r\n5\r\n4\r\n0\r\n0\r\n")},
+        {"counts are shown in plain decimal",
+         QByteArray("1\r\nA\r\na\r\n007\r\n+3 edges\r\n0\r\n0\r\n"), {row("A", "a", "7", "3", false, false)},
+         {}, QByteArray("1\r\nA\r\na\r\n7\r\n3\r\n0\r\n0\r\n")},
+        {"a bad number keeps the entries read completely, and no blank row",
+         QByteArray("3\r\nA\r\na.txt\r\n2\r\n1\r\n0\r\n0\r\nB\r\nb.txt\r\nh\xE1rom\r\n2\r\n0\r\n0\r\n"),
+         {row("A", "a.txt", "2", "1", false, false)},
+         {"\"grafok.txt\"", "10. sor", "\"három\""},
+         QByteArray("1\r\nA\r\na.txt\r\n2\r\n1\r\n0\r\n0\r\n")},
+        {"a bad weighted value fails the whole entry",
+         QByteArray("2\r\nA\r\na.txt\r\n2\r\n1\r\n0\r\n0\r\nB\r\nb.txt\r\n3\r\n2\r\n0\r\n1.0\r\n"),
+         {row("A", "a.txt", "2", "1", false, false)},
+         {"\"grafok.txt\"", "13. sor", "\"1.0\""}},
+        {"a first line that is not a number", QByteArray("egy\r\nA\r\n"), {}, {"\"grafok.txt\"", "1. sor", "\"egy\""},
+         QByteArray("0\r\n")},
+        {"a first line above 10000 is refused as malformed", QByteArray("10001\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\n"),
+         {}, {"\"grafok.txt\"", "10001"}, QByteArray("0\r\n")},
+        {"a first line beyond 32 bits", QByteArray("4294967297\r\n"), {}, {"\"grafok.txt\"", "\"4294967297\""}},
+        {"missing file", std::nullopt, {}, {"\"grafok.txt\""}, QByteArray("0\r\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        if (c.file)
+            writeBytes(catalogue::fileName, *c.file);
+        CatalogueGrid g;
+        const QString error = loadError(g);
+        EXPECT_EQ(g.rowTexts(0), header);
+        EXPECT_EQ(entryRows(g), c.rows) << show(entryRows(g));
+        if (c.errorParts.isEmpty()) {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        } else {
+            for (const QString& part : c.errorParts)
+                EXPECT_TRUE(error.contains(part)) << error.toStdString() << " lacks " << part.toStdString();
+        }
+        if (!c.saved)
+            continue;
+        const QByteArray before = c.file ? *c.file : QByteArray();
+        EXPECT_EQ(catalogueBytes(g), *c.saved);
+        savelist(g);
+        EXPECT_EQ(readBytes(catalogue::fileName), *c.saved);
+        // What savelist wrote reads back to the same grid.
+        CatalogueGrid again;
+        EXPECT_EQ(loadError(again), QString());
+        EXPECT_EQ(entryRows(again), c.rows) << show(entryRows(again));
+    }
+}
+
+TEST(Catalogue, LoadingAgainReplacesEveryRow)
+{
+    WorkDir dir;
+    CatalogueGrid g;
+    writeBytes(catalogue::fileName, QByteArray("2\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\nB\r\nb\r\n1\r\n0\r\n0\r\n0\r\n"));
+    loadlist(g);
+    EXPECT_EQ(g.entryCount(), 2);
+    writeBytes(catalogue::fileName, k4);
+    loadlist(g);
+    EXPECT_EQ(entryRows(g), (std::vector<Row>{row("K4", "k4.txt", "4", "6", false, false)}));
+    // A failed read after a good one leaves the header only.
+    writeBytes(catalogue::fileName, QByteArray("1\r\nA\r\na\r\nsok\r\n"));
+    EXPECT_FALSE(loadError(g).isEmpty());
+    EXPECT_EQ(g.rowCountAll(), 1);
+    EXPECT_EQ(g.rowTexts(0), header);
+}
+
+TEST(Catalogue, SavelistWritesCellsAsTheyStandAndComparesFlagTextsExactly)
+{
+    WorkDir dir;
+    CatalogueGrid g;
+    g.setRowCountAll(1);
+    g.addEntry(QStringLiteral("Egy nagyon hosszú gráfnév"), QStringLiteral("nagyon_hosszu_nev_1.txt"), 3, 2, true,
+               true);
+    g.addEntry(QStringLiteral("b"), QStringLiteral("b.txt"), 1, 0, false, false);
+    g.setCell(catalogue::EdgeCountCol, 2, QStringLiteral("sok"));
+    g.setCell(catalogue::DirectedCol, 2, QStringLiteral("irányított"));
+    g.setCell(catalogue::WeightedCol, 2, QStringLiteral("Súlyzott "));
+    g.setCell(catalogue::VertexCountCol, 1, QString());
+    savelist(g);
+    EXPECT_EQ(readBytes(catalogue::fileName),
+              QByteArray("2\r\nEgy nagyon hossz\xFA gr\xE1" "fn\xE9v\r\nnagyon_hosszu_nev_1.txt\r\n\r\n2\r\n1\r\n1\r\n"
+                         "b\r\nb.txt\r\n1\r\nsok\r\n0\r\n0\r\n"));
+}
+
+TEST(Catalogue, TextTheCodePageCannotHoldIsRefusedAndTheOldFileStays)
+{
+    WorkDir dir;
+    writeBytes(catalogue::fileName, k4);
+    CatalogueGrid g;
+    loadlist(g);
+    g.setCell(catalogue::NameCol, 1, QStringLiteral("K4 ☺"));
+    EXPECT_THROW(savelist(g), toolkit::Error);
+    EXPECT_EQ(readBytes(catalogue::fileName), k4);
+}
+
+TEST(Catalogue, SelectedEntryIsTheTopRowOfARangeSelectedWithTheMouse)
+{
+    WorkDir dir;
+    QByteArray file("5\r\n");
+    for (char c = 'A'; c <= 'E'; ++c)
+        file += QByteArray(1, c) + "\r\nf.txt\r\n1\r\n0\r\n0\r\n0\r\n";
+    writeBytes(catalogue::fileName, file);
+    CatalogueGrid g;
+    loadlist(g);
+    g.resize(489, 561);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    EXPECT_EQ(g.selectedEntry(), 0);
+
+    auto click = [&](int entry, Qt::KeyboardModifiers mods = {}) {
+        const QRect rect = g.visualRect(g.model()->index(entry - 1, 2));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, mods, rect.center());
+    };
+    click(4);
+    EXPECT_EQ(g.selectedEntry(), 4);
+    click(2, Qt::ShiftModifier);
+    EXPECT_EQ(g.selectionModel()->selectedRows().size(), 3);
+    EXPECT_EQ(g.selectedEntry(), 2);
+    EXPECT_EQ(g.cell(catalogue::NameCol, g.selectedEntry()), QStringLiteral("B"));
+    click(5, Qt::ShiftModifier); // the range now runs from the anchor 4 down to 5
+    EXPECT_EQ(g.selectedEntry(), 4);
+
+    // Clicking does not edit a cell.
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(0, 0)).center());
+    QTest::keyClicks(g.viewport(), QStringLiteral("xyz"));
+    EXPECT_EQ(g.cell(catalogue::NameCol, 1), QStringLiteral("A"));
+}
