@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -47,7 +48,15 @@ double normangle(double a)
     return a;
 }
 
-void stroke(toolkit::Canvas& canvas, int x, int y, int len, double a)
+namespace {
+
+struct Offset {
+    std::int64_t dx = 0;
+    std::int64_t dy = 0;
+};
+
+// Where a stroke of length len in direction a ends, relative to its start.
+Offset strokeOffset(int len, double a)
 {
     const double d = normangle(a);
     double dx;
@@ -67,28 +76,70 @@ void stroke(toolkit::Canvas& canvas, int x, int y, int len, double a)
             dx = -dx;
         dy = dx * s / c;
     }
-    canvas.moveTo(x, y);
     // The conversion to an integer drops the fraction toward zero.
-    canvas.lineTo(clampInt(std::int64_t(x) + std::int64_t(dx)), clampInt(std::int64_t(y) + std::int64_t(dy)));
+    return {std::int64_t(dx), std::int64_t(dy)};
+}
+
+// The two strokes of the arrowhead of an edge running (dx, dy), relative to the midpoint.
+struct Arrowhead {
+    Offset first, second;
+};
+
+Arrowhead arrowhead(std::int64_t dx, std::int64_t dy, int len, double angle)
+{
+    double theta;
+    if (dx == 0) {
+        theta = dy < 0 ? -pi / 2 : pi / 2;
+    } else {
+        theta = std::atan(double(dy) / double(dx));
+        if (dx < 0)
+            theta += pi;
+    }
+    return {strokeOffset(len, pi + theta - angle), strokeOffset(len, pi + theta + angle)};
+}
+
+// Arrowheads depend only on the direction of the edge; a drag redraws thousands of edges of
+// which few changed, so the results are kept (same arithmetic, looked up by its inputs).
+const Arrowhead& cachedArrowhead(std::int64_t dx, std::int64_t dy, int len, double angle)
+{
+    struct Entry {
+        std::int64_t dx, dy;
+        double angle;
+        int len;
+        bool used;
+        Arrowhead head;
+    };
+    constexpr std::size_t size = 8192;
+    thread_local std::vector<Entry> cache(size, Entry{0, 0, 0, 0, false, {}});
+    std::uint64_t h = std::uint64_t(dx) * 0x9E3779B97F4A7C15ull ^ (std::uint64_t(dy) + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 29;
+    Entry& e = cache[h & (size - 1)];
+    if (!e.used || e.dx != dx || e.dy != dy || e.len != len || e.angle != angle)
+        e = {dx, dy, angle, len, true, arrowhead(dx, dy, len, angle)};
+    return e.head;
+}
+
+void line(toolkit::Canvas& canvas, int x, int y, const Offset& o)
+{
+    canvas.moveTo(x, y);
+    canvas.lineTo(clampInt(x + o.dx), clampInt(y + o.dy));
+}
+
+} // namespace
+
+void stroke(toolkit::Canvas& canvas, int x, int y, int len, double a)
+{
+    line(canvas, x, y, strokeOffset(len, a));
 }
 
 void nyilline(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2, int y2, int len, double angle)
 {
     if (graf.directed) {
-        double theta;
-        if (x1 == x2) {
-            theta = y2 < y1 ? -pi / 2 : pi / 2;
-        } else {
-            const double dy = double(y2) - double(y1);
-            const double dx = double(x2) - double(x1);
-            theta = std::atan(dy / dx);
-            if (dx < 0)
-                theta += pi;
-        }
+        const Arrowhead& head = cachedArrowhead(std::int64_t(x2) - x1, std::int64_t(y2) - y1, len, angle);
         const int mx = half(x1, x2);
         const int my = half(y1, y2);
-        stroke(canvas, mx, my, len, pi + theta - angle);
-        stroke(canvas, mx, my, len, pi + theta + angle);
+        line(canvas, mx, my, head.first);
+        line(canvas, mx, my, head.second);
     }
     canvas.moveTo(x1, y1);
     canvas.lineTo(x2, y2);

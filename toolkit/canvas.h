@@ -7,7 +7,6 @@
 #include "toolkit/color.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -67,7 +66,9 @@ private:
 };
 
 // Draws into an image. Lines and texts are drawn without antialiasing, so that drawing the same
-// thing again in the background colour removes every pixel of it.
+// thing again in the background colour removes every pixel of it. On 32-bit images the pixels
+// are set directly (lines by a midpoint rule including both end points, texts from cached
+// one-bit glyph masks); other formats go through QPainter.
 class ImageCanvas final : public Canvas {
 public:
     explicit ImageCanvas(QImage& image);
@@ -88,8 +89,19 @@ protected:
     void drawText(int x, int y, const QString& text) override;
 
 private:
+    // A text as the runs of set pixels of its glyphs, and its box.
+    struct Run {
+        int x, y, length;
+    };
+    struct TextMask {
+        int width = 0;
+        std::vector<Run> runs;
+    };
+
     QPainter& painter();
-    const QImage& renderedText(const QString& text);
+    bool direct() const;
+    const TextMask& textMask(const QString& text);
+    void plotLine(int x1, int y1, int x2, int y2, Color color);
 
     QImage& image_;
     QPainter painter_;
@@ -97,7 +109,14 @@ private:
     int ascent_ = 0;
     int height_ = 0;
     Color painterPen_ = 0xFFFFFFFFu; // none set yet
-    QHash<QString, QImage> textCache_;
+    // Open addressing by the text's characters; emptied when half full.
+    struct CachedText {
+        QString text;
+        TextMask mask;
+        bool used = false;
+    };
+    std::vector<CachedText> textCache_;
+    int cachedTexts_ = 0;
 };
 
 // Records every call, for tests.

@@ -1,0 +1,118 @@
+// One drag step on the graph panel: a mouse move of a pressed marker with a complete directed
+// weighted graph of 100 vertices (9,900 edges with arrowheads and weights, plus the loops'
+// absence), then the panel's picture brought up to date on screen with a synchronous repaint.
+// The per-step median is reported as the counter "median_ms".
+#include "toolkit/app.h"
+#include "viewer/grafp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A complete directed weighted graph of n vertices on a jittered grid over the panel, with
+// loops, as the editor lets a user make.
+Tgraf completeGraph(int n, int width, int height, bool loops)
+{
+    Tgraf g;
+    g.count = n;
+    g.directed = true;
+    g.weighted = true;
+    const int cols = int(std::ceil(std::sqrt(double(n))));
+    const int rows = (n + cols - 1) / cols;
+    for (int i = 1; i <= n; ++i) {
+        const int c = (i - 1) % cols;
+        const int r = (i - 1) / cols;
+        g.coords[std::size_t(i)] = {20 + c * (width - 40) / std::max(1, cols - 1) + (r % 2) * 7,
+                                    20 + r * (height - 40) / std::max(1, rows - 1) + (c % 3) * 5};
+    }
+    for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b)
+            if (a != b || loops)
+                g.matrix[std::size_t(a)][std::size_t(b)] = (a * 37 + b * 11) % 250 - 20 + (a == b ? 1 : 0) * 0;
+    // No zero weights: every pair has its edge.
+    for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b)
+            if ((a != b || loops) && g.matrix[std::size_t(a)][std::size_t(b)] == 0)
+                g.matrix[std::size_t(a)][std::size_t(b)] = 1;
+    return g;
+}
+
+void sendMove(TSzogPont* marker, QPoint local)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(local), marker->mapToGlobal(QPointF(local)), Qt::NoButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(marker, &e);
+}
+
+void dragStep(benchmark::State& state)
+{
+    const bool loops = state.range(0) != 0;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("complete.txt"));
+    constexpr int width = 640;
+    constexpr int height = 480;
+    completeGraph(100, width, height, loops).save(file);
+
+    Tgrafp panel;
+    panel.setBackground(0xF4DAC1);
+    panel.setBevel(Tgrafp::Bevel::Lowered);
+    panel.setFont(toolkit::uiFont(11));
+    panel.resize(width, height);
+    panel.show();
+    panel.loadgraph(file);
+    panel.repaint();
+
+    // A vertex in the middle of the panel, pressed at its centre.
+    TSzogPont* marker = panel.markers[45];
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(9, 9), marker->mapToGlobal(QPointF(9, 9)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(marker, &press);
+    }
+    std::vector<double> times;
+    times.reserve(4096);
+    int step = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        // Back and forth by 3 pixels along both axes.
+        const int d = (step++ % 2 == 0) ? 3 : -3;
+        sendMove(marker, QPoint(9 + d, 9 + d));
+        panel.repaint();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    if (!times.empty())
+        state.counters["median_ms"] = times[times.size() / 2];
+    int edges = 0;
+    for (int a = 1; a <= panel.graf.count; ++a)
+        for (int b = 1; b <= panel.graf.count; ++b)
+            edges += panel.graf.matrix[std::size_t(a)][std::size_t(b)] != 0;
+    state.counters["edges"] = edges;
+}
+
+BENCHMARK(dragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    toolkit::setupApplication(app);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
