@@ -1,23 +1,41 @@
 #include "editor/mained.h"
 
+#include "editor/edit.h"
+#include "editor/elh.h"
+#include "editor/texts.h"
+#include "editor/ujgrf.h"
+#include "graph/ugraf.h"
 #include "toolkit/app.h"
 #include "toolkit/error.h"
+#include "toolkit/files.h"
+#include "toolkit/message.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 
 namespace editor {
 
-namespace texts {
-const QString caption = QStringLiteral("Gráfok");
-const QString newGraph = QStringLiteral("Új");
-const QString modify = QStringLiteral("Módosít");
-const QString remove = QStringLiteral("Töröl");
-const QString exit = QStringLiteral("Kilép");
-} // namespace texts
+namespace t = texts::mained;
+
+namespace {
+
+// The first free name for keeping an unreadable catalogue: grafok.txt.bak, then
+// grafok.txt.bak2, grafok.txt.bak3 and so on, so that no earlier copy is overwritten.
+QString freeBackupName()
+{
+    QString name = t::backupName;
+    for (int k = 2; QFileInfo(name).exists() || QFileInfo(name).isSymLink(); ++k)
+        name = t::backupName + QString::number(k);
+    return name;
+}
+
+} // namespace
 
 Tmained::Tmained(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(texts::caption);
+    setWindowTitle(t::caption);
+    setFont(toolkit::uiFont(11));
     grafok = new CatalogueGrid(this);
     grafok->setGeometry(16, 16, 489, 561);
     auto button = [this](const QString& caption, int top, bool bold) {
@@ -26,10 +44,10 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
         b->setFont(toolkit::uiFont(11, bold));
         return b;
     };
-    ujbutt = button(texts::newGraph, 16, true);
-    modbutt = button(texts::modify, 44, true);
-    delbutt = button(texts::remove, 72, true);
-    exitbutt = button(texts::exit, 120, false);
+    ujbutt = button(t::newGraph, 16, true);
+    modbutt = button(t::modify, 44, true);
+    delbutt = button(t::remove, 72, true);
+    exitbutt = button(t::exit, 120, false);
     connect(ujbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { ujbuttClick(); }));
     connect(modbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { modbuttClick(); }));
     connect(delbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { delbuttClick(); }));
@@ -43,17 +61,109 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
 
 void Tmained::FormCreate()
 {
-    toolkit::guard([this] { loadlist(*grafok); });
+    toolkit::guard([this] {
+        try {
+            loadlist(*grafok);
+        } catch (const toolkit::Error& error) {
+            // The entries read completely are in the grid. The file itself is kept before the
+            // first rewrite, so that what could not be read is not lost.
+            QString text = error.message();
+            const QFileInfo file(catalogue::fileName);
+            if (file.exists()) {
+                backupName_ = freeBackupName();
+                text += QStringLiteral("\n\n") + t::backupNote.arg(backupName_);
+            }
+            toolkit::showMessage(text);
+        }
+    });
     grafok->selectGridRow(1);
 }
 
-void Tmained::ujbuttClick() {}
-void Tmained::modbuttClick() {}
+void Tmained::savelist()
+{
+    if (!backupName_.isEmpty()) {
+        if (QFileInfo::exists(catalogue::fileName))
+            toolkit::writeFileAtomic(backupName_, toolkit::readFileBytes(catalogue::fileName));
+        backupName_.clear();
+    }
+    ::savelist(*grafok);
+}
+
+void Tmained::ujbuttClick()
+{
+    if (!ujgrf)
+        return;
+    ujgrf->namet->clear();
+    ujgrf->filen->clear();
+    ujgrf->irany->setChecked(false);
+    ujgrf->suly->setChecked(false);
+    if (ujgrf->exec() != Tujgrf::resultOk)
+        return;
+    const QString name = ujgrf->namet->text();
+    const QString file = ujgrf->filen->text();
+    const bool directed = ujgrf->irany->isChecked();
+    const bool weighted = ujgrf->suly->isChecked();
+    {
+        auto graf = std::make_unique<Tgraf>();
+        graf->count = 1;
+        graf->matrix[1][1] = 0;
+        graf->coords[1] = {20, 20};
+        graf->directed = directed;
+        graf->weighted = weighted;
+        graf->save(file);
+    }
+    grafok->addEntry(name, file, 1, 0, directed, weighted);
+    // The selection stays where it was; the first entry of an empty catalogue becomes selected.
+    if (grafok->selectedEntry() == 0 && grafok->entryCount() == 1)
+        grafok->selectGridRow(1);
+    savelist();
+}
+
+void Tmained::modbuttClick()
+{
+    if (!edit)
+        return;
+    if (grafok->entryCount() == 0) {
+        toolkit::showMessage(t::emptyCatalogue);
+        return;
+    }
+    const int row = grafok->selectedEntry();
+    if (row == 0) {
+        toolkit::showMessage(t::noSelection);
+        return;
+    }
+    if (grafok->cell(catalogue::FileCol, row).isEmpty()) {
+        toolkit::showMessage(t::noFileName);
+        return;
+    }
+    edit->open(*grafok, row);
+    savelist();
+}
+
 void Tmained::grafokDblClick()
 {
     modbuttClick();
 }
-void Tmained::delbuttClick() {}
+
+void Tmained::delbuttClick()
+{
+    // The last entry cannot be deleted; with no entry there is nothing to delete.
+    if (grafok->entryCount() <= 1)
+        return;
+    const int row = grafok->selectedEntry();
+    if (row == 0)
+        return;
+    // Only a graph file of the working folder is deleted; whether that succeeds is not looked at.
+    const QString file = grafok->cell(catalogue::FileCol, row);
+    if (isPlainFileName(file) && file != catalogue::fileName)
+        QFile::remove(file);
+    const int last = grafok->entryCount();
+    for (int r = row; r < last; ++r)
+        grafok->setRowTexts(r, grafok->rowTexts(r + 1));
+    grafok->setRowCountAll(grafok->rowCountAll() - 1);
+    grafok->selectGridRow(std::min(row, grafok->entryCount()));
+    savelist();
+}
 
 void Tmained::exitbuttClick()
 {
@@ -61,15 +171,24 @@ void Tmained::exitbuttClick()
     close();
 }
 
-void Tmained::savelist()
+EditorWindows::EditorWindows()
+    : mained(std::make_unique<Tmained>()),
+      edit(std::make_unique<Tedit>()),
+      ujgrf(std::make_unique<Tujgrf>()),
+      elh(std::make_unique<Telh>())
 {
-    ::savelist(*grafok);
+    mained->edit = edit.get();
+    mained->ujgrf = ujgrf.get();
+    ujgrf->catalogue = mained->grafok;
+    edit->elh = elh.get();
 }
+
+EditorWindows::~EditorWindows() = default;
 
 int run(QApplication& app)
 {
-    Tmained mained;
-    mained.show();
+    EditorWindows windows;
+    windows.mained->show();
     return app.exec();
 }
 

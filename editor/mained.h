@@ -5,10 +5,15 @@
 
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
 
 class QApplication;
 
 namespace editor {
+
+class Tedit;
+class Tujgrf;
+class Telh;
 
 class Tmained : public QWidget {
 public:
@@ -20,13 +25,38 @@ public:
     QPushButton* delbutt;
     QPushButton* exitbutt;
 
+    // The windows that the commands show.
+    Tedit* edit = nullptr;
+    Tujgrf* ujgrf = nullptr;
+
     void FormCreate();
     void ujbuttClick();
     void modbuttClick();
     void grafokDblClick();
     void delbuttClick();
     void exitbuttClick();
+    // Writes the catalogue file from the grid. When the catalogue did not read cleanly at
+    // start-up, the file as it was is first kept under the backup name.
     void savelist();
+
+    // The name under which the unreadable catalogue will be kept, or empty when none is due.
+    const QString& pendingBackup() const { return backupName_; }
+
+private:
+    QString backupName_;
+};
+
+// The editor's four windows, created in the order of the program's start-up: the main window
+// (which reads the catalogue), the edit form, the new-graph dialog and the edge-length dialog.
+class EditorWindows {
+public:
+    EditorWindows();
+    ~EditorWindows();
+
+    std::unique_ptr<Tmained> mained;
+    std::unique_ptr<Tedit> edit;
+    std::unique_ptr<Tujgrf> ujgrf;
+    std::unique_ptr<Telh> elh;
 };
 
 // Creates the windows in order, shows the main window and runs the event loop.

@@ -1,0 +1,139 @@
+#pragma once
+// The edit form "Módosít": one graph shown three ways at once, as vertex markers on a drawing
+// surface, as the edges drawn between their centres, and as the adjacency matrix in the grid
+// `matr`. The user drags the markers, places new ones, and runs the commands of the command panel;
+// commands that need a vertex wait until the user presses a marker (a pick).
+#include "drawing/szogpont.h"
+#include "graph/ugraf.h"
+#include "toolkit/canvas.h"
+#include "toolkit/stringgrid.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <array>
+#include <functional>
+#include <memory>
+
+class CatalogueGrid;
+
+namespace editor {
+
+class Telh;
+
+// The form's drawing surface: the edges are drawn on its canvas, the markers are its children.
+// Presses and moves on it (outside every marker) go to the form.
+class EditSurface : public toolkit::CanvasWidget {
+public:
+    explicit EditSurface(QWidget* parent = nullptr);
+
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseDown;
+    std::function<void(Qt::KeyboardModifiers, int x, int y)> onMouseMove;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+class Tedit : public QDialog {
+public:
+    static constexpr int resultOk = 1;
+    static constexpr int resultCancel = 2;
+    static constexpr toolkit::Color formColor = 0xF4DAC1;  // red 193, green 218, blue 244
+    static constexpr toolkit::Color labelColor = 0x400080; // weight labels: red 128, blue 64
+    static constexpr toolkit::Color moneyGreen = 0xC0DCC0; // the first vertex of an edge command
+
+    explicit Tedit(QWidget* parent = nullptr);
+    ~Tedit() override;
+
+    // Controls.
+    EditSurface* surface;
+    QSplitter* Splitter1;
+    QWidget* Panel1;
+    toolkit::StringGrid* matr;
+    QWidget* Panel2;
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox3;
+    QGroupBox* GroupBox4;
+    QPushButton* Button3; // "Új él"
+    QPushButton* Button1; // "Új szögpont"
+    QPushButton* Button6; // "Él-t"
+    QPushButton* Button2; // "Szögpont-ot"
+    QPushButton* Button4; // "Ment, Kilép"
+    QPushButton* Button5; // "Nem Ment"
+    QCheckBox* sg;        // "Segítségek"
+
+    // The edge-length dialog that "Új él" shows for a weighted graph.
+    Telh* elh = nullptr;
+
+    // Editing state.
+    std::unique_ptr<Tgraf> graf;                          // while the form is open for a graph
+    QString fname;                                        // the graph's file
+    std::array<TSzogPont*, Tgraf::capacity> markers{};    // vertex k at position k - 1
+    int markercount = 0;                                  // equals graf->count while open
+    bool placing = false;                                 // the last marker follows the mouse
+    bool picking = false;                                 // a command waits for a marker press
+    int picked = 0;                                       // vertex pressed last
+    int firstpick = 0;                                    // first vertex of an edge command
+
+    // Opens the form for the graph of a catalogue row: loads it, shows the form modally, and
+    // drops the graph and the markers after the form has closed. A graph file that cannot be
+    // read is reported by the exception, and the form is not shown.
+    void open(CatalogueGrid& grafok, int row);
+    // The steps of the opening before the showing, and the clean-up after it.
+    void prepare(CatalogueGrid& grafok, int row);
+    void release();
+
+    // Handlers.
+    void FormShow();
+    void FormPaint(toolkit::Canvas& canvas);
+    void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void FormMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void SzogPont1MouseDown(TSzogPont& marker, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void SzogPont1MouseUp(TSzogPont& marker, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void SzogPont1MouseMove(TSzogPont& marker, Qt::KeyboardModifiers shift, int x, int y);
+    void Button1Click(); // "Új szögpont"
+    void Button2Click(); // "Szögpont-ot"
+    void Button3Click(); // "Új él"
+    void Button6Click(); // "Él-t"
+    void Button4Click(); // "Ment, Kilép"
+    void Button5Click(); // "Nem Ment"
+    void matrSetEditText(int col, int row, const QString& text);
+
+    // Waits until the user presses a marker; the vertex is then in `picked`.
+    void pick();
+    // Clears the surface and draws every edge; the markers lie on top.
+    void repaintForm();
+
+    // Closing by the frame is "Nem Ment"; while a command waits for a pick it happens when the
+    // command has ended.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class CommandScope;
+
+    TSzogPont* createMarker(int k);
+    // Ends a placement: the placed marker's centre becomes its vertex's position.
+    void endPlacement();
+    bool validVertex(int v) const { return graf && v >= 1 && v <= graf->count; }
+    // A message from the matrix editing, with the open cell editor kept open across it.
+    void cellMessage(int col, int row, const QString& text);
+    void setCommandsEnabled(bool enabled);
+
+    CatalogueGrid* grafok_ = nullptr; // the catalogue row of the open graph
+    int row_ = 0;
+    bool busy_ = false;           // a command with picks runs
+    bool closeRequested_ = false; // the frame was closed while it ran
+};
+
+// Text to a 32-bit integer: an optional sign and decimal digits, nothing else.
+bool toInt32(const QString& text, std::int32_t& value);
+
+} // namespace editor

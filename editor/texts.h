@@ -1,0 +1,83 @@
+#pragma once
+// Every text that the editor's windows show, one table per window.
+#include <QString>
+
+namespace editor::texts {
+
+// The main window "Gráfok".
+namespace mained {
+inline const QString caption = QStringLiteral("Gráfok");
+inline const QString newGraph = QStringLiteral("Új");
+inline const QString modify = QStringLiteral("Módosít");
+inline const QString remove = QStringLiteral("Töröl");
+inline const QString exit = QStringLiteral("Kilép");
+inline const QString emptyCatalogue = QStringLiteral("A katalógus üres: előbb vegyen fel egy gráfot az „Új” gombbal.");
+inline const QString noSelection = QStringLiteral("Nincs kiválasztott gráf: válasszon ki egy sort a táblázatban.");
+inline const QString noFileName =
+    QStringLiteral("A kiválasztott bejegyzéshez nem tartozik filenév, ezért a gráf nem nyitható meg.");
+// %1: the name under which the unreadable catalogue is kept.
+inline const QString backupNote =
+    QStringLiteral("A beolvasott bejegyzések látszanak. Az eredeti katalógust a program az első mentés "
+                   "előtt „%1” néven megőrzi, így a be nem olvasott bejegyzések sem vesznek el.");
+inline const QString backupName = QStringLiteral("grafok.txt.bak");
+} // namespace mained
+
+// The new-graph dialog "Új Gráf".
+namespace ujgrf {
+inline const QString caption = QStringLiteral("Új Gráf");
+inline const QString name = QStringLiteral("Név:");
+inline const QString file = QStringLiteral("Filenév:");
+inline const QString directed = QStringLiteral("Irányított");
+inline const QString weighted = QStringLiteral("Súlyozott");
+inline const QString ok = QStringLiteral("OK");
+inline const QString cancel = QStringLiteral("Cancel");
+inline const QString emptyFields = QStringLiteral("Kérem töltse ki az üres mezőket!");
+// %1: "A név" or "A filenév"; %2: the limit.
+inline const QString tooLong = QStringLiteral("%1 legfeljebb %2 karakter lehet, mert a katalógus csak ennyit őriz meg.");
+inline const QString theName = QStringLiteral("A név");
+inline const QString theFile = QStringLiteral("A filenév");
+inline const QString notCp1250 =
+    QStringLiteral("%1 olyan betűt tartalmaz, amelyet a fájlok kódlapja (Windows-1250) nem tud tárolni.");
+inline const QString controlChar = QStringLiteral("%1 nem tartalmazhat vezérlőkaraktert.");
+inline const QString notPlain =
+    QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ jelet, "
+                   "és nem lehet „.” vagy „..”.");
+inline const QString catalogueFile =
+    QStringLiteral("A(z) „%1” a katalógus fájlja, gráf nem menthető ilyen néven.");
+inline const QString inCatalogue = QStringLiteral("A(z) „%1” fájl már szerepel a katalógusban.");
+inline const QString exists = QStringLiteral("A(z) „%1” fájl már létezik; az új gráf nem írhatja felül.");
+} // namespace ujgrf
+
+// The edge-length dialog.
+namespace elh {
+inline const QString caption = QStringLiteral("Kiválasztott/Új él hossza");
+inline const QString label = QStringLiteral("Kiválasztott/Új él hossza");
+inline const QString ok = QStringLiteral("OK");
+} // namespace elh
+
+// The edit form "Módosít".
+namespace edit {
+inline const QString caption = QStringLiteral("Módosít");
+inline const QString groupNew = QStringLiteral("Új");
+inline const QString groupDelete = QStringLiteral("Töröl");
+inline const QString groupExit = QStringLiteral("Kilép");
+inline const QString groupSettings = QStringLiteral("Beállítások");
+inline const QString newEdge = QStringLiteral("Új él");
+inline const QString newVertex = QStringLiteral("Új szögpont");
+inline const QString deleteEdge = QStringLiteral("Él-t");
+inline const QString deleteVertex = QStringLiteral("Szögpont-ot");
+inline const QString save = QStringLiteral("Ment, Kilép");
+inline const QString dontSave = QStringLiteral("Nem Ment");
+inline const QString hints = QStringLiteral("Segítségek");
+inline const QString pickStart = QStringLiteral("Kérem válassza ki a kezdő szögpontot!");
+inline const QString pickEnd = QStringLiteral("Kérem válassza ki a végső szögpontot!");
+inline const QString pickDelete = QStringLiteral("Válassza ki a törlendő szögpontot!");
+inline const QString noSuchEdge = QStringLiteral("Nincs ilyen él!!!");
+inline const QString invalidData = QStringLiteral("invalid data");
+// %1: the capacity.
+inline const QString tooManyVertices = QStringLiteral("Egy gráfnak legfeljebb %1 szögpontja lehet.");
+inline const QString noVertex =
+    QStringLiteral("A gráfnak még nincs szögpontja: előbb vegyen fel egyet az „Új szögpont” gombbal.");
+} // namespace edit
+
+} // namespace editor::texts

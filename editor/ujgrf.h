@@ -1,0 +1,52 @@
+#pragma once
+// The new-graph dialog "Új Gráf": the name and file name of a new graph and whether it is directed
+// and weighted. "OK" closes it only when the two texts can become a new catalogue entry whose
+// file is a new file in the working folder.
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class CatalogueGrid;
+
+namespace editor {
+
+class Tujgrf : public QDialog {
+public:
+    static constexpr int resultOk = 1;
+    static constexpr int resultCancel = 2;
+
+    explicit Tujgrf(QWidget* parent = nullptr);
+
+    QLabel* nameLabel;
+    QLineEdit* namet;
+    QLabel* fileLabel;
+    QLineEdit* filen;
+    QCheckBox* irany;
+    QCheckBox* suly;
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+    // The catalogue whose file names a new file name must not repeat.
+    const CatalogueGrid* catalogue = nullptr;
+
+    void Button1Click();
+    void Button2Click();
+
+    // Closing by the frame ends the dialog with Cancel.
+    void reject() override;
+
+    // Why the texts cannot make a new entry, or an empty text when they can.
+    QString refusal() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Whether a file name names a file directly in the working folder: not empty, no folder part
+// (neither / nor \), not "." or "..".
+bool isPlainFileName(const QString& name);
+
+} // namespace editor

@@ -1,0 +1,291 @@
+// The new-graph dialog and the edge-length dialog, shown modally and driven as a user would.
+#include "editor_support.h"
+
+#include "toolkit/files.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace editor_testing;
+using editor::Telh;
+using editor::Tujgrf;
+using testing_support::readBytes;
+using testing_support::writeBytes;
+
+namespace {
+
+// Every caption of a window fits its control: nothing is cut off.
+void expectTextsFit(QWidget* window)
+{
+    for (auto* label : window->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(label->sizeHint().width(), label->width());
+        EXPECT_LE(label->fontMetrics().height(), label->height());
+    }
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        SCOPED_TRACE(button->text().toStdString());
+        if (qobject_cast<QCheckBox*>(button))
+            EXPECT_LE(button->sizeHint().width(), button->width()); // box and text
+        else
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 4, button->width());
+        EXPECT_LE(button->fontMetrics().height(), button->height());
+    }
+    for (auto* box : window->findChildren<QGroupBox*>()) {
+        SCOPED_TRACE(box->title().toStdString());
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width());
+    }
+    for (auto* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(window) || child->isWindow())
+            continue;
+        const QRect inParent = child->geometry();
+        const QWidget* parent = child->parentWidget();
+        EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(inParent))
+            << child->metaObject()->className() << " lies outside its parent";
+    }
+}
+
+class NewGraphDialog : public EditorFixture {
+protected:
+    void SetUp() override { start({{"K4", "k4.txt", 4, 6, false, false}}); }
+    Tujgrf& dialog() { return *windows->ujgrf; }
+
+    // Shows the dialog with the texts typed in and presses "OK" once; returns the result after
+    // the dialog was left open (Cancel pressed then) or closed by the OK.
+    struct Outcome {
+        int result;
+        bool closedByOk;
+        QStringList messages;
+    };
+    Outcome okWith(const QString& name, const QString& file)
+    {
+        messages.texts.clear();
+        dialog().namet->clear();
+        dialog().filen->clear();
+        bool stillOpen = false;
+        OnShow script(&dialog(), {[&] {
+                          typeText(dialog().namet, name);
+                          typeText(dialog().filen, file);
+                          QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+                          stillOpen = dialog().isVisible();
+                          if (stillOpen)
+                              QTest::mouseClick(dialog().Button2, Qt::LeftButton);
+                      }});
+        const int result = dialog().exec();
+        return {result, !stillOpen, messages.texts};
+    }
+};
+
+} // namespace
+
+TEST_F(NewGraphDialog, LayoutTextsAndFocus)
+{
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Új Gráf"));
+    EXPECT_EQ(dialog().nameLabel->text(), QStringLiteral("Név:"));
+    EXPECT_EQ(dialog().fileLabel->text(), QStringLiteral("Filenév:"));
+    EXPECT_EQ(dialog().irany->text(), QStringLiteral("Irányított"));
+    EXPECT_EQ(dialog().suly->text(), QStringLiteral("Súlyozott"));
+    EXPECT_EQ(dialog().Button1->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog().Button2->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dialog().namet->geometry(), QRect(16, 24, 153, 21));
+    EXPECT_EQ(dialog().filen->geometry(), QRect(16, 64, 153, 21));
+    EXPECT_EQ(dialog().Button2->geometry(), QRect(112, 152, 97, 25));
+    EXPECT_FALSE(dialog().Button1->autoDefault());
+    EXPECT_FALSE(dialog().Button2->autoDefault());
+    expectTextsFit(&dialog());
+    // The tab order follows the layout.
+    QWidget* w = dialog().namet;
+    for (QWidget* expected : {static_cast<QWidget*>(dialog().filen), static_cast<QWidget*>(dialog().irany), static_cast<QWidget*>(dialog().suly),
+                              static_cast<QWidget*>(dialog().Button1), static_cast<QWidget*>(dialog().Button2)}) {
+        w = nextFocusable(w);
+        EXPECT_EQ(w, expected);
+    }
+}
+
+TEST_F(NewGraphDialog, EmptyFieldsAreRefusedUntilFilledAndBlanksCount)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"", "uj.txt", false},
+        {"Új", "", false},
+        {"", "", false},
+        {" ", "uj.txt", true}, // a blank is a filled field
+        {"Új", "uj.txt", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "|" + c.file);
+        const Outcome out = okWith(QString::fromUtf8(c.name), QString::fromUtf8(c.file));
+        EXPECT_EQ(out.closedByOk, c.accepted);
+        EXPECT_EQ(out.result, c.accepted ? Tujgrf::resultOk : Tujgrf::resultCancel);
+        if (c.accepted)
+            EXPECT_TRUE(out.messages.isEmpty());
+        else
+            EXPECT_EQ(out.messages, QStringList{QStringLiteral("Kérem töltse ki az üres mezőket!")});
+    }
+}
+
+TEST_F(NewGraphDialog, EmptyNameThenTypedNameClosesWithOk)
+{
+    OnShow script(&dialog(), {[&] {
+                      typeText(dialog().filen, QStringLiteral("uj.txt"));
+                      QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+                      EXPECT_TRUE(dialog().isVisible());
+                      typeText(dialog().namet, QStringLiteral("Új gráf"));
+                      QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+                  }});
+    EXPECT_EQ(dialog().exec(), 1);
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem töltse ki az üres mezőket!")});
+}
+
+TEST_F(NewGraphDialog, TextsThatCannotMakeANewEntryAreRefusedWithTheDialogLeftOpen)
+{
+    writeBytes(QStringLiteral("van.txt"), "1\r\n0\r\n0\r\n0 \r\n20 20 ");
+    const QString twenty = QString(20, QLatin1Char('a'));
+    struct Case {
+        QString name;
+        QString file;
+        QString message; // empty: accepted
+    };
+    const Case cases[] = {
+        {twenty, QStringLiteral("a.txt"), {}},
+        {twenty + QStringLiteral("a"), QStringLiteral("a.txt"),
+         QStringLiteral("A név legfeljebb 20 karakter lehet, mert a katalógus csak ennyit őriz meg.")},
+        {QStringLiteral("x"), QString(16, QLatin1Char('f')) + QStringLiteral(".txt"), {}},
+        {QStringLiteral("x"), QString(17, QLatin1Char('f')) + QStringLiteral(".txt"),
+         QStringLiteral("A filenév legfeljebb 20 karakter lehet, mert a katalógus csak ennyit őriz meg.")},
+        {QStringLiteral("Gráf ő ű"), QStringLiteral("ő.txt"), {}},
+        {QStringLiteral("Gráf ŵ"), QStringLiteral("a.txt"),
+         QStringLiteral("A név olyan betűt tartalmaz, amelyet a fájlok kódlapja (Windows-1250) nem tud tárolni.")},
+        {QStringLiteral("x"), QStringLiteral("漢.txt"),
+         QStringLiteral("A filenév olyan betűt tartalmaz, amelyet a fájlok kódlapja (Windows-1250) nem tud "
+                        "tárolni.")},
+        {QStringLiteral("x"), QStringLiteral("/tmp/a.txt"),
+         QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
+                        "jelet, és nem lehet „.” vagy „..”.")},
+        {QStringLiteral("x"), QStringLiteral("../a.txt"),
+         QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
+                        "jelet, és nem lehet „.” vagy „..”.")},
+        {QStringLiteral("x"), QStringLiteral("sub\\a.txt"),
+         QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
+                        "jelet, és nem lehet „.” vagy „..”.")},
+        {QStringLiteral("x"), QStringLiteral(".."),
+         QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
+                        "jelet, és nem lehet „.” vagy „..”.")},
+        {QStringLiteral("x"), QStringLiteral("k4.txt"),
+         QStringLiteral("A(z) „k4.txt” fájl már szerepel a katalógusban.")},
+        {QStringLiteral("x"), QStringLiteral("van.txt"),
+         QStringLiteral("A(z) „van.txt” fájl már létezik; az új gráf nem írhatja felül.")},
+        {QStringLiteral("x"), QStringLiteral("grafok.txt"),
+         QStringLiteral("A(z) „grafok.txt” a katalógus fájlja, gráf nem menthető ilyen néven.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.name + QStringLiteral(" | ") + c.file).toStdString());
+        const Outcome out = okWith(c.name, c.file);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(out.closedByOk);
+            EXPECT_EQ(out.result, 1);
+            EXPECT_TRUE(out.messages.isEmpty());
+        } else {
+            EXPECT_FALSE(out.closedByOk);
+            EXPECT_EQ(out.result, 2);
+            EXPECT_EQ(out.messages, QStringList{c.message});
+        }
+    }
+    // Nothing was written by the dialog.
+    EXPECT_EQ(readBytes(QStringLiteral("van.txt")), QByteArray("1\r\n0\r\n0\r\n0 \r\n20 20 "));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("a.txt")));
+}
+
+TEST_F(NewGraphDialog, ControlCharactersAreRefused)
+{
+    // A line break would split the catalogue's line; it can reach the box by pasting.
+    messages.texts.clear();
+    OnShow script(&dialog(), {[&] {
+                      dialog().namet->setText(QStringLiteral("a\tb"));
+                      dialog().filen->setText(QStringLiteral("ab.txt"));
+                      QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+                      EXPECT_TRUE(dialog().isVisible());
+                      QTest::mouseClick(dialog().Button2, Qt::LeftButton);
+                  }});
+    EXPECT_EQ(dialog().exec(), 2);
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("A név nem tartalmazhat vezérlőkaraktert.")});
+}
+
+TEST_F(NewGraphDialog, CancelClosesWithoutMessage)
+{
+    // Cancel with empty fields: no message.
+    OnShow cancel(&dialog(), {[&] { QTest::mouseClick(dialog().Button2, Qt::LeftButton); }});
+    EXPECT_EQ(dialog().exec(), 2);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(NewGraphDialog, FrameCloseIsCancelAndEnterOrEscDoNothing)
+{
+    bool openAfterKeys = false;
+    OnShow script(&dialog(), {[&] {
+                      typeText(dialog().namet, QStringLiteral("a"));
+                      typeText(dialog().filen, QStringLiteral("b.txt"));
+                      QTest::keyClick(dialog().filen, Qt::Key_Return);
+                      QTest::keyClick(dialog().filen, Qt::Key_Escape);
+                      openAfterKeys = dialog().isVisible();
+                      dialog().close(); // the frame's close button
+                  }});
+    EXPECT_EQ(dialog().exec(), 2);
+    EXPECT_TRUE(openAfterKeys);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+namespace {
+
+class LengthDialog : public EditorFixture {
+protected:
+    void SetUp() override { start({{"K4", "k4.txt", 4, 6, false, false}}); }
+    Telh& dialog() { return *windows->elh; }
+};
+
+} // namespace
+
+TEST_F(LengthDialog, LayoutAndTexts)
+{
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Kiválasztott/Új él hossza"));
+    EXPECT_EQ(dialog().label->text(), QStringLiteral("Kiválasztott/Új él hossza"));
+    EXPECT_EQ(dialog().Button1->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog().hossz->geometry(), QRect(16, 24, 185, 21));
+    EXPECT_EQ(dialog().Button1->geometry(), QRect(208, 24, 49, 25));
+    EXPECT_TRUE(dialog().Button1->isDefault());
+    expectTextsFit(&dialog());
+}
+
+TEST_F(LengthDialog, ShowingFocusesThePreparedTextAndEnterTypesOverIt)
+{
+    bool focused = false;
+    bool allSelected = false;
+    OnShow script(&dialog(), {[&] {
+                      focused = dialog().focusWidget() == dialog().hossz;
+                      allSelected = dialog().hossz->selectedText() == QStringLiteral("1");
+                      typeText(dialog().hossz, QStringLiteral("42"));
+                      QTest::keyClick(dialog().hossz, Qt::Key_Return);
+                  }});
+    dialog().hossz->setText(QStringLiteral("1"));
+    dialog().hossz->selectAll();
+    EXPECT_EQ(dialog().exec(), 1);
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(allSelected);
+    EXPECT_EQ(dialog().hossz->text(), QStringLiteral("42")); // typed over the selected "1"
+}
+
+TEST_F(LengthDialog, FrameCloseIsCancelAndTheTextStaysReadable)
+{
+    OnShow script(&dialog(), {[&] {
+                      dialog().hossz->setText(QStringLiteral("7"));
+                      dialog().close();
+                  }});
+    EXPECT_EQ(dialog().exec(), 2);
+    EXPECT_EQ(dialog().hossz->text(), QStringLiteral("7"));
+}

@@ -1,0 +1,216 @@
+#pragma once
+// Helpers for driving the editor's windows: modal windows acted on at each showing, marker
+// presses at the picks, mouse moves with a held button, and small graph and catalogue files.
+#include "common/support.h"
+#include "editor/edit.h"
+#include "editor/elh.h"
+#include "editor/mained.h"
+#include "editor/ujgrf.h"
+#include "graph/ugraf.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace editor_testing {
+
+// Runs one action at each showing of a window, after the showing (inside its modal loop). A
+// showing with no action left fails the test and closes the window, so a test never hangs.
+class OnShow : public QObject {
+public:
+    OnShow(QWidget* window, std::deque<std::function<void()>> actions)
+        : window_(window), actions_(std::move(actions))
+    {
+        window_->installEventFilter(this);
+    }
+    ~OnShow() override
+    {
+        if (window_)
+            window_->removeEventFilter(this);
+    }
+    void add(std::function<void()> action) { actions_.push_back(std::move(action)); }
+    int showings() const { return showings_; }
+    bool done() const { return actions_.empty(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            ++showings_;
+            std::function<void()> action;
+            if (!actions_.empty()) {
+                action = std::move(actions_.front());
+                actions_.pop_front();
+            } else {
+                ADD_FAILURE() << "a window was shown once more than expected";
+                QPointer<QWidget> w = window_;
+                action = [w] {
+                    if (w)
+                        w->close();
+                };
+            }
+            QTimer::singleShot(0, window_, std::move(action));
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    std::deque<std::function<void()>> actions_;
+    int showings_ = 0;
+};
+
+// A mouse move to a widget-local point with the given buttons held, as the widget that has
+// the mouse captured receives it.
+inline void moveMouse(QWidget* widget, QPoint local, Qt::MouseButtons held = Qt::LeftButton)
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(widget->mapToGlobal(local)), Qt::NoButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+inline void press(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(local), QPointF(widget->mapToGlobal(local)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+inline void release(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(local), QPointF(widget->mapToGlobal(local)), button,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Types text into a widget key by key, letters outside ASCII included.
+inline void typeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_A, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_A, QString(c), Qt::NoModifier);
+    }
+}
+
+// The next widget after w in the tab order that takes the focus.
+inline QWidget* nextFocusable(QWidget* w)
+{
+    do
+        w = w->nextInFocusChain();
+    while (w && w->focusPolicy() == Qt::NoFocus);
+    return w;
+}
+
+// Presses and releases the marker of vertex v in its middle.
+inline void clickMarker(editor::Tedit& form, int v)
+{
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, form.markercount);
+    TSzogPont* marker = form.markers[std::size_t(v - 1)];
+    press(marker, QPoint(9, 9));
+    release(marker, QPoint(9, 9));
+}
+
+// Presses the markers of the listed vertices, one at each wait that finds a pick waiting.
+// Other rounds of a wait (a pick already answered) do nothing.
+class MarkerPicker {
+public:
+    MarkerPicker(editor::Tedit& form, std::deque<int> vertices, std::function<void(int)> beforeEach = {})
+        : form_(form), vertices_(std::move(vertices)), beforeEach_(std::move(beforeEach)),
+          driver_([this] { act(); })
+    {
+    }
+    bool done() const { return vertices_.empty(); }
+    int picks() const { return picks_; }
+
+private:
+    void act()
+    {
+        if (!form_.picking || vertices_.empty())
+            return;
+        const int v = vertices_.front();
+        vertices_.pop_front();
+        if (beforeEach_)
+            beforeEach_(picks_);
+        ++picks_;
+        clickMarker(form_, v);
+    }
+
+    editor::Tedit& form_;
+    std::deque<int> vertices_;
+    std::function<void(int)> beforeEach_;
+    int picks_ = 0;
+    testing_support::WaitDriver driver_;
+};
+
+// A graph for a fixture file.
+struct GraphSpec {
+    int count = 0;
+    bool directed = false;
+    bool weighted = false;
+    std::vector<std::tuple<int, int, int>> edges; // a, b, weight: matrix[a][b]
+    std::vector<Coord> coords;                    // 1..count
+};
+
+inline Tgraf makeGraph(const GraphSpec& spec)
+{
+    Tgraf g;
+    g.count = spec.count;
+    g.directed = spec.directed;
+    g.weighted = spec.weighted;
+    for (auto [a, b, w] : spec.edges)
+        g.matrix[std::size_t(a)][std::size_t(b)] = w;
+    for (std::size_t i = 0; i < spec.coords.size(); ++i)
+        g.coords[i + 1] = spec.coords[i];
+    return g;
+}
+
+inline void writeGraph(const QString& fileName, const GraphSpec& spec)
+{
+    testing_support::writeBytes(fileName, makeGraph(spec).toBytes());
+}
+
+inline Tgraf readGraph(const QString& fileName)
+{
+    Tgraf g;
+    g.load(fileName);
+    return g;
+}
+
+struct Entry {
+    QString name;
+    QString file;
+    int vertices = 1;
+    int edges = 0;
+    bool directed = false;
+    bool weighted = false;
+};
+
+// The catalogue bytes, written by hand (CR LF, Windows-1250 for the letters used here).
+QByteArray catalogueBytes(const std::vector<Entry>& entries);
+void writeCatalogue(const std::vector<Entry>& entries);
+
+// The working folder, the message recorder and the editor's windows, made in that order.
+class EditorFixture : public ::testing::Test {
+protected:
+    testing_support::WorkDir dir;
+    testing_support::MessageRecorder messages;
+    std::unique_ptr<editor::EditorWindows> windows;
+
+    // Writes the catalogue and the graph files, then starts the windows.
+    void start(const std::vector<Entry>& entries = {});
+    editor::Tmained& mained() { return *windows->mained; }
+    editor::Tedit& form() { return *windows->edit; }
+    CatalogueGrid& grid() { return *windows->mained->grafok; }
+    // Opens the form for an entry row and shows it without its modal loop, as the commands
+    // see it.
+    void openForm(int row);
+};
+
+} // namespace editor_testing

@@ -1,0 +1,427 @@
+// The editor's main window: start-up, "Új", "Módosít", "Töröl", "Kilép" and the catalogue file.
+#include "editor_support.h"
+
+#include "toolkit/text.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+
+using namespace editor_testing;
+using testing_support::readBytes;
+using testing_support::writeBytes;
+
+namespace {
+
+const QByteArray newGraphBytes("1\r\n0\r\n0\r\n0 \r\n20 20 ", 19);
+
+class MainWindow : public EditorFixture {
+protected:
+    // "Új" with the dialog filled in and closed by the given button.
+    void newGraph(const QString& name, const QString& file, bool directed, bool weighted, bool ok = true)
+    {
+        editor::Tujgrf& dialog = *windows->ujgrf;
+        OnShow script(&dialog, {[&] {
+                          typeText(dialog.namet, name);
+                          typeText(dialog.filen, file);
+                          // A click on the box at the left end of each check box.
+                          if (directed)
+                              QTest::mouseClick(dialog.irany, Qt::LeftButton, {}, QPoint(7, 12));
+                          if (weighted)
+                              QTest::mouseClick(dialog.suly, Qt::LeftButton, {}, QPoint(7, 12));
+                          QTest::mouseClick(ok ? dialog.Button1 : dialog.Button2, Qt::LeftButton);
+                          if (dialog.isVisible())
+                              QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+                      }});
+        QTest::mouseClick(mained().ujbutt, Qt::LeftButton);
+        EXPECT_EQ(script.showings(), 1);
+    }
+
+    QStringList row(int r) { return grid().rowTexts(r); }
+
+    // A catalogue file with LF line ends, so that any rewrite (always CR LF) shows.
+    void writeLfCatalogue(const std::vector<Entry>& entries)
+    {
+        QByteArray bytes = catalogueBytes(entries);
+        bytes.replace("\r\n", "\n");
+        writeBytes(QStringLiteral("grafok.txt"), bytes);
+    }
+};
+
+const std::vector<Entry> threeEntries = {
+    {"Első", "egy.txt", 1, 0, false, false},
+    {"Második", "ketto.txt", 1, 0, true, false},
+    {"Harmadik", "harom.txt", 1, 0, false, true},
+};
+
+void writeOneVertexFiles()
+{
+    for (const char* name : {"egy.txt", "ketto.txt", "harom.txt"})
+        writeBytes(QString::fromLatin1(name), newGraphBytes);
+}
+
+} // namespace
+
+TEST_F(MainWindow, StartUpReadsTheCatalogueAndSelectsTheFirstRow)
+{
+    start(threeEntries);
+    EXPECT_EQ(mained().windowTitle(), QStringLiteral("Gráfok"));
+    EXPECT_EQ(grid().entryCount(), 3);
+    EXPECT_EQ(grid().selectedEntry(), 1);
+    EXPECT_EQ(row(2), (QStringList{"Második", "ketto.txt", "1", "0", "Irányított", "Nem Súlyzott"}));
+    EXPECT_TRUE(messages.texts.isEmpty());
+    // The windows exist hidden; the dialogs know the catalogue and the edge-length dialog.
+    EXPECT_FALSE(windows->edit->isVisible());
+    EXPECT_EQ(windows->edit->elh, windows->elh.get());
+    EXPECT_EQ(mained().ujbutt->text(), QStringLiteral("Új"));
+    EXPECT_EQ(mained().modbutt->text(), QStringLiteral("Módosít"));
+    EXPECT_EQ(mained().delbutt->text(), QStringLiteral("Töröl"));
+    EXPECT_EQ(mained().exitbutt->text(), QStringLiteral("Kilép"));
+    for (QPushButton* b : {mained().ujbutt, mained().modbutt, mained().delbutt, mained().exitbutt})
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 4, b->width()) << b->text().toStdString();
+}
+
+TEST_F(MainWindow, NewGraphWritesTheOneVertexFileAndAppendsTheRow)
+{
+    start(threeEntries);
+    grid().selectGridRow(2);
+    newGraph(QStringLiteral("Új gráf"), QStringLiteral("uj.txt"), false, false);
+    EXPECT_EQ(readBytes(QStringLiteral("uj.txt")), newGraphBytes);
+    ASSERT_EQ(grid().entryCount(), 4);
+    EXPECT_EQ(row(4), (QStringList{"Új gráf", "uj.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
+    EXPECT_EQ(grid().selectedEntry(), 2); // the selection stays
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
+              catalogueBytes({threeEntries[0], threeEntries[1], threeEntries[2],
+                              {"Új gráf", "uj.txt", 1, 0, false, false}}));
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(MainWindow, NewDirectedWeightedGraphHasBothFlagLinesOne)
+{
+    start(threeEntries);
+    newGraph(QStringLiteral("Irányított"), QStringLiteral("ir.txt"), true, true);
+    EXPECT_EQ(readBytes(QStringLiteral("ir.txt")), QByteArray("1\r\n1\r\n1\r\n0 \r\n20 20 "));
+    EXPECT_EQ(row(4), (QStringList{"Irányított", "ir.txt", "1", "0", "Irányított", "Súlyzott"}));
+    // The dialog was emptied before the next showing.
+    newGraph(QStringLiteral("Más"), QStringLiteral("mas.txt"), false, false);
+    EXPECT_EQ(readBytes(QStringLiteral("mas.txt")), newGraphBytes);
+    EXPECT_EQ(row(5), (QStringList{"Más", "mas.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
+}
+
+TEST_F(MainWindow, NewGraphCancelledOrClosedWritesNothing)
+{
+    writeLfCatalogue(threeEntries);
+    windows = std::make_unique<editor::EditorWindows>();
+    const QByteArray before = readBytes(QStringLiteral("grafok.txt"));
+    newGraph(QStringLiteral("x"), QStringLiteral("x.txt"), true, true, false);
+    editor::Tujgrf& dialog = *windows->ujgrf;
+    OnShow byFrame(&dialog, {[&] {
+                       typeText(dialog.namet, QStringLiteral("y"));
+                       typeText(dialog.filen, QStringLiteral("y.txt"));
+                       dialog.close();
+                   }});
+    QTest::mouseClick(mained().ujbutt, Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("x.txt")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("y.txt")));
+    EXPECT_EQ(grid().entryCount(), 3);
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before);
+}
+
+TEST_F(MainWindow, NewGraphNeverOverwritesAFile)
+{
+    start(threeEntries);
+    writeOneVertexFiles();
+    writeBytes(QStringLiteral("mas.txt"), "keep me");
+    editor::Tujgrf& dialog = *windows->ujgrf;
+    OnShow script(&dialog, {[&] {
+                      typeText(dialog.namet, QStringLiteral("x"));
+                      typeText(dialog.filen, QStringLiteral("mas.txt"));
+                      QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+                      dialog.filen->clear();
+                      typeText(dialog.filen, QStringLiteral("harom.txt"));
+                      QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+                      EXPECT_TRUE(dialog.isVisible());
+                      QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+                  }});
+    QTest::mouseClick(mained().ujbutt, Qt::LeftButton);
+    EXPECT_EQ(messages.texts, (QStringList{"A(z) „mas.txt” fájl már létezik; az új gráf nem írhatja felül.",
+                                           "A(z) „harom.txt” fájl már szerepel a katalógusban."}));
+    EXPECT_EQ(readBytes(QStringLiteral("mas.txt")), QByteArray("keep me"));
+    EXPECT_EQ(readBytes(QStringLiteral("harom.txt")), newGraphBytes);
+    EXPECT_EQ(grid().entryCount(), 3);
+}
+
+TEST_F(MainWindow, DeleteMovesTheRowsUpAndDeletesTheFile)
+{
+    struct Case {
+        int selected;
+        std::vector<int> remaining; // indexes into threeEntries
+        const char* deletedFile;
+        int selectedAfter;
+    };
+    const Case cases[] = {
+        {1, {1, 2}, "egy.txt", 1},
+        {3, {0, 1}, "harom.txt", 2},
+        {2, {0, 2}, "ketto.txt", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        testing_support::WorkDir own;
+        writeOneVertexFiles();
+        start(threeEntries);
+        grid().selectGridRow(c.selected);
+        QTest::mouseClick(mained().delbutt, Qt::LeftButton);
+        std::vector<Entry> expected;
+        for (int i : c.remaining)
+            expected.push_back(threeEntries[std::size_t(i)]);
+        ASSERT_EQ(grid().entryCount(), 2);
+        for (int r = 1; r <= 2; ++r)
+            EXPECT_EQ(row(r).mid(0, 2), (QStringList{expected[std::size_t(r - 1)].name, expected[std::size_t(r - 1)].file}));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromLatin1(c.deletedFile)));
+        for (const Entry& e : expected)
+            EXPECT_TRUE(QFileInfo::exists(e.file));
+        EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes(expected));
+        EXPECT_EQ(grid().selectedEntry(), c.selectedAfter);
+        windows.reset();
+    }
+}
+
+TEST_F(MainWindow, DeleteOfTheOnlyEntryOrOfNoEntryDoesNothing)
+{
+    writeBytes(QStringLiteral("egy.txt"), newGraphBytes);
+    writeLfCatalogue({threeEntries[0]});
+    windows = std::make_unique<editor::EditorWindows>();
+    const QByteArray before = readBytes(QStringLiteral("grafok.txt"));
+    QTest::mouseClick(mained().delbutt, Qt::LeftButton);
+    EXPECT_EQ(grid().entryCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("egy.txt")));
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before); // not rewritten
+    EXPECT_TRUE(messages.texts.isEmpty());
+    windows.reset();
+
+    writeBytes(QStringLiteral("grafok.txt"), "0\n");
+    windows = std::make_unique<editor::EditorWindows>();
+    QTest::mouseClick(mained().delbutt, Qt::LeftButton);
+    EXPECT_EQ(grid().entryCount(), 0);
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), QByteArray("0\n"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(MainWindow, DeleteRemovesOnlyFilesOfTheWorkingFolder)
+{
+    QDir().mkdir(QStringLiteral("sub"));
+    writeBytes(QStringLiteral("sub/a.txt"), "a");
+    const QString outside = QStringLiteral("../outside-%1.txt").arg(QFileInfo(dir.root()).fileName());
+    writeBytes(outside, "o");
+    const QString absolute = dir.path(QStringLiteral("abs.txt"));
+    writeBytes(absolute, "b");
+    start({{"sub", "sub/a.txt"}, {"out", outside}, {"abs", absolute}, {"kat", "grafok.txt"}, {"x", "x.txt"}});
+    for (int k = 0; k < 4; ++k) {
+        grid().selectGridRow(1);
+        QTest::mouseClick(mained().delbutt, Qt::LeftButton);
+    }
+    EXPECT_EQ(grid().entryCount(), 1);
+    EXPECT_EQ(row(1)[0], QStringLiteral("x"));
+    EXPECT_EQ(readBytes(QStringLiteral("sub/a.txt")), QByteArray("a"));
+    EXPECT_EQ(readBytes(outside), QByteArray("o"));
+    EXPECT_EQ(readBytes(absolute), QByteArray("b"));
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes({{"x", "x.txt"}}));
+    QFile::remove(outside);
+}
+
+TEST_F(MainWindow, ModifyIsRefusedWithoutAnEntryOrAFileName)
+{
+    writeBytes(QStringLiteral("grafok.txt"), "0\r\n");
+    windows = std::make_unique<editor::EditorWindows>();
+    QTest::mouseClick(mained().modbutt, Qt::LeftButton);
+    EXPECT_EQ(messages.texts, QStringList{"A katalógus üres: előbb vegyen fel egy gráfot az „Új” gombbal."});
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), QByteArray("0\r\n"));
+    windows.reset();
+
+    messages.texts.clear();
+    writeLfCatalogue({{"üres", ""}, {"Első", "egy.txt"}});
+    windows = std::make_unique<editor::EditorWindows>();
+    const QByteArray before = readBytes(QStringLiteral("grafok.txt"));
+    OnShow never(windows->edit.get(), {});
+    QTest::mouseClick(mained().modbutt, Qt::LeftButton);
+    grid().clearSelection();
+    QTest::mouseClick(mained().modbutt, Qt::LeftButton);
+    EXPECT_EQ(messages.texts,
+              (QStringList{"A kiválasztott bejegyzéshez nem tartozik filenév, ezért a gráf nem nyitható meg.",
+                           "Nincs kiválasztott gráf: válasszon ki egy sort a táblázatban."}));
+    EXPECT_EQ(never.showings(), 0);
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before);
+}
+
+TEST_F(MainWindow, ModifyOpensTheFormAndSaveUpdatesTheRowAndTheCatalogue)
+{
+    writeOneVertexFiles();
+    writeGraph(QStringLiteral("ketto.txt"), {2, true, true, {{1, 2, 5}}, {{20, 20}, {100, 40}}});
+    start(threeEntries);
+    grid().selectGridRow(2);
+    editor::Tedit& f = form();
+    int markersSeen = 0;
+    OnShow script(&f, {[&] {
+                      markersSeen = f.markercount;
+                      EXPECT_EQ(f.fname, QStringLiteral("ketto.txt"));
+                      // A second edge from 2 to 1, typed into the grid.
+                      f.matrSetEditText(1, 2, QStringLiteral("3"));
+                      QTest::mouseClick(f.Button4, Qt::LeftButton);
+                  }});
+    QTest::mouseClick(mained().modbutt, Qt::LeftButton);
+    EXPECT_EQ(markersSeen, 2);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), 1);
+    EXPECT_EQ(f.graf, nullptr); // dropped after closing
+    EXPECT_EQ(f.markercount, 0);
+    EXPECT_EQ(readBytes(QStringLiteral("ketto.txt")),
+              QByteArray("2\r\n1\r\n1\r\n0 5 \r\n3 0 \r\n20 20 100 40 "));
+    EXPECT_EQ(row(2), (QStringList{"Második", "ketto.txt", "2", "2", "Irányított", "Nem Súlyzott"}));
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
+              catalogueBytes({threeEntries[0], {"Második", "ketto.txt", 2, 2, true, false}, threeEntries[2]}));
+}
+
+TEST_F(MainWindow, DoubleClickOpensTheFormLikeModify)
+{
+    writeOneVertexFiles();
+    start(threeEntries);
+    grid().selectGridRow(3);
+    editor::Tedit& f = form();
+    QString opened;
+    OnShow script(&f, {[&] {
+                      opened = f.fname;
+                      QTest::mouseClick(f.Button5, Qt::LeftButton);
+                  }});
+    mained().show();
+    QApplication::processEvents();
+    QWidget* viewport = grid().viewport();
+    const QPoint cell(grid().columnViewportPosition(0) + 5, grid().rowViewportPosition(2) + 5);
+    // The first click of a double click, then the second one that Qt reports as a double click.
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, cell);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(script.showings(), 1);
+    EXPECT_EQ(opened, QStringLiteral("harom.txt"));
+}
+
+TEST_F(MainWindow, DontSaveAndTheFrameLeaveFileAndRowButRewriteTheCatalogue)
+{
+    writeOneVertexFiles();
+    writeLfCatalogue(threeEntries);
+    windows = std::make_unique<editor::EditorWindows>();
+    editor::Tedit& f = form();
+    for (bool byFrame : {false, true}) {
+        SCOPED_TRACE(byFrame);
+        writeLfCatalogue(threeEntries);
+        OnShow script(&f, {[&] {
+                          QTest::mouseClick(f.Button1, Qt::LeftButton); // a new vertex
+                          f.matrSetEditText(1, 1, QStringLiteral("4"));
+                          if (byFrame)
+                              f.close();
+                          else
+                              QTest::mouseClick(f.Button5, Qt::LeftButton);
+                      }});
+        QTest::mouseClick(mained().modbutt, Qt::LeftButton);
+        EXPECT_EQ(f.result(), 2);
+        EXPECT_EQ(readBytes(QStringLiteral("egy.txt")), newGraphBytes);
+        EXPECT_EQ(row(1), (QStringList{"Első", "egy.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
+        EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes(threeEntries));
+    }
+}
+
+TEST_F(MainWindow, AGraphThatCannotBeReadIsReportedAndNothingIsRewritten)
+{
+    Tgraf big;
+    big.count = 100;
+    QByteArray bytes = big.toBytes();
+    bytes.replace(0, 3, "101");
+    writeBytes(QStringLiteral("egy.txt"), bytes);
+    writeBytes(QStringLiteral("ketto.txt"), "1\r\n0\r\n0\r\nx \r\n20 20 ");
+    writeLfCatalogue(threeEntries);
+    windows = std::make_unique<editor::EditorWindows>();
+    const QByteArray before = readBytes(QStringLiteral("grafok.txt"));
+    OnShow never(windows->edit.get(), {});
+    for (int r : {1, 2, 3}) {
+        grid().selectGridRow(r);
+        QTest::mouseClick(mained().modbutt, Qt::LeftButton);
+    }
+    ASSERT_EQ(messages.texts.size(), 3);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("101")));
+    EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("\"x\"")));
+    EXPECT_TRUE(messages.texts[2].contains(QStringLiteral("harom.txt")));
+    EXPECT_EQ(never.showings(), 0);
+    EXPECT_EQ(form().graf, nullptr);
+    EXPECT_EQ(form().markercount, 0);
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before);
+}
+
+TEST_F(MainWindow, AFailedSaveKeepsTheRowAndTheFormOpen)
+{
+    writeOneVertexFiles();
+    start(threeEntries);
+    editor::Tedit& f = form();
+    bool openAfterFailure = false;
+    QStringList rowAfterFailure;
+    OnShow script(&f, {[&] {
+                      QTest::mouseClick(f.Button1, Qt::LeftButton);
+                      // The graph's file name now names a folder: the save cannot replace it.
+                      QFile::remove(QStringLiteral("egy.txt"));
+                      QDir().mkdir(QStringLiteral("egy.txt"));
+                      QTest::mouseClick(f.Button4, Qt::LeftButton);
+                      openAfterFailure = f.isVisible();
+                      rowAfterFailure = row(1);
+                      QTest::mouseClick(f.Button5, Qt::LeftButton);
+                  }});
+    QTest::mouseClick(mained().modbutt, Qt::LeftButton);
+    EXPECT_TRUE(openAfterFailure);
+    EXPECT_EQ(rowAfterFailure, (QStringList{"Első", "egy.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("egy.txt")));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("egy.txt")).isDir());
+}
+
+TEST_F(MainWindow, ExitRewritesTheCatalogue)
+{
+    writeLfCatalogue(threeEntries);
+    windows = std::make_unique<editor::EditorWindows>();
+    mained().show();
+    QTest::mouseClick(mained().exitbutt, Qt::LeftButton);
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes(threeEntries));
+    EXPECT_FALSE(mained().isVisible());
+}
+
+TEST_F(MainWindow, AnUnreadableCatalogueIsKeptBeforeTheFirstRewrite)
+{
+    // The second entry's vertex count is not a number: only the first entry is read.
+    QByteArray broken = catalogueBytes(threeEntries);
+    broken.replace("\r\n1\r\n0\r\n1\r\n0\r\n", "\r\nsok\r\n0\r\n1\r\n0\r\n");
+    ASSERT_NE(broken, catalogueBytes(threeEntries));
+    writeBytes(QStringLiteral("grafok.txt"), broken);
+    writeBytes(QStringLiteral("grafok.txt.bak"), "an older copy");
+    windows = std::make_unique<editor::EditorWindows>();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("sok")));
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("„grafok.txt.bak2”")));
+    EXPECT_EQ(grid().entryCount(), 1);
+    EXPECT_EQ(mained().pendingBackup(), QStringLiteral("grafok.txt.bak2"));
+    QTest::mouseClick(mained().exitbutt, Qt::LeftButton);
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt.bak2")), broken);
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt.bak")), QByteArray("an older copy"));
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes({threeEntries[0]}));
+    // Only the first rewrite keeps a copy.
+    QTest::mouseClick(mained().exitbutt, Qt::LeftButton);
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt.bak2")), broken);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("grafok.txt.bak3")));
+}
+
+TEST_F(MainWindow, AMissingCatalogueIsReportedWithoutABackup)
+{
+    windows = std::make_unique<editor::EditorWindows>();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("grafok.txt")));
+    EXPECT_FALSE(messages.texts[0].contains(QStringLiteral(".bak")));
+    EXPECT_EQ(grid().entryCount(), 0);
+    // The first graph created becomes the catalogue's first entry.
+    newGraph(QStringLiteral("Első"), QStringLiteral("egy.txt"), false, false);
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes({{"Első", "egy.txt"}}));
+    EXPECT_EQ(grid().selectedEntry(), 1);
+    EXPECT_EQ(QDir().entryList(QDir::Files), (QStringList{"egy.txt", "grafok.txt"}));
+}
