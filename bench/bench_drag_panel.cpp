@@ -1,7 +1,7 @@
 // One drag step on the graph panel: a mouse move of a pressed marker with a complete directed
-// weighted graph of 100 vertices (9,900 edges with arrowheads and weights, plus the loops'
-// absence), then the panel's picture brought up to date on screen with a synchronous repaint.
-// The per-step median is reported as the counter "median_ms".
+// weighted graph of 100 vertices (9,900 edges with arrowheads and weights; with the argument 1
+// also the 100 loops), then the panel's picture brought up to date on screen with a synchronous
+// repaint. The per-step median is reported as the counter "median_ms".
 #include "toolkit/app.h"
 #include "viewer/grafp.h"
 
@@ -33,15 +33,13 @@ Tgraf completeGraph(int n, int width, int height, bool loops)
         g.coords[std::size_t(i)] = {20 + c * (width - 40) / std::max(1, cols - 1) + (r % 2) * 7,
                                     20 + r * (height - 40) / std::max(1, rows - 1) + (c % 3) * 5};
     }
+    // Weights from -20 to 229, none 0: every pair has its edge.
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b)
-            if (a != b || loops)
-                g.matrix[std::size_t(a)][std::size_t(b)] = (a * 37 + b * 11) % 250 - 20 + (a == b ? 1 : 0) * 0;
-    // No zero weights: every pair has its edge.
-    for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b)
-            if ((a != b || loops) && g.matrix[std::size_t(a)][std::size_t(b)] == 0)
-                g.matrix[std::size_t(a)][std::size_t(b)] = 1;
+            if (a != b || loops) {
+                const int w = (a * 37 + b * 11) % 250 - 20;
+                g.matrix[std::size_t(a)][std::size_t(b)] = w != 0 ? w : 1;
+            }
     return g;
 }
 

@@ -1,0 +1,198 @@
+// The image canvas the edges are drawn on: which pixels a line and a text set, so that drawing
+// the same thing in the background colour removes it whole.
+#include "toolkit/app.h"
+#include "toolkit/canvas.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+constexpr toolkit::Color ground = 0xF4DAC1;
+
+QImage blank(int w = 60, int h = 40, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage img(w, h, format);
+    img.fill(toolkit::qcolor(ground));
+    return img;
+}
+
+Pixels setPixels(const QImage& img)
+{
+    Pixels out;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (toolkit::fromQColor(img.pixelColor(x, y)) != ground)
+                out.insert({x, y});
+    return out;
+}
+
+Pixels line(int x1, int y1, int x2, int y2, int w = 60, int h = 40)
+{
+    QImage img = blank(w, h);
+    {
+        toolkit::ImageCanvas canvas(img);
+        canvas.moveTo(x1, y1);
+        canvas.lineTo(x2, y2);
+    }
+    return setPixels(img);
+}
+
+TEST(ImageCanvas, LinePixelsBothEndsIncluded)
+{
+    struct Case {
+        int x1, y1, x2, y2;
+        Pixels expected;
+    };
+    const Case cases[] = {
+        {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+        {2, 1, 2, 4, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}},
+        {5, 5, 5, 5, {{5, 5}}},
+        {1, 3, 4, 0, {{1, 3}, {2, 2}, {3, 1}, {4, 0}}},
+        {0, 0, 1, 3, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(line(c.x1, c.y1, c.x2, c.y2), c.expected) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+        // Drawn the other way round, the same pixels.
+        EXPECT_EQ(line(c.x2, c.y2, c.x1, c.y1), c.expected);
+    }
+}
+
+TEST(ImageCanvas, LinesReachingOutsideAreClipped)
+{
+    // The visible part of a long line is the part of the same line drawn within the image.
+    Pixels row;
+    for (int x = 0; x < 60; ++x)
+        row.insert({x, 7});
+    EXPECT_EQ(line(-1000000, 7, 1000000, 7), row);
+    EXPECT_EQ(line(-2147483647 - 1, 7, 2147483647, 7), row);
+    EXPECT_TRUE(line(-50, -50, -10, 100).empty());
+    EXPECT_TRUE(line(100, 5, 200, 5).empty());
+    // A steep line entering from above and leaving below.
+    const Pixels steep = line(-20, -100, 40, 140);
+    EXPECT_EQ(steep, line(-20, -100, 40, 140, 60, 40));
+    for (auto [x, y] : steep) {
+        // Each row once, on the exact line rounded.
+        const double exact = -20 + (y + 100) * 60.0 / 240.0;
+        EXPECT_LE(std::abs(x - exact), 0.5) << x << "," << y;
+    }
+    EXPECT_EQ(steep.size(), 40u);
+    // Far coordinates: only the visible part is walked.
+    EXPECT_TRUE(line(-2147483647 - 1, -2147483647 - 1, 2147483647, -2147483647).empty());
+    const Pixels diagonal = line(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647);
+    EXPECT_EQ(diagonal.size(), 40u);
+    EXPECT_TRUE(diagonal.count({0, 0}));
+}
+
+TEST(ImageCanvas, DrawingAgainInTheBackgroundRemovesEverything)
+{
+    QImage img = blank(120, 80);
+    toolkit::ImageCanvas canvas(img);
+    canvas.setFont(toolkit::uiFont(11));
+    canvas.setBrush(toolkit::BrushStyle::Clear);
+    auto drawAll = [&](toolkit::Color pen, toolkit::Color font) {
+        canvas.setPenColor(pen);
+        canvas.setFontColor(font);
+        canvas.moveTo(3, 70);
+        canvas.lineTo(117, 2);
+        canvas.moveTo(10, 10);
+        canvas.lineTo(30, 75);
+        canvas.textOut(40, 30, QStringLiteral("-123"));
+        canvas.textOut(-3, -4, QStringLiteral("88"));
+        canvas.textOut(110, 70, QStringLiteral("451"));
+    };
+    drawAll(toolkit::clBlack, 0x400080);
+    canvas.flush();
+    EXPECT_GT(setPixels(img).size(), 150u);
+    drawAll(ground, ground);
+    canvas.flush();
+    EXPECT_TRUE(setPixels(img).empty());
+}
+
+TEST(ImageCanvas, TextWithClearAndSolidBrush)
+{
+    QImage img = blank(80, 40);
+    toolkit::ImageCanvas canvas(img);
+    canvas.setFont(toolkit::uiFont(11));
+    const QString text = QStringLiteral("47");
+    const int w = canvas.textWidth(text);
+    const int h = canvas.textHeight(text);
+    EXPECT_EQ(h, QFontMetrics(toolkit::uiFont(11)).height());
+    canvas.setFontColor(0x400080);
+    canvas.setBrush(toolkit::BrushStyle::Clear);
+    canvas.textOut(5, 5, text);
+    canvas.flush();
+    const Pixels clear = setPixels(img);
+    ASSERT_FALSE(clear.empty());
+    for (auto [x, y] : clear) {
+        EXPECT_EQ(toolkit::fromQColor(img.pixelColor(x, y)), 0x400080u);
+        EXPECT_GE(x, 5);
+        EXPECT_LT(x, 5 + w);
+        EXPECT_GE(y, 5);
+        EXPECT_LT(y, 5 + h);
+    }
+    // With a solid brush the whole box takes the brush colour under the same glyphs.
+    img.fill(toolkit::qcolor(ground));
+    canvas.setBrush(toolkit::BrushStyle::Solid, toolkit::clWhite);
+    canvas.textOut(5, 5, text);
+    canvas.flush();
+    const Pixels solid = setPixels(img);
+    EXPECT_EQ(solid.size(), std::size_t(w * h));
+    for (auto [x, y] : clear)
+        EXPECT_EQ(toolkit::fromQColor(img.pixelColor(x, y)), 0x400080u);
+    // The same text of another font colour sets the same pixels.
+    img.fill(toolkit::qcolor(ground));
+    canvas.setBrush(toolkit::BrushStyle::Clear);
+    canvas.setFontColor(toolkit::clRed);
+    canvas.textOut(5, 5, text);
+    canvas.flush();
+    EXPECT_EQ(setPixels(img), clear);
+}
+
+TEST(ImageCanvas, OtherImageFormatsDrawThroughQPainter)
+{
+    QImage img = blank(60, 40, QImage::Format_RGB888);
+    {
+        toolkit::ImageCanvas canvas(img);
+        canvas.setPenColor(toolkit::clRed);
+        canvas.moveTo(0, 20);
+        canvas.lineTo(59, 20);
+        canvas.setFont(toolkit::uiFont(11));
+        canvas.setBrush(toolkit::BrushStyle::Clear);
+        canvas.textOut(10, 2, QStringLiteral("5"));
+    }
+    EXPECT_EQ(toolkit::fromQColor(img.pixelColor(30, 20)), toolkit::clRed);
+    int text = 0;
+    for (auto [x, y] : setPixels(img))
+        if (y < 18)
+            ++text;
+    EXPECT_GT(text, 3);
+}
+
+TEST(ImageCanvas, ManyDifferentTextsStayCorrect)
+{
+    // More texts than the cache holds at once: each still draws its own glyphs.
+    QImage img = blank(40, 20);
+    toolkit::ImageCanvas canvas(img);
+    canvas.setFont(toolkit::uiFont(11));
+    canvas.setBrush(toolkit::BrushStyle::Clear);
+    std::map<int, Pixels> first;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 5000; i += 7) {
+            img.fill(toolkit::qcolor(ground));
+            canvas.textOut(1, 1, QString::number(i));
+            canvas.flush();
+            const Pixels got = setPixels(img);
+            if (round == 0)
+                first[i] = got;
+            else
+                ASSERT_EQ(got, first[i]) << i;
+        }
+    EXPECT_NE(first[1], first[7]);
+}
+
+} // namespace
