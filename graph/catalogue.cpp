@@ -37,10 +37,7 @@ void CatalogueGrid::addEntry(const QString& name, const QString& file, int verti
 
 void loadlist(CatalogueGrid& grafok, const QString& fileName)
 {
-    const QStringList headers = {QStringLiteral("Név"),    QStringLiteral("File"),
-                                 QStringLiteral("SzögpontSzám"), QStringLiteral("Élszám"),
-                                 QStringLiteral("Irányítás"), QStringLiteral("Súlyzottság")};
-    grafok.setRowTexts(0, headers);
+    grafok.setRowTexts(0, catalogue::headerTexts);
     grafok.setRowCountAll(1);
     toolkit::ByteReader in(toolkit::readFileBytes(fileName), fileName);
     const std::int32_t n = in.readInt();

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace catalogue {
 
@@ -13,6 +14,10 @@ inline const QString fileName = QStringLiteral("grafok.txt");
 inline constexpr int maxNameLength = 20; // the reader keeps at most this many characters
 inline constexpr int maxEntries = 10000;  // a larger first line is refused as malformed
 
+// The header row that loadlist puts into row 0, columns 0 to 5.
+inline const QStringList headerTexts = {QStringLiteral("Név"),          QStringLiteral("File"),
+                                        QStringLiteral("SzögpontSzám"), QStringLiteral("Élszám"),
+                                        QStringLiteral("Irányítás"),    QStringLiteral("Súlyzottság")};
 inline const QString directedText = QStringLiteral("Irányított");
 inline const QString undirectedText = QStringLiteral("Irányítatlan");
 inline const QString weightedText = QStringLiteral("Súlyzott");

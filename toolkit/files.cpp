@@ -70,8 +70,8 @@ std::int32_t ByteReader::readInt()
     if (result.ec != std::errc() || result.ptr != last) {
         const QString text = fromCp1250(QByteArrayView(first, last - first));
         if (result.ec == std::errc::result_out_of_range)
-            throw Error(QStringLiteral("A(z) \"%1\" fájl %2. sorában a \"%3\" szám túl nagy "
-                                       "(a megengedett tartomány -2147483648..2147483647).")
+            throw Error(QStringLiteral("A(z) \"%1\" fájl %2. sorában a \"%3\" szám kívül esik a "
+                                       "megengedett -2147483648..2147483647 tartományon.")
                             .arg(fileName_)
                             .arg(line_)
                             .arg(text));
