@@ -1,6 +1,8 @@
 #include "viewer/mained.h"
 
 #include "toolkit/error.h"
+#include "viewer/form2.h"
+#include "viewer/szel.h"
 
 #include <QApplication>
 
@@ -15,6 +17,10 @@ const QString depth = QStringLiteral("Depth Bejárás");
 const QString floyd = QStringLiteral("Floyd-Warshall algoritmus");
 const QString dijkstra = QStringLiteral("Dijkstra algoritmus");
 const QString exit = QStringLiteral("Kilépés");
+const QString noEntry = QStringLiteral("A gráfok listája üres: nincs megnyitható gráf.");
+const QString noSelection = QStringLiteral("Nincs kiválasztott gráf: kérem válasszon ki egy sort a listából.");
+const QString noFileName =
+    QStringLiteral("A kiválasztott sorban nincs fájlnév megadva, ezért a bejárás nem nyitható meg.");
 } // namespace texts
 
 Tmained::Tmained(QWidget* parent) : QWidget(parent)
@@ -26,7 +32,9 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
     Label1->setGeometry(512, 16, 80, 13);
     auto button = [this](const QString& caption, int top, bool enabled) {
         auto* b = new QPushButton(caption, this);
-        b->setGeometry(512, top, 129, 22);
+        // 135 rather than 129 pixels wide: the substitute face is wider than the classic one and
+        // "Floyd-Warshall algoritmus" would be cut off.
+        b->setGeometry(512, top, 135, 22);
         b->setEnabled(enabled);
         return b;
     };
@@ -56,19 +64,50 @@ void Tmained::FormCreate()
     grafok->selectGridRow(1);
 }
 
-void Tmained::Button1Click() {}
+QString Tmained::selectedFile() const
+{
+    if (grafok->entryCount() <= 0)
+        throw toolkit::Error(texts::noEntry);
+    const int row = grafok->selectedEntry();
+    if (row <= 0)
+        throw toolkit::Error(texts::noSelection);
+    const QString file = grafok->cell(catalogue::FileCol, row);
+    if (file.isEmpty())
+        throw toolkit::Error(texts::noFileName);
+    return file;
+}
 
-void Tmained::Button2Click() {}
+void Tmained::Button1Click()
+{
+    if (!Form2)
+        return;
+    Form2->openOn(selectedFile());
+}
+
+void Tmained::Button2Click()
+{
+    if (!szel)
+        return;
+    szel->openOn(selectedFile());
+}
 
 void Tmained::exitbuttClick()
 {
     close();
 }
 
+std::unique_ptr<Tmained> createViewer()
+{
+    auto mained = std::make_unique<Tmained>(); // reads the catalogue as it is created
+    mained->Form2 = new TForm2(mained.get());
+    mained->szel = new Tszel(mained.get());
+    return mained;
+}
+
 int run(QApplication& app)
 {
-    Tmained mained;
-    mained.show();
+    const std::unique_ptr<Tmained> mained = createViewer();
+    mained->show();
     return app.exec();
 }
 

@@ -1,0 +1,263 @@
+// The viewer's main window: its controls, the start-up order and the buttons that open the
+// walkthroughs on the selected catalogue row.
+#include "viewer/form2.h"
+#include "viewer/mained.h"
+#include "viewer/szel.h"
+#include "walk_test_support.h"
+
+#include <QDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace walk_test;
+using testing_support::MessageRecorder;
+using testing_support::WorkDir;
+using viewer::Tmained;
+
+namespace {
+
+QByteArray catalogueBytesOf(const std::vector<std::pair<QByteArray, QByteArray>>& entries)
+{
+    QByteArray bytes = QByteArray::number(qsizetype(entries.size())) + "\r\n";
+    for (const auto& [name, file] : entries)
+        bytes += name + "\r\n" + file + "\r\n3\r\n2\r\n0\r\n0\r\n";
+    return bytes;
+}
+
+// Presses a button whose handler shows a walkthrough modally; looks at the window while it is
+// shown and closes it. Returns whether the window was shown.
+bool pressAndLook(QPushButton* button, viewer::WalkFrame* window, const std::function<void()>& look)
+{
+    bool shown = false;
+    QTimer timer; // fires inside the modal showing; gone with this function if it never did
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, window, [&] {
+        if (window->isVisible()) {
+            shown = true;
+            if (look)
+                look();
+            window->close();
+        }
+    });
+    timer.start(0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return shown;
+}
+
+// Every file of the folder with its bytes.
+std::map<QString, QByteArray> folderBytes(const QString& path)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(path).entryList(QDir::Files | QDir::Hidden))
+        files[name] = testing_support::readBytes(QDir(path).filePath(name));
+    return files;
+}
+
+} // namespace
+
+TEST(ViewerMain, LayoutTextsAndTabOrder)
+{
+    WorkDir dir;
+    MessageRecorder messages;
+    testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"Egy", "egy.grf"}}));
+    const auto mained = viewer::createViewer();
+    EXPECT_EQ(mained->windowTitle(), QStringLiteral("Gráfok"));
+    EXPECT_EQ(mained->pos(), QPoint(155, 195));
+    struct Button {
+        QPushButton* button;
+        const char* caption;
+        int top;
+        bool enabled;
+    };
+    const Button buttons[] = {{mained->Button1, "Mélységi Bejárás", 40, true},
+                              {mained->Button2, "Szélességi Bejárás", 64, true},
+                              {mained->Button3, "Depth Bejárás", 88, false},
+                              {mained->Button4, "Floyd-Warshall algoritmus", 112, false},
+                              {mained->Button5, "Dijkstra algoritmus", 136, false},
+                              {mained->exitbutt, "Kilépés", 552, true}};
+    for (const Button& b : buttons) {
+        EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(b.button->geometry(), QRect(512, b.top, 135, 22)) << b.caption;
+        EXPECT_EQ(b.button->isEnabled(), b.enabled) << b.caption;
+        EXPECT_LE(QFontMetrics(b.button->font()).horizontalAdvance(b.button->text()), 135 - 6) << b.caption;
+        EXPECT_TRUE(mained->rect().contains(b.button->geometry())) << b.caption;
+    }
+    EXPECT_EQ(mained->Label1->text(), QStringLiteral("Algoritmusok:"));
+    EXPECT_EQ(mained->grafok->geometry(), QRect(16, 16, 489, 561));
+    EXPECT_TRUE(mained->rect().contains(mained->grafok->geometry()));
+    const QList<QWidget*> order = {mained->grafok, mained->exitbutt, mained->Button1, mained->Button2,
+                                   mained->Button3, mained->Button4, mained->Button5};
+    // The focus chain, walked from the grid, meets the controls in this order (the grid's own
+    // parts lie between them).
+    QList<QWidget*> met;
+    QWidget* w = mained->grafok;
+    do {
+        if (order.contains(w) && !met.contains(w))
+            met << w;
+        w = w->nextInFocusChain();
+    } while (w != mained->grafok);
+    EXPECT_EQ(met, order);
+}
+
+TEST(ViewerMain, StartUpReadsTheCatalogueAndCreatesBothWalkthroughsHidden)
+{
+    WorkDir dir;
+    MessageRecorder messages;
+    testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"Egy", "egy.grf"}, {"Ketto", "ketto.grf"}}));
+    const auto mained = viewer::createViewer();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(mained->grafok->entryCount(), 2);
+    EXPECT_EQ(mained->grafok->selectedEntry(), 1);
+    ASSERT_NE(mained->Form2, nullptr);
+    ASSERT_NE(mained->szel, nullptr);
+    EXPECT_EQ(mained->Form2->parent(), mained.get());
+    EXPECT_EQ(mained->szel->parent(), mained.get());
+    EXPECT_FALSE(mained->isVisible());
+    EXPECT_FALSE(mained->Form2->isVisible());
+    EXPECT_FALSE(mained->szel->isVisible());
+    EXPECT_EQ(mained->Form2->windowTitle(), QStringLiteral("Mélységi bejárás"));
+    EXPECT_EQ(mained->szel->windowTitle(), QStringLiteral("Szélességi bejárás"));
+}
+
+TEST(ViewerMain, AMissingCatalogueIsReportedAndTheWindowComesUp)
+{
+    WorkDir dir;
+    MessageRecorder messages;
+    const auto mained = viewer::createViewer();
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(mained->grafok->entryCount(), 0);
+    ASSERT_NE(mained->Form2, nullptr);
+    // With no entry the walkthroughs are refused with a message.
+    mained->show();
+    EXPECT_FALSE(pressAndLook(mained->Button1, mained->Form2, {}));
+    EXPECT_FALSE(pressAndLook(mained->Button2, mained->szel, {}));
+    ASSERT_EQ(messages.texts.size(), 3);
+    EXPECT_EQ(messages.texts[1], QStringLiteral("A gráfok listája üres: nincs megnyitható gráf."));
+    EXPECT_TRUE(mained->isEnabled());
+}
+
+struct OpenCase {
+    const char* name;
+    bool depthFirst;
+};
+
+class OpenWalkthrough : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpenWalkthrough, ButtonsActOnTheTopSelectedRow)
+{
+    WorkDir dir;
+    MessageRecorder messages;
+    writeGraph(QStringLiteral("a.grf"), 2, false, {{1, 2}});
+    writeGraph(QStringLiteral("b.grf"), 4, true, {{1, 2}, {3, 4}});
+    writeGraph(QStringLiteral("c.grf"), 5, false, {});
+    testing_support::writeBytes(QStringLiteral("grafok.txt"),
+                                catalogueBytesOf({{"A", "a.grf"}, {"B", "b.grf"}, {"C", "c.grf"}}));
+    const auto mained = viewer::createViewer();
+    mained->show();
+    QPushButton* button = GetParam().depthFirst ? mained->Button1 : mained->Button2;
+    viewer::WalkFrame* window = GetParam().depthFirst ? static_cast<viewer::WalkFrame*>(mained->Form2)
+                                                      : static_cast<viewer::WalkFrame*>(mained->szel);
+
+    // Without a click the first entry is selected.
+    int count = -1;
+    bool mainDisabled = false;
+    EXPECT_TRUE(pressAndLook(button, window, [&] {
+        count = window->dispg->graf.count;
+        mainDisabled = !mained->isEnabled() || QApplication::activeModalWidget() == window;
+    }));
+    EXPECT_EQ(count, 2);
+    EXPECT_TRUE(mainDisabled);
+
+    // Rows 2 and 3 selected: the uppermost one counts.
+    mained->grafok->clearSelection();
+    mained->grafok->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 5), true);
+    ASSERT_EQ(mained->grafok->topSelectedRow(), 2);
+    QStringList matrixRow;
+    EXPECT_TRUE(pressAndLook(button, window, [&] {
+        count = window->dispg->graf.count;
+        matrixRow = gridRow(*window->matr, 1, 5);
+    }));
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(matrixRow, (QStringList{"1", "0", "1", "0", "0"}));
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_P(OpenWalkthrough, AGraphThatCannotBeReadIsReportedAndTheWindowIsNotShown)
+{
+    WorkDir dir;
+    MessageRecorder messages;
+    testing_support::writeBytes(QStringLiteral("bad.grf"), "2\r\n0\r\n0\r\n0 x \r\n");
+    testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"Rossz", "bad.grf"}, {"Nincs", "nincs.grf"}}));
+    const auto mained = viewer::createViewer();
+    mained->show();
+    QPushButton* button = GetParam().depthFirst ? mained->Button1 : mained->Button2;
+    viewer::WalkFrame* window = GetParam().depthFirst ? static_cast<viewer::WalkFrame*>(mained->Form2)
+                                                      : static_cast<viewer::WalkFrame*>(mained->szel);
+    EXPECT_FALSE(pressAndLook(button, window, {}));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("bad.grf"))) << messages.texts[0].toStdString();
+    EXPECT_EQ(window->dispg->graf.count, 0);
+
+    mained->grafok->selectGridRow(2);
+    EXPECT_FALSE(pressAndLook(button, window, {}));
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("nincs.grf"))) << messages.texts[1].toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(mained->isEnabled());
+}
+
+TEST_P(OpenWalkthrough, ARowWithoutAFileNameIsRefused)
+{
+    WorkDir dir;
+    MessageRecorder messages;
+    testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"Nevtelen", ""}}));
+    const auto mained = viewer::createViewer();
+    mained->show();
+    QPushButton* button = GetParam().depthFirst ? mained->Button1 : mained->Button2;
+    viewer::WalkFrame* window = GetParam().depthFirst ? static_cast<viewer::WalkFrame*>(mained->Form2)
+                                                      : static_cast<viewer::WalkFrame*>(mained->szel);
+    EXPECT_FALSE(pressAndLook(button, window, {}));
+    EXPECT_EQ(messages.texts,
+              QStringList{QStringLiteral("A kiválasztott sorban nincs fájlnév megadva, ezért a bejárás nem nyitható meg.")});
+
+    // No row selected at all.
+    mained->grafok->clearSelection();
+    EXPECT_FALSE(pressAndLook(button, window, {}));
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(messages.texts[1], QStringLiteral("Nincs kiválasztott gráf: kérem válasszon ki egy sort a listából."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, OpenWalkthrough,
+                         ::testing::Values(OpenCase{"DepthFirst", true}, OpenCase{"BreadthFirst", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A whole session: open both walkthroughs, run them, close them and leave: no file changes.
+TEST(ViewerMain, TheViewerNeverWritesAFile)
+{
+    WorkDir dir;
+    MessageRecorder messages;
+    writeGraph(QStringLiteral("a.grf"), 3, false, {{1, 2}, {2, 3}});
+    testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"A", "a.grf"}}));
+    const auto before = folderBytes(dir.root());
+    const auto mained = viewer::createViewer();
+    mained->show();
+    for (viewer::WalkFrame* window : {static_cast<viewer::WalkFrame*>(mained->Form2),
+                                      static_cast<viewer::WalkFrame*>(mained->szel)}) {
+        QPushButton* button = window == mained->Form2 ? mained->Button1 : mained->Button2;
+        std::vector<int> lines;
+        EXPECT_TRUE(pressAndLook(button, window, [&] {
+            // Drag a vertex, then run to the end.
+            TSzogPont* marker = window->dispg->markers[2];
+            QTest::mousePress(marker, Qt::LeftButton, {}, QPoint(9, 9));
+            QTest::mouseMove(marker, QPoint(30, 40));
+            QTest::mouseRelease(marker, Qt::LeftButton, {}, QPoint(30, 40));
+            RunDriver driver(*window, 1);
+            driver.run();
+            lines = driver.lines;
+        }));
+        EXPECT_FALSE(lines.empty());
+    }
+    QTest::mouseClick(mained->exitbutt, Qt::LeftButton);
+    EXPECT_FALSE(mained->isVisible());
+    EXPECT_EQ(folderBytes(dir.root()), before);
+}

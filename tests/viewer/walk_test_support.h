@@ -1,0 +1,122 @@
+#pragma once
+// Helpers for the walkthrough tests: graph files written in a test's own folder, and a driver
+// that plays the user through a whole run: it presses the start vertex at the pick and, at every
+// pause, records the highlighted listing line, lets the test look, then presses "Tovább >".
+#include "common/support.h"
+#include "graph/ugraf.h"
+#include "viewer/frame.h"
+
+#include <QTest>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace walk_test {
+
+struct Edge {
+    int from;
+    int to;
+    int weight = 1;
+};
+
+// Writes a graph file; undirected edges are stored in both directions. Vertex v stands at
+// (30 + 40 * ((v - 1) % 8), 30 + 40 * ((v - 1) / 8)).
+inline Tgraf writeGraph(const QString& fileName, int count, bool directed, std::initializer_list<Edge> edges,
+                        bool weighted = false)
+{
+    Tgraf g;
+    g.count = count;
+    g.directed = directed;
+    g.weighted = weighted;
+    for (const Edge& e : edges) {
+        g.matrix[std::size_t(e.from)][std::size_t(e.to)] = e.weight;
+        if (!directed)
+            g.matrix[std::size_t(e.to)][std::size_t(e.from)] = e.weight;
+    }
+    for (int v = 1; v <= count; ++v)
+        g.coords[std::size_t(v)] = {30 + 40 * ((v - 1) % 8), 30 + 40 * ((v - 1) / 8)};
+    g.save(fileName);
+    return g;
+}
+
+// The chain 1 -> 2 -> ... -> n (directed) laid out on a grid.
+inline void writeChain(const QString& fileName, int n)
+{
+    Tgraf g;
+    g.count = n;
+    g.directed = true;
+    for (int v = 1; v < n; ++v)
+        g.matrix[std::size_t(v)][std::size_t(v + 1)] = 1;
+    for (int v = 1; v <= n; ++v)
+        g.coords[std::size_t(v)] = {20 + 30 * ((v - 1) % 10), 20 + 20 * ((v - 1) / 10)};
+    g.save(fileName);
+}
+
+// Plays one run of a walkthrough window through the wait seam.
+class RunDriver {
+public:
+    RunDriver(viewer::WalkFrame& frame, int start) : frame_(frame), start_(start) {}
+
+    // Called at the pick, before the start vertex is pressed.
+    std::function<void()> atPick;
+    // Called at every pause with its number (from 0), after the line is recorded; returns
+    // whether to press "Tovább >" (false: the test pressed something itself).
+    std::function<bool(int pause)> atPause;
+
+    std::vector<int> lines; // the highlighted line at each pause
+    int picks = 0;
+
+    // Presses "|<< Indítás" and plays the run to its end.
+    void run()
+    {
+        testing_support::WaitDriver driver([this] { act(); });
+        QTest::mouseClick(frame_.indbutt, Qt::LeftButton);
+    }
+
+private:
+    void act()
+    {
+        if (frame_.dispg->selected == 0) {
+            ++picks;
+            if (atPick)
+                atPick();
+            TSzogPont* marker = frame_.dispg->markers.at(std::size_t(start_));
+            QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(9, 9));
+            return;
+        }
+        lines.push_back(frame_.curline);
+        const bool press = atPause ? atPause(int(lines.size()) - 1) : true;
+        if (press)
+            QTest::mouseClick(frame_.nextbutt, Qt::LeftButton);
+    }
+
+    viewer::WalkFrame& frame_;
+    int start_;
+};
+
+// The texts of one row of a string grid, columns 0 .. count - 1.
+inline QStringList gridRow(const toolkit::StringGrid& grid, int row, int count)
+{
+    QStringList texts;
+    for (int c = 0; c < count; ++c)
+        texts << grid.cell(c, row);
+    return texts;
+}
+
+inline std::vector<toolkit::Color> vertexColours(const viewer::WalkFrame& frame)
+{
+    std::vector<toolkit::Color> colours;
+    for (int v = 1; v <= frame.dispg->graf.count; ++v)
+        colours.push_back(frame.dispg->markers.at(std::size_t(v))->brushColor());
+    return colours;
+}
+
+inline int selectedListingLine(const viewer::WalkFrame& frame)
+{
+    const auto selected = frame.prg->selectedItems();
+    if (selected.isEmpty())
+        return -1;
+    return frame.prg->row(selected.front());
+}
+
+} // namespace walk_test
