@@ -283,6 +283,8 @@ void Tedit::FormShow()
 {
     placing = false;
     surface->canvas().setFontColor(labelColor);
+    // What was drawn while the form was being laid out is drawn again in this colour.
+    surface->invalidateSurface();
 }
 
 void Tedit::FormPaint(toolkit::Canvas& canvas)

@@ -1,0 +1,376 @@
+// The edit form: opening, the drawing, dragging, placing a new vertex and the picks.
+#include "editor_support.h"
+
+#include "toolkit/color.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+
+using namespace editor_testing;
+using editor::Tedit;
+
+namespace {
+
+QColor at(const QImage& image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
+
+const QColor background = toolkit::qcolor(Tedit::formColor);
+const QColor black = toolkit::qcolor(toolkit::clBlack);
+const QColor white = toolkit::qcolor(toolkit::clWhite);
+const QColor label = toolkit::qcolor(Tedit::labelColor);
+
+// Whether a box of the image holds a pixel of the colour.
+bool boxHas(const QImage& image, QRect box, const QColor& colour)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (at(image, x, y) == colour)
+                return true;
+    return false;
+}
+
+class EditForm : public EditorFixture {
+protected:
+    // One catalogue entry for g.txt holding the graph, the form opened for it.
+    void openGraph(const GraphSpec& spec)
+    {
+        writeGraph(QStringLiteral("g.txt"), spec);
+        start({{"G", "g.txt", spec.count, 0, spec.directed, spec.weighted}});
+        openForm(1);
+    }
+    TSzogPont* marker(int v) { return form().markers[std::size_t(v - 1)]; }
+    Coord coords(int v) { return form().graf->coords[std::size_t(v)]; }
+    Coord centre(int v) { return {marker(v)->CX(), marker(v)->CY()}; }
+    int markerChildren() { return int(form().surface->findChildren<TSzogPont*>().size()); }
+};
+
+const GraphSpec triangle = {3, true, true, {{1, 2, 7}, {3, 1, 5}}, {{50, 50}, {250, 50}, {50, 250}}};
+
+} // namespace
+
+TEST_F(EditForm, LayoutAndTexts)
+{
+    openGraph(triangle);
+    Tedit& f = form();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Módosít"));
+    EXPECT_EQ(f.GroupBox1->title(), QStringLiteral("Új"));
+    EXPECT_EQ(f.GroupBox2->title(), QStringLiteral("Töröl"));
+    EXPECT_EQ(f.GroupBox3->title(), QStringLiteral("Kilép"));
+    EXPECT_EQ(f.GroupBox4->title(), QStringLiteral("Beállítások"));
+    EXPECT_EQ(f.Button3->text(), QStringLiteral("Új él"));
+    EXPECT_EQ(f.Button1->text(), QStringLiteral("Új szögpont"));
+    EXPECT_EQ(f.Button6->text(), QStringLiteral("Él-t"));
+    EXPECT_EQ(f.Button2->text(), QStringLiteral("Szögpont-ot"));
+    EXPECT_EQ(f.Button4->text(), QStringLiteral("Ment, Kilép"));
+    EXPECT_EQ(f.Button5->text(), QStringLiteral("Nem Ment"));
+    EXPECT_EQ(f.sg->text(), QStringLiteral("Segítségek"));
+    EXPECT_TRUE(f.sg->isChecked());
+    for (QPushButton* b : {f.Button1, f.Button2, f.Button3, f.Button6})
+        EXPECT_TRUE(b->font().bold());
+    for (QPushButton* b : {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5, f.Button6}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_EQ(b->width(), 81);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 4, b->width());
+        EXPECT_FALSE(b->autoDefault());
+    }
+    EXPECT_LE(f.sg->sizeHint().width(), f.sg->width());
+    for (QGroupBox* g : {f.GroupBox1, f.GroupBox2, f.GroupBox3, f.GroupBox4})
+        EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 16, g->width());
+    // The drawing surface left of the splitter, Panel1 with the grid and the command panel.
+    EXPECT_EQ(f.surface->width(), 378);
+    EXPECT_EQ(f.Panel1->width(), 407);
+    EXPECT_EQ(f.Panel2->width(), 112);
+    EXPECT_EQ(f.matr->width(), 295);
+    EXPECT_EQ(f.Splitter1->handleWidth(), 7);
+    EXPECT_EQ(f.surface->background(), 0xF4DAC1u);
+    EXPECT_EQ(f.matr->editTriggers(), QAbstractItemView::AllEditTriggers);
+    // A wider form gives the surface the room; Panel1 keeps its width.
+    f.resize(f.width() + 100, f.height());
+    QApplication::processEvents();
+    EXPECT_EQ(f.Panel1->width(), 407);
+    EXPECT_EQ(f.surface->width(), 478);
+}
+
+TEST_F(EditForm, OpeningFillsTheGridAndPlacesTheMarkers)
+{
+    openGraph(triangle);
+    Tedit& f = form();
+    EXPECT_EQ(f.fname, QStringLiteral("g.txt"));
+    ASSERT_EQ(f.matr->colCount(), 4);
+    ASSERT_EQ(f.matr->rowCountAll(), 4);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(f.matr->cell(k, 0), QString::number(k));
+        EXPECT_EQ(f.matr->cell(0, k), QString::number(k));
+    }
+    EXPECT_EQ(f.matr->cell(2, 1), QStringLiteral("7")); // row 1, column 2: the edge 1 -> 2
+    EXPECT_EQ(f.matr->cell(1, 3), QStringLiteral("5"));
+    EXPECT_EQ(f.matr->cell(1, 2), QStringLiteral("0"));
+    EXPECT_EQ(f.markercount, 3);
+    EXPECT_EQ(markerChildren(), 3);
+    for (int v = 1; v <= 3; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(marker(v)->Caption(), QString::number(v));
+        EXPECT_EQ(marker(v)->index, v);
+        EXPECT_EQ(QSize(marker(v)->Width(), marker(v)->Height()), QSize(19, 19));
+        EXPECT_EQ(centre(v), triangle.coords[std::size_t(v - 1)]);
+        EXPECT_TRUE(marker(v)->isVisible());
+    }
+    EXPECT_EQ(marker(2)->Left(), 241);
+    EXPECT_EQ(marker(2)->Top(), 41);
+    // The edges on the form colour, black, the weights in their own colour on a white box.
+    const QImage image = f.surface->drawing();
+    EXPECT_EQ(at(image, 300, 300), background);
+    EXPECT_EQ(at(image, 100, 50), black);
+    EXPECT_EQ(at(image, 50, 100), black);
+    EXPECT_TRUE(boxHas(image, QRect(150, 50, 8, 12), label));
+    EXPECT_EQ(f.surface->canvas().fontColor(), Tedit::labelColor);
+    EXPECT_EQ(f.surface->canvas().penColor(), toolkit::clBlack);
+}
+
+TEST_F(EditForm, AGraphWithoutVerticesOpensWithOneEmptyCell)
+{
+    openGraph({0, false, false, {}, {}});
+    Tedit& f = form();
+    EXPECT_EQ(f.matr->colCount(), 2);
+    EXPECT_EQ(f.matr->rowCountAll(), 2);
+    EXPECT_EQ(f.matr->cell(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(f.matr->cell(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(f.markercount, 0);
+    EXPECT_EQ(markerChildren(), 0);
+    const QImage image = f.surface->drawing();
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            ASSERT_EQ(at(image, x, y), background) << x << "," << y;
+    // Its one cell stands for no vertex: typing into it changes nothing.
+    f.matrSetEditText(1, 1, QStringLiteral("3"));
+    EXPECT_EQ(f.graf->count, 0);
+    EXPECT_EQ(f.graf->matrix[1][1], 0);
+    // Edge commands have no vertex to pick.
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    QTest::mouseClick(f.Button6, Qt::LeftButton);
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    const QString noVertex =
+        QStringLiteral("A gráfnak még nincs szögpontja: előbb vegyen fel egyet az „Új szögpont” gombbal.");
+    EXPECT_EQ(messages.texts, (QStringList{noVertex, noVertex}));
+    EXPECT_FALSE(f.picking);
+}
+
+TEST_F(EditForm, ADragStepErasesAndRedrawsTheEdgesAtTheNewCentre)
+{
+    openGraph(triangle);
+    Tedit& f = form();
+    // Vertex 2 pressed at its centre and moved 200 pixels down.
+    press(marker(2), QPoint(9, 9));
+    moveMouse(marker(2), QPoint(9, 209));
+    EXPECT_EQ(centre(2), (Coord{250, 250}));
+    EXPECT_EQ(coords(2), (Coord{250, 250}));
+    const QImage image = f.surface->drawing();
+    // The old line is gone; the old weight leaves its white box without the number.
+    EXPECT_EQ(at(image, 100, 50), background);
+    EXPECT_EQ(at(image, 200, 50), background);
+    EXPECT_EQ(at(image, 150, 50), white);
+    EXPECT_FALSE(boxHas(image, QRect(150, 50, 8, 12), label));
+    // The edge runs from vertex 1's centre to the new one, black, its weight at the new middle.
+    for (int d : {10, 50, 150, 190})
+        EXPECT_EQ(at(image, 50 + d, 50 + d), black) << d;
+    EXPECT_TRUE(boxHas(image, QRect(150, 150, 8, 12), label));
+    // The edge that does not touch vertex 2 is still there.
+    EXPECT_EQ(at(image, 50, 100), black);
+    // The colours are back for the next drawing.
+    EXPECT_EQ(f.surface->canvas().penColor(), toolkit::clBlack);
+    EXPECT_EQ(f.surface->canvas().fontColor(), Tedit::labelColor);
+    // The markers lie over the lines: a point of the line inside marker 1 shows its white fill.
+    const QImage picture = f.surface->picture();
+    EXPECT_EQ(at(image, 55, 55), black);
+    EXPECT_EQ(at(picture, 55, 55), white);
+    release(marker(2), QPoint(9, 209));
+    EXPECT_FALSE(marker(2)->isdown);
+    // A move after the release drags no more.
+    moveMouse(marker(2), QPoint(30, 30), Qt::NoButton);
+    EXPECT_EQ(centre(2), (Coord{250, 250}));
+}
+
+TEST_F(EditForm, DraggingStopsAtTheLeftAndTopEdgesEachAxisOnItsOwn)
+{
+    openGraph({2, false, false, {{1, 2, 1}, {2, 1, 1}}, {{30, 30}, {200, 200}}});
+    press(marker(1), QPoint(9, 9));
+    moveMouse(marker(1), QPoint(9 - 40, 9 + 10)); // left would be -19: only y follows
+    EXPECT_EQ(marker(1)->Left(), 21);
+    EXPECT_EQ(marker(1)->Top(), 31);
+    moveMouse(marker(1), QPoint(9 + 5, 9 - 50)); // top would be -19: only x follows
+    EXPECT_EQ(marker(1)->Left(), 26);
+    EXPECT_EQ(marker(1)->Top(), 31);
+    moveMouse(marker(1), QPoint(9 - 26, 9 - 31)); // exactly to the corner
+    EXPECT_EQ(marker(1)->Left(), 0);
+    EXPECT_EQ(marker(1)->Top(), 0);
+    EXPECT_EQ(coords(1), (Coord{9, 9}));
+    // No limit to the right or at the bottom.
+    moveMouse(marker(1), QPoint(9 + 600, 9 + 700));
+    EXPECT_EQ(coords(1), (Coord{609, 709}));
+    release(marker(1), QPoint(0, 0));
+}
+
+TEST_F(EditForm, APressWithoutMovingChangesNoPositionButIsPicked)
+{
+    openGraph(triangle);
+    press(marker(3), QPoint(2, 15));
+    release(marker(3), QPoint(2, 15));
+    EXPECT_EQ(coords(3), (Coord{50, 250}));
+    EXPECT_EQ(centre(3), (Coord{50, 250}));
+    EXPECT_EQ(form().picked, 3);
+    EXPECT_EQ(marker(3)->smx, 2);
+    EXPECT_EQ(marker(3)->smy, 15);
+}
+
+TEST_F(EditForm, ANewVertexFollowsThePointerUntilItIsPressed)
+{
+    openGraph({2, false, false, {{1, 2, 1}, {2, 1, 1}}, {{30, 30}, {100, 30}}});
+    Tedit& f = form();
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    ASSERT_EQ(f.markercount, 3);
+    EXPECT_EQ(f.graf->count, 3);
+    EXPECT_TRUE(f.placing);
+    EXPECT_EQ(marker(3)->Caption(), QStringLiteral("3"));
+    EXPECT_EQ(marker(3)->index, 3);
+    EXPECT_EQ(marker(3)->pos(), QPoint(0, 0));
+    EXPECT_EQ(f.matr->colCount(), 4);
+    EXPECT_EQ(f.matr->cell(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(f.matr->cell(0, 3), QStringLiteral("3"));
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(f.matr->cell(3, k), QStringLiteral("0"));
+        EXPECT_EQ(f.matr->cell(k, 3), QStringLiteral("0"));
+    }
+    EXPECT_EQ(f.matr->cell(2, 1), QStringLiteral("1")); // earlier cells stay
+    moveMouse(f.surface, QPoint(200, 150), Qt::NoButton);
+    EXPECT_EQ(centre(3), (Coord{200, 150}));
+    // Over another marker it still follows the pointer.
+    moveMouse(marker(1), QPoint(2, 3), Qt::NoButton);
+    EXPECT_EQ(centre(3), (Coord{23, 24}));
+    EXPECT_EQ(centre(1), (Coord{30, 30}));
+    moveMouse(f.surface, QPoint(180, 200), Qt::NoButton);
+    press(marker(3), QPoint(9, 9));
+    release(marker(3), QPoint(9, 9));
+    EXPECT_FALSE(f.placing);
+    EXPECT_EQ(coords(3), (Coord{180, 200}));
+    moveMouse(f.surface, QPoint(300, 300), Qt::NoButton);
+    EXPECT_EQ(centre(3), (Coord{180, 200}));
+}
+
+TEST_F(EditForm, APlacementEndedOtherwiseKeepsWhereTheMarkerStands)
+{
+    openGraph({1, false, false, {}, {{30, 30}}});
+    Tedit& f = form();
+    // Ended by a press outside every marker.
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    moveMouse(f.surface, QPoint(150, 150), Qt::NoButton);
+    press(f.surface, QPoint(300, 300));
+    release(f.surface, QPoint(300, 300));
+    EXPECT_FALSE(f.placing);
+    EXPECT_EQ(coords(2), (Coord{150, 150}));
+    EXPECT_EQ(centre(2), (Coord{150, 150}));
+    // Overtaken by a further new vertex.
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    moveMouse(f.surface, QPoint(120, 200), Qt::NoButton);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    EXPECT_EQ(coords(3), (Coord{120, 200}));
+    moveMouse(f.surface, QPoint(60, 220), Qt::NoButton);
+    EXPECT_EQ(centre(3), (Coord{120, 200})); // only the newest one follows
+    EXPECT_EQ(centre(4), (Coord{60, 220}));
+    // Saved while still placing: the file has the position the user sees.
+    QTest::mouseClick(f.Button4, Qt::LeftButton);
+    const Tgraf saved = readGraph(QStringLiteral("g.txt"));
+    ASSERT_EQ(saved.count, 4);
+    EXPECT_EQ(saved.coords[2], (Coord{150, 150}));
+    EXPECT_EQ(saved.coords[3], (Coord{120, 200}));
+    EXPECT_EQ(saved.coords[4], (Coord{60, 220}));
+}
+
+TEST_F(EditForm, ShowingTheFormEndsAPlacement)
+{
+    openGraph({1, false, false, {}, {{30, 30}}});
+    Tedit& f = form();
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    f.hide();
+    f.show();
+    EXPECT_FALSE(f.placing);
+    moveMouse(f.surface, QPoint(150, 150), Qt::NoButton);
+    EXPECT_EQ(marker(2)->pos(), QPoint(0, 0));
+}
+
+TEST_F(EditForm, APickEndsOnlyOnAMarkerPressAndNoCommandRunsMeanwhile)
+{
+    GraphSpec unweighted = triangle;
+    unweighted.weighted = false;
+    openGraph(unweighted);
+    Tedit& f = form();
+    f.sg->setChecked(false);
+    int rounds = 0;
+    bool disabledWhileWaiting = true;
+    bool gridUsable = false;
+    bool openAfterClose = false;
+    testing_support::WaitDriver driver([&] {
+        if (!f.picking)
+            return;
+        ++rounds;
+        for (QPushButton* b : {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5, f.Button6})
+            disabledWhileWaiting = disabledWhileWaiting && !b->isEnabled();
+        gridUsable = f.matr->isEnabled();
+        if (rounds <= 3) {
+            // Presses outside the markers, a disabled command and the frame's close button.
+            press(f.surface, QPoint(300, 300 + rounds));
+            release(f.surface, QPoint(300, 300 + rounds));
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+            f.close();
+            openAfterClose = f.isVisible();
+        } else {
+            clickMarker(f, rounds == 4 ? 2 : 3);
+        }
+    });
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    EXPECT_EQ(rounds, 5);
+    EXPECT_TRUE(disabledWhileWaiting);
+    EXPECT_TRUE(gridUsable);
+    EXPECT_TRUE(openAfterClose);
+    EXPECT_EQ(f.graf->count, 3); // "Új szögpont" did not run inside the pick
+    EXPECT_EQ(f.graf->matrix[2][3], 1);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    // The close asked for meanwhile happened when the command had ended.
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), 2);
+    EXPECT_TRUE(f.Button1->isEnabled());
+}
+
+TEST_F(EditForm, AGraphHoldsAtMostOneHundredVertices)
+{
+    GraphSpec spec{99, false, false, {}, {}};
+    for (int i = 1; i <= 99; ++i)
+        spec.coords.push_back({10 + (i % 10) * 30, 10 + (i / 10) * 30});
+    openGraph(spec);
+    Tedit& f = form();
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    EXPECT_EQ(f.graf->count, 100);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Egy gráfnak legfeljebb 100 szögpontja lehet.")});
+    EXPECT_EQ(f.graf->count, 100);
+    EXPECT_EQ(f.markercount, 100);
+    EXPECT_EQ(markerChildren(), 100);
+    EXPECT_EQ(f.matr->colCount(), 101);
+}
+
+TEST_F(EditForm, ReleaseDropsTheGraphAndTheMarkers)
+{
+    openGraph(triangle);
+    Tedit& f = form();
+    f.release();
+    EXPECT_EQ(f.graf, nullptr);
+    EXPECT_EQ(f.markercount, 0);
+    EXPECT_EQ(markerChildren(), 0);
+    // Handlers that still arrive find no graph and do nothing.
+    f.matrSetEditText(1, 1, QStringLiteral("x"));
+    f.FormMouseMove({}, 10, 10);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
