@@ -99,24 +99,44 @@ Arrowhead arrowhead(std::int64_t dx, std::int64_t dy, int len, double angle)
 }
 
 // Arrowheads depend only on the direction of the edge; a drag redraws thousands of edges of
-// which few changed, so the results are kept (same arithmetic, looked up by its inputs).
+// which few changed, so the heads of the usual size are kept (the same arithmetic, looked up by
+// its inputs).
 const Arrowhead& cachedArrowhead(std::int64_t dx, std::int64_t dy, int len, double angle)
 {
     struct Entry {
-        std::int64_t dx, dy;
-        double angle;
-        int len;
-        bool used;
-        Arrowhead head;
+        std::int32_t dx, dy;
+        std::int16_t ends[4];
     };
-    constexpr std::size_t size = 8192;
-    thread_local std::vector<Entry> cache(size, Entry{0, 0, 0, 0, false, {}});
-    std::uint64_t h = std::uint64_t(dx) * 0x9E3779B97F4A7C15ull ^ (std::uint64_t(dy) + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    h ^= h >> 29;
-    Entry& e = cache[h & (size - 1)];
-    if (!e.used || e.dx != dx || e.dy != dy || e.len != len || e.angle != angle)
-        e = {dx, dy, angle, len, true, arrowhead(dx, dy, len, angle)};
-    return e.head;
+    constexpr std::size_t size = 16384;
+    constexpr std::int32_t unused = std::numeric_limits<std::int32_t>::min();
+    thread_local std::vector<Entry> cache(size, Entry{unused, unused, {}});
+    thread_local Arrowhead result;
+    const bool keep = len == arrowLength && angle == arrowAngle && dx > unused && dx <= std::numeric_limits<std::int32_t>::max() &&
+                      dy >= unused && dy <= std::numeric_limits<std::int32_t>::max();
+    if (!keep) {
+        result = arrowhead(dx, dy, len, angle);
+        return result;
+    }
+    std::uint64_t h = std::uint64_t(dx) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(dy) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 31;
+    // A few neighbouring places are tried before one is taken over.
+    constexpr std::size_t probes = 4;
+    const std::size_t home = h & (size - 1);
+    Entry* found = nullptr;
+    for (std::size_t k = 0; k < probes && !found; ++k) {
+        Entry& e = cache[(home + k) & (size - 1)];
+        if ((e.dx == dx && e.dy == dy) || e.dx == unused)
+            found = &e;
+    }
+    Entry& e = found ? *found : cache[(home + (std::size_t(dy) & (probes - 1))) & (size - 1)];
+    if (e.dx != dx || e.dy != dy) {
+        const Arrowhead head = arrowhead(dx, dy, len, angle);
+        e = {std::int32_t(dx), std::int32_t(dy),
+             {std::int16_t(head.first.dx), std::int16_t(head.first.dy), std::int16_t(head.second.dx),
+              std::int16_t(head.second.dy)}};
+    }
+    result = {{e.ends[0], e.ends[1]}, {e.ends[2], e.ends[3]}};
+    return result;
 }
 
 void line(toolkit::Canvas& canvas, int x, int y, const Offset& o)

@@ -109,24 +109,18 @@ std::int64_t floorDiv(__int128 a, std::int64_t b, std::int64_t& rem)
     return std::int64_t(q);
 }
 
-// Walks a line along its major axis: every step sets one pixel while the minor coordinate v is
-// within [0, vLimit) and moves v by S (toward which the line runs) when the remainder carries.
-// Written without data-dependent branches, which a line's irregular steps would mispredict.
-template <int S>
-void walkLine(std::uint32_t* base, std::int64_t index, std::int64_t v, std::int64_t rem, std::int64_t step,
-              std::int64_t den, std::int64_t count, std::int64_t majorStep, std::int64_t minorStep,
-              std::int64_t vLimit, std::uint32_t pixel)
+// The pixels of a visible stretch of a line: step i is at i along the major axis and at
+// acc >> 32 along the minor one, acc growing by the slope.
+template <bool XMajor>
+void setLinePixels(std::uint32_t* first, std::int64_t acc, std::int64_t slope, std::int64_t n, std::int64_t stride,
+                   std::uint32_t pixel)
 {
-    for (std::int64_t i = 0; i < count; ++i) {
-        if (std::uint64_t(v) < std::uint64_t(vLimit))
-            base[index] = pixel;
-        else if (S > 0 ? v >= vLimit : v < 0)
-            break; // gone past the image for good
-        rem += step;
-        const bool carry = S > 0 ? rem >= den : rem < 0;
-        v += carry ? S : 0;
-        index += majorStep + (carry ? S * minorStep : 0);
-        rem -= carry ? S * den : 0;
+    if constexpr (XMajor) {
+        for (std::int64_t i = 0; i < n; ++i, acc += slope)
+            first[i + (acc >> 32) * stride] = pixel;
+    } else {
+        for (std::int64_t i = 0, row = 0; i < n; ++i, acc += slope, row += stride)
+            first[row + (acc >> 32)] = pixel;
     }
 }
 
@@ -164,21 +158,55 @@ void plotLinePixels(QImage& image, std::int64_t x1, std::int64_t y1, std::int64_
             reinterpret_cast<std::uint32_t*>(bits + (xMajor ? v1 : u1) * bpl)[xMajor ? u1 : v1] = pixel;
         return;
     }
-    // v(u) = v1 + floor((2 (u - u1) dv + du) / (2 du)), kept as v and a remainder in [0, 2 du).
+    // The minor coordinate at the first visible step, v1 + floor((2 (us - u1) dv + du) / (2 du)),
+    // exactly; from there on v advances by the slope dv / du in 32.32 fixed point. The result is
+    // a function of the end points alone, so drawing the line again sets the same pixels.
     const std::int64_t den = 2 * du;
     std::int64_t rem = du;
-    const std::int64_t v = us == u1 ? v1 : v1 + floorDiv(__int128(2) * (us - u1) * dv + du, den, rem);
+    const std::int64_t vStart = us == u1 ? v1 : v1 + floorDiv(__int128(2) * (us - u1) * dv + du, den, rem);
+    constexpr std::int64_t one = std::int64_t(1) << 32;
+    const bool small = du < (std::int64_t(1) << 30); // the products below fit 64 bits
+    const std::int64_t acc0 = small ? rem * one / den : std::int64_t(__int128(rem) * one / den);
+    const std::int64_t slope = small ? 2 * dv * one / den : std::int64_t(__int128(2 * dv) * one / den);
+    const std::int64_t count = ue - us + 1;
+    auto vAt = [&](std::int64_t i) { return vStart + ((acc0 + i * slope) >> 32); };
+    auto visible = [&](std::int64_t i) { return vAt(i) >= 0 && vAt(i) < vLimit; };
+    // The steps whose v lies within the image form one range, v being monotonic: find it.
+    std::int64_t lo = 0;
+    std::int64_t hi = count - 1;
+    const bool inside = u1 >= 0 && u2 < uLimit && v1 >= 0 && v1 < vLimit && v2 >= 0 && v2 < vLimit;
+    if (slope != 0 && !inside) {
+        // Estimates from the line's equation, then made exact by stepping.
+        const __int128 f = __int128(1) << 32;
+        const __int128 entry = ((slope > 0 ? -vStart : vLimit - 1 - vStart) * f - acc0) / slope;
+        const __int128 exit = ((slope > 0 ? vLimit - 1 - vStart : -vStart) * f - acc0) / slope;
+        lo = std::int64_t(std::clamp<__int128>(entry, 0, count - 1));
+        hi = std::int64_t(std::clamp<__int128>(exit, 0, count - 1));
+        if (lo > hi)
+            std::swap(lo, hi);
+    }
+    while (lo > 0 && visible(lo - 1))
+        --lo;
+    while (lo <= hi && !visible(lo))
+        ++lo;
+    while (hi < count - 1 && visible(hi + 1))
+        ++hi;
+    while (hi >= lo && !visible(hi))
+        --hi;
+    if (lo > hi)
+        return;
     const std::int64_t stride = bpl / qsizetype(sizeof(std::uint32_t));
     const std::int64_t majorStep = xMajor ? 1 : stride;
     const std::int64_t minorStep = xMajor ? stride : 1;
-    // The index is only used while v lies within the image.
-    const std::int64_t index = xMajor ? v * stride + us : us * stride + v;
-    auto* base = reinterpret_cast<std::uint32_t*>(bits);
-    const std::int64_t count = ue - us + 1;
-    if (dv >= 0)
-        walkLine<1>(base, index, v, rem, 2 * dv, den, count, majorStep, minorStep, vLimit, pixel);
+    std::uint32_t* const pixels = reinterpret_cast<std::uint32_t*>(bits);
+    // Start at the first visible pixel, keeping only the fraction of the accumulator.
+    std::int64_t acc = acc0 + lo * slope;
+    const std::int64_t first = (us + lo) * majorStep + (vStart + (acc >> 32)) * minorStep;
+    acc &= one - 1;
+    if (xMajor)
+        setLinePixels<true>(pixels + first, acc, slope, hi - lo + 1, stride, pixel);
     else
-        walkLine<-1>(base, index, v, rem, 2 * dv, den, count, majorStep, minorStep, vLimit, pixel);
+        setLinePixels<false>(pixels + first, acc, slope, hi - lo + 1, stride, pixel);
 }
 
 } // namespace
@@ -203,7 +231,7 @@ void ImageCanvas::drawLine(int x1, int y1, int x2, int y2)
     p.drawLine(x1, y1, x2, y2);
 }
 
-const ImageCanvas::TextMask& ImageCanvas::textMask(const QString& text)
+ImageCanvas::TextMask& ImageCanvas::textMask(const QString& text)
 {
     if (textCache_.empty() || cachedTexts_ >= maxCachedTexts / 2) {
         textCache_.assign(maxCachedTexts, CachedText{});
@@ -243,6 +271,7 @@ const ImageCanvas::TextMask& ImageCanvas::textMask(const QString& text)
             while (x < rendered.width() && qAlpha(row[x]) >= 128)
                 ++x;
             mask.runs.push_back({from - pad, y - pad, x - from});
+            mask.bounds |= QRect(from - pad, y - pad, x - from, 1);
         }
     }
     CachedText& entry = textCache_[slot];
@@ -267,13 +296,38 @@ void ImageCanvas::drawText(int x, int y, const QString& text)
         return;
     }
     flush();
-    const TextMask& mask = textMask(text);
+    TextMask& mask = textMask(text);
     const std::int64_t w = image_.width();
     const std::int64_t h = image_.height();
     if (w <= 0 || h <= 0)
         return;
     uchar* bits = image_.bits();
     const qsizetype bpl = image_.bytesPerLine();
+    const bool inside = std::int64_t(x) + std::min(0, mask.bounds.left()) >= 0 &&
+                        std::int64_t(y) + std::min(0, mask.bounds.top()) >= 0 &&
+                        std::int64_t(x) + std::max(mask.width, mask.bounds.right() + 1) <= w &&
+                        std::int64_t(y) + std::max(height_, mask.bounds.bottom() + 1) <= h;
+    if (inside) {
+        // The usual case, a text wholly within the image: its pixels by their offsets.
+        const qsizetype stride = bpl / qsizetype(sizeof(std::uint32_t));
+        if (mask.stride != stride) {
+            mask.offsets.clear();
+            for (const Run& run : mask.runs)
+                for (int i = 0; i < run.length; ++i)
+                    mask.offsets.push_back(std::int32_t(run.y * stride + run.x + i));
+            mask.stride = stride;
+        }
+        std::uint32_t* corner = reinterpret_cast<std::uint32_t*>(bits + qsizetype(y) * bpl) + x;
+        if (brushStyle() == BrushStyle::Solid) {
+            const std::uint32_t box = argb(brushColor());
+            for (int r = 0; r < height_; ++r)
+                std::fill_n(corner + qsizetype(r) * stride, mask.width, box);
+        }
+        const std::uint32_t ink = argb(fontColor());
+        for (const std::int32_t offset : mask.offsets)
+            corner[offset] = ink;
+        return;
+    }
     auto fill = [&](std::int64_t row, std::int64_t from, std::int64_t to, std::uint32_t pixel) {
         if (row < 0 || row >= h)
             return;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -96,11 +97,15 @@ private:
     struct TextMask {
         int width = 0;
         std::vector<Run> runs;
+        QRect bounds; // of the set pixels, relative to the text's corner
+        // The set pixels as offsets in an image of the given stride (made when first drawn).
+        qsizetype stride = -1;
+        std::vector<std::int32_t> offsets;
     };
 
     QPainter& painter();
     bool direct() const;
-    const TextMask& textMask(const QString& text);
+    TextMask& textMask(const QString& text);
     void plotLine(int x1, int y1, int x2, int y2, Color color);
 
     QImage& image_;
