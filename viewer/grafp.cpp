@@ -106,18 +106,36 @@ void Tgrafp::clearmarkers()
 
 void Tgrafp::drawedges()
 {
+    beginDrawing();
     const int n = vertexCount();
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b)
             drawedge(a, b);
+    endDrawing();
+}
+
+void Tgrafp::beginDrawing()
+{
+    // Drawing from outside a paint goes onto what the panel shows and shows at its next paint.
+    if (drawing_++ == 0 && !painting_)
+        ensureSurface();
+}
+
+void Tgrafp::endDrawing()
+{
+    if (--drawing_ == 0 && !painting_)
+        update();
 }
 
 void Tgrafp::drawedge(int a, int b)
 {
+    if (a < 1 || b < 1 || a > vertexCount() || b > vertexCount())
+        return;
     const auto ia = std::size_t(a);
     const auto ib = std::size_t(b);
     if (graf.matrix[ia][ib] == 0)
         return;
+    beginDrawing();
     toolkit::Canvas& c = canvas();
     if (erasing) {
         c.setPenColor(background());
@@ -127,6 +145,7 @@ void Tgrafp::drawedge(int a, int b)
         c.setFontColor(labelcolor[ia][ib]);
     }
     doconnect(c, graf, a, b);
+    endDrawing();
 }
 
 void Tgrafp::markerdown(TSzogPont& marker, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
@@ -157,7 +176,7 @@ void Tgrafp::markermove(TSzogPont& marker, Qt::KeyboardModifiers, int x, int y)
     if (v < 1 || v > vertexCount())
         return;
     // What the surface shows must be up to date before parts of it are erased.
-    ensureSurface();
+    beginDrawing();
     erasing = true;
     const int n = vertexCount();
     for (int i = 1; i <= n; ++i) {
@@ -168,11 +187,13 @@ void Tgrafp::markermove(TSzogPont& marker, Qt::KeyboardModifiers, int x, int y)
     graf.coords[std::size_t(v)] = {marker.CX(), marker.CY()};
     drawedges();
     // The markers are child widgets and lie on top of the drawing by themselves.
-    update();
+    endDrawing();
 }
 
 void Tgrafp::paintSurface(toolkit::Canvas& c)
 {
+    const bool outer = !painting_;
+    painting_ = true;
     // The panel itself: background (already filled), bevel, caption.
     const int w = width();
     const int h = height();
@@ -195,6 +216,8 @@ void Tgrafp::paintSurface(toolkit::Canvas& c)
     }
     // Then the edges, over the panel and under the markers.
     drawedges();
+    if (outer)
+        painting_ = false;
 }
 
 void Tgrafp::paintEvent(QPaintEvent* event)

@@ -58,8 +58,13 @@ protected:
 private:
     // graf.count within the tables.
     int vertexCount() const;
+    // Around drawing on the surface: brings it up to date first, asks for a paint after.
+    void beginDrawing();
+    void endDrawing();
 
     Bevel bevel_ = Bevel::None;
     QString caption_;
     toolkit::Color captionColor_ = toolkit::clBlack;
+    int drawing_ = 0;
+    bool painting_ = false;
 };

@@ -310,6 +310,29 @@ TEST(Grafp, DragCrossingEdgesLeavesNoGaps)
     EXPECT_EQ(after, panel.drawing());
 }
 
+TEST(Grafp, DrawedgeFromOutsideAPaintGoesOnTheSurface)
+{
+    WorkDir dir;
+    writeGraph("g.txt", false, false, {{50, 50}, {250, 50}}, {{1, 2, 1}, {2, 1, 1}});
+    Panel panel;
+    panel.loadgraph(QStringLiteral("g.txt"));
+    panel.invalidateSurface(); // a paint is pending
+    panel.edgecolor[1][2] = toolkit::clRed;
+    panel.drawedge(1, 2);
+    // The pending paint came first, then the red line over the black one.
+    EXPECT_EQ(px(panel.drawing(), 150, 50), toolkit::clRed);
+    panel.edgecolor[2][1] = toolkit::clBlue;
+    panel.drawedges();
+    EXPECT_EQ(px(panel.drawing(), 150, 50), toolkit::clBlue);
+    // No such edge, no such vertex: nothing drawn.
+    const QImage before = panel.drawing().copy();
+    panel.drawedge(1, 1);
+    panel.drawedge(0, 2);
+    panel.drawedge(2, 3);
+    panel.drawedge(101, 101);
+    EXPECT_EQ(panel.drawing(), before);
+}
+
 TEST(Grafp, CaptionBar)
 {
     Tgrafp bar;
