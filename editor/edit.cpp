@@ -136,6 +136,10 @@ Tedit::Tedit(QWidget* parent) : QDialog(parent)
     matr->setSelectionBehavior(QAbstractItemView::SelectItems);
     matr->setShowGrid(true);
     matr->setEditable(true);
+    // A cell's editor opens when the user types into it, presses F2, or clicks or double-clicks
+    // the selected cell; a click elsewhere only selects, so that ranges can be selected.
+    matr->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     matr->setEditTextHandler([this](int col, int row, const QString& text) { matrSetEditText(col, row, text); });
     panelLayout->addWidget(matr, 1);
 

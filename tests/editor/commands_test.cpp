@@ -283,6 +283,25 @@ TEST_F(Commands, TypingIntoTheMatrix)
     }
 }
 
+TEST_F(Commands, AClickSelectsACellAndTypingOpensItsEditor)
+{
+    openGraph({2, true, false, {}, {{20, 20}, {200, 20}}});
+    Tedit& f = form();
+    toolkit::StringGrid* grid = f.matr;
+    const QModelIndex index = grid->model()->index(0, 1); // row 1, column 2
+    const QPoint middle = grid->visualRect(index).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_EQ(grid->indexWidget(index), nullptr); // selected, not yet edited
+    typeText(grid, QStringLiteral("4"));
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(index));
+    ASSERT_NE(editor, nullptr);
+    typeText(editor, QStringLiteral("2"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(m(1, 2), 42);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("42"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
 TEST_F(Commands, ZeroTypedIntoACellRemovesTheEdge)
 {
     openGraph({2, false, false, {{1, 2, 1}, {2, 1, 1}}, {{20, 20}, {200, 20}}});

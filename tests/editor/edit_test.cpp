@@ -85,7 +85,8 @@ TEST_F(EditForm, LayoutAndTexts)
     EXPECT_EQ(f.matr->width(), 295);
     EXPECT_EQ(f.Splitter1->handleWidth(), 7);
     EXPECT_EQ(f.surface->background(), 0xF4DAC1u);
-    EXPECT_EQ(f.matr->editTriggers(), QAbstractItemView::AllEditTriggers);
+    EXPECT_TRUE(f.matr->editTriggers() & QAbstractItemView::AnyKeyPressed);
+    EXPECT_FALSE(f.matr->editTriggers() & QAbstractItemView::CurrentChanged);
     // A wider form gives the surface the room; Panel1 keeps its width.
     f.resize(f.width() + 100, f.height());
     QApplication::processEvents();
