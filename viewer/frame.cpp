@@ -6,6 +6,7 @@
 #include "toolkit/wait.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -34,11 +35,22 @@ public:
     FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+        // Measuring a text lays it out, which the view asks for often; each text is measured
+        // once.
+        const QString text = index.data(Qt::DisplayRole).toString();
+        auto found = widths_.constFind(text);
+        if (found == widths_.cend()) {
+            if (widths_.size() >= maxCached)
+                widths_.clear();
+            found = widths_.insert(text, QStyledItemDelegate::sizeHint(option, index).width());
+        }
+        return {*found, height_};
     }
 
 private:
+    static constexpr qsizetype maxCached = 20000;
     int height_;
+    mutable QHash<QString, int> widths_;
 };
 
 QPoint localPos(QMouseEvent* event)
@@ -305,7 +317,7 @@ void WalkFrame::endbuttClick()
 
 void WalkFrame::prgClick()
 {
-    selectListingLine(curline);
+    selectListingLine(curline, true);
 }
 
 void WalkFrame::stepwait()
@@ -331,13 +343,12 @@ void WalkFrame::showseen()
 }
 
 // Selects line n of the listing (-1: none) without taking it for the user's click.
-void WalkFrame::selectListingLine(int n)
+void WalkFrame::selectListingLine(int n, bool force)
 {
     const bool valid = n >= 0 && n < prg->count();
-    if (valid && prg->currentRow() == n && prg->item(n)->isSelected() && prg->selectedItems().size() == 1)
+    if (!force && n == shownLine_)
         return;
-    if (!valid && prg->currentRow() < 0 && prg->selectedItems().isEmpty())
-        return;
+    shownLine_ = valid ? n : -1;
     settingLine_ = true;
     const QSignalBlocker blocker(prg);
     if (valid) {

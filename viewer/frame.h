@@ -202,12 +202,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void selectListingLine(int n);
+    // Selects line n of the listing (-1: none); unless forced, only when it is not the line
+    // selected last.
+    void selectListingLine(int n, bool force = false);
     void endRun();
 
     bool running_ = false;
     bool closePending_ = false;
     bool settingLine_ = false;
+    int shownLine_ = -1; // the listing line selected last; none at first
 };
 
 } // namespace viewer
