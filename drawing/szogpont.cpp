@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -66,6 +68,12 @@ void TSzogPont::setFontColor(toolkit::Color color)
         return;
     textColor_ = color;
     update();
+}
+
+int TSzogPont::position(int centre, int size)
+{
+    constexpr std::int64_t limit = std::int64_t(1) << 30;
+    return int(std::clamp<std::int64_t>(std::int64_t(centre) - size / 2, -limit, limit));
 }
 
 QPoint TSzogPont::captionOffset(int textWidth, int textHeight) const

@@ -45,8 +45,8 @@ public:
     // The centre through the size at the time of the call: Left + Width div 2.
     int CX() const { return Left() + Width() / 2; }
     int CY() const { return Top() + Height() / 2; }
-    void setCX(int cx) { setLeft(cx - Width() / 2); }
-    void setCY(int cy) { setTop(cy - Height() / 2); }
+    void setCX(int cx) { setLeft(position(cx, Width())); }
+    void setCY(int cy) { setTop(position(cy, Height())); }
 
     bool isdown = false;
     int index = 0;
@@ -66,6 +66,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // centre - size div 2, kept within the positions a widget can take (a graph file may hold
+    // any 32-bit coordinate).
+    static int position(int centre, int size);
+
     QString caption_;
     QFont font_;
     toolkit::Color brush_ = toolkit::clWhite;

@@ -77,6 +77,11 @@ TEST(SzogPont, CentreThroughTheSizeAtTheTimeOfTheCall)
     marker.setCX(-5);
     EXPECT_EQ(marker.Left(), -14);
     EXPECT_EQ(marker.CX(), -5);
+    // Coordinates far outside any surface still place the marker far outside.
+    marker.setCX(-2147483647 - 1);
+    marker.setCY(2147483647);
+    EXPECT_LT(marker.CX(), -1000000000);
+    EXPECT_GT(marker.CY(), 1000000000);
 }
 
 TEST(SzogPont, CaptionOffsetsTruncateTowardZero)

@@ -333,6 +333,25 @@ TEST(Grafp, DrawedgeFromOutsideAPaintGoesOnTheSurface)
     EXPECT_EQ(panel.drawing(), before);
 }
 
+TEST(Grafp, CoordinatesFarOutsideAreDrawnClipped)
+{
+    WorkDir dir;
+    writeGraph("far.txt", true, true, {{-2147483647 - 1, 2147483647}, {100, 100}, {2147483647, -2147483647 - 1}},
+               {{1, 2, 5}, {2, 1, -7}, {1, 3, 2}, {3, 2, 4}, {3, 3, 1}});
+    Panel panel;
+    panel.loadgraph(QStringLiteral("far.txt"));
+    EXPECT_EQ(childMarkers(panel).size(), 3);
+    TSzogPont* m = panel.markers[2];
+    QTest::mousePress(m, Qt::LeftButton, {}, QPoint(9, 9));
+    moveMouse(m, QPoint(59, 29), Qt::LeftButton);
+    EXPECT_EQ(panel.graf.coords[2], (Coord{150, 120}));
+    const QImage after = panel.drawing().copy();
+    // The edge from (150, 120) toward the far lower left leaves the panel at its left edge.
+    EXPECT_GT(countColour(after, QRect(0, 0, 150, 300), toolkit::clBlack), 100);
+    panel.repaintSurface();
+    EXPECT_EQ(after, panel.drawing());
+}
+
 TEST(Grafp, CaptionBar)
 {
     Tgrafp bar;
