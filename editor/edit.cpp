@@ -109,6 +109,10 @@ Tedit::Tedit(QWidget* parent) : QDialog(parent)
     surface = new EditSurface(Splitter1);
     surface->setBackground(formColor);
     surface->setCanvasFont(toolkit::uiFont(11));
+    // The canvas's own defaults: a black pen, and a solid white brush under every weight label.
+    surface->canvas().setPenColor(toolkit::clBlack);
+    surface->canvas().setBrush(toolkit::BrushStyle::Solid, toolkit::clWhite);
+    surface->canvas().setFontColor(labelColor);
     surface->setMinimumWidth(30);
     surface->setPaintRoutine([this](toolkit::Canvas& canvas) { FormPaint(canvas); });
     surface->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
@@ -195,6 +199,12 @@ Tedit::Tedit(QWidget* parent) : QDialog(parent)
 
 Tedit::~Tedit()
 {
+    // The children outlive this object's own part: a cell editor that commits while the grid is
+    // destroyed, or a late paint, must not reach the form any more.
+    matr->setEditTextHandler({});
+    surface->setPaintRoutine({});
+    surface->onMouseDown = {};
+    surface->onMouseMove = {};
     release();
 }
 
