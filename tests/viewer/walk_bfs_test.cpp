@@ -31,6 +31,11 @@ struct BfsCase {
     QString loopCaption;
 };
 
+void PrintTo(const BfsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BfsRun : public ::testing::TestWithParam<BfsCase> {};
 
 } // namespace

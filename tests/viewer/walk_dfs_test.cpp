@@ -37,6 +37,11 @@ struct DfsCase {
     std::vector<toolkit::Color> finalColours;
 };
 
+void PrintTo(const DfsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DfsRun : public ::testing::TestWithParam<DfsCase> {};
 
 } // namespace
