@@ -576,7 +576,7 @@ void Tedit::matrSetEditText(int col, int row, const QString& text)
     std::int32_t value = 0;
     const bool converts = toInt32(text, value);
     if (!converts || value == -1)
-        cellMessage(col, row, t::invalidData);
+        toolkit::showMessage(t::invalidData);
     if (!converts)
         value = -1;
     if (!graf)
@@ -587,26 +587,6 @@ void Tedit::matrSetEditText(int col, int row, const QString& text)
         matr->setCell(row, col, text);
     }
     surface->invalidateSurface();
-}
-
-namespace {
-// Keeps an open cell editor from closing while a message box has the focus.
-class KeepEditorOpen : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FocusOut; }
-};
-} // namespace
-
-void Tedit::cellMessage(int col, int row, const QString& text)
-{
-    const QModelIndex index = matr->model()->index(row - matr->fixedRows(), col - matr->fixedCols());
-    QPointer<QWidget> editor = index.isValid() ? matr->indexWidget(index) : nullptr;
-    KeepEditorOpen keeper;
-    if (editor)
-        editor->installEventFilter(&keeper);
-    toolkit::showMessage(text);
-    if (editor)
-        editor->removeEventFilter(&keeper);
 }
 
 void Tedit::Button4Click()

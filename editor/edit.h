@@ -123,8 +123,6 @@ private:
     // Ends a placement: the placed marker's centre becomes its vertex's position.
     void endPlacement();
     bool validVertex(int v) const { return graf && v >= 1 && v <= graf->count; }
-    // A message from the matrix editing, with the open cell editor kept open across it.
-    void cellMessage(int col, int row, const QString& text);
     void setCommandsEnabled(bool enabled);
 
     CatalogueGrid* grafok_ = nullptr; // the catalogue row of the open graph

@@ -17,6 +17,7 @@ CatalogueGrid::CatalogueGrid(QWidget* parent) : toolkit::StringGrid(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditable(false);
+    setTabKeyNavigation(false); // Tab moves on to the next control, as in the other windows
 }
 
 int CatalogueGrid::selectedEntry() const

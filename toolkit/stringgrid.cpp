@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QEvent>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 namespace toolkit {
@@ -242,13 +244,31 @@ void StringGrid::setEditable(bool editable)
     setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
 }
 
+namespace {
+// Keeps an open cell editor from closing while the edit handler runs: a message box shown by the
+// handler takes the focus, and closing the editor then would delete it in the middle of
+// handling its own keystroke.
+class KeepEditorOpen : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FocusOut; }
+};
+} // namespace
+
 void StringGrid::cellEdited(int col, int row, const QString& text)
 {
     if (col >= colCount() || row >= rowCountAll())
         return; // the grid shrank while the editor was open
     setCell(col, row, text);
-    if (editTextHandler_)
-        guard([&] { editTextHandler_(col, row, text); });
+    if (!editTextHandler_)
+        return;
+    const QModelIndex index = model()->index(row - fixedRows_, col - fixedCols_);
+    QPointer<QWidget> editor = index.isValid() ? indexWidget(index) : nullptr;
+    KeepEditorOpen keeper;
+    if (editor)
+        editor->installEventFilter(&keeper);
+    guard([&] { editTextHandler_(col, row, text); });
+    if (editor)
+        editor->removeEventFilter(&keeper);
 }
 
 } // namespace toolkit
