@@ -257,6 +257,9 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout) : QDialog(paren
 
     prg = new ListBox(13);
     prg->addItems(layout.listing);
+    // Every line of the listing stays in view; a line wider than the panel is cut at its edge
+    // until the user widens the panel.
+    prg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panel(3)->setContent(prg);
 
     lattam = new toolkit::StringGrid;
