@@ -152,7 +152,10 @@ void stroke(toolkit::Canvas& canvas, int x, int y, int len, double a)
     line(canvas, x, y, strokeOffset(len, a));
 }
 
-void nyilline(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2, int y2, int len, double angle)
+namespace {
+
+void drawArrowAndLine(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2, int y2, int len,
+                      double angle, bool withLine)
 {
     if (graf.directed) {
         const Arrowhead& head = cachedArrowhead(std::int64_t(x2) - x1, std::int64_t(y2) - y1, len, angle);
@@ -161,19 +164,33 @@ void nyilline(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2
         line(canvas, mx, my, head.first);
         line(canvas, mx, my, head.second);
     }
-    canvas.moveTo(x1, y1);
-    canvas.lineTo(x2, y2);
+    if (withLine) {
+        canvas.moveTo(x1, y1);
+        canvas.lineTo(x2, y2);
+    }
+}
+
+} // namespace
+
+void nyilline(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2, int y2, int len, double angle)
+{
+    drawArrowAndLine(canvas, graf, x1, y1, x2, y2, len, angle, true);
 }
 
 void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b)
+{
+    doconnect(canvas, graf, a, b, EdgeParts::all());
+}
+
+void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b, EdgeParts parts)
 {
     const std::int32_t w = graf.matrix[std::size_t(a)][std::size_t(b)];
     if (w == 0)
         return;
     const Coord& from = graf.coords[std::size_t(a)];
     const Coord& to = graf.coords[std::size_t(b)];
-    nyilline(canvas, graf, from.x, from.y, to.x, to.y, arrowLength, arrowAngle);
-    if (!graf.weighted)
+    drawArrowAndLine(canvas, graf, from.x, from.y, to.x, to.y, arrowLength, arrowAngle, parts.line);
+    if (!graf.weighted || !parts.weight)
         return;
     QString scratch;
     const QString& text = weightText(w, scratch);

@@ -18,5 +18,14 @@ void stroke(toolkit::Canvas& canvas, int x, int y, int len, double a);
 void nyilline(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2, int y2, int len, double angle);
 // The edge from a to b with its arrowhead and weight, if the graph has it.
 void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b);
+// The same with parts left out: a host that knows that a later drawing sets the same pixels in
+// the same colour (the opposite edge's line, the weight of an undirected edge's other half) may
+// leave them out, and the picture stays the same.
+struct EdgeParts {
+    bool line = true;
+    bool weight = true;
+    static constexpr EdgeParts all() { return {}; }
+};
+void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b, EdgeParts parts);
 // Every edge, a = 1..count and within it b = 1..count.
 void rp(toolkit::Canvas& canvas, const Tgraf& graf);

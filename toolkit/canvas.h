@@ -80,6 +80,9 @@ public:
     int textHeight(const QString& text) const override;
     int textWidth(const QString& text) const override;
 
+    // Whether a line from p to q sets exactly the pixels of the line from q to p.
+    bool linesAlikeBothWays() const { return direct(); }
+
     // Finishes pending drawing; the image may then be read or replaced.
     void flush();
     // Fills the whole image with a colour.

@@ -108,10 +108,32 @@ void Tgrafp::drawedges()
 {
     beginDrawing();
     const int n = vertexCount();
+    // The line of a->b is drawn again with b->a, later and over the same pixels; when both are
+    // of one colour the first drawing is left out, which changes no pixel of the result. So is
+    // the weight of an undirected edge's first half.
+    const bool alike = imageCanvas().linesAlikeBothWays();
     for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b)
-            drawedge(a, b);
+        for (int b = 1; b <= n; ++b) {
+            EdgeParts parts;
+            if (alike && a < b && graf.matrix[std::size_t(b)][std::size_t(a)] != 0) {
+                parts.line = penFor(a, b) != penFor(b, a);
+                parts.weight = graf.directed || graf.matrix[std::size_t(a)][std::size_t(b)] !=
+                                                    graf.matrix[std::size_t(b)][std::size_t(a)] ||
+                               fontFor(a, b) != fontFor(b, a);
+            }
+            drawEdgeParts(a, b, parts);
+        }
     endDrawing();
+}
+
+toolkit::Color Tgrafp::penFor(int a, int b) const
+{
+    return erasing ? background() : edgecolor[std::size_t(a)][std::size_t(b)];
+}
+
+toolkit::Color Tgrafp::fontFor(int a, int b) const
+{
+    return erasing ? background() : labelcolor[std::size_t(a)][std::size_t(b)];
 }
 
 void Tgrafp::beginDrawing()
@@ -131,20 +153,18 @@ void Tgrafp::drawedge(int a, int b)
 {
     if (a < 1 || b < 1 || a > vertexCount() || b > vertexCount())
         return;
-    const auto ia = std::size_t(a);
-    const auto ib = std::size_t(b);
-    if (graf.matrix[ia][ib] == 0)
+    drawEdgeParts(a, b, EdgeParts::all());
+}
+
+void Tgrafp::drawEdgeParts(int a, int b, const EdgeParts& parts)
+{
+    if (graf.matrix[std::size_t(a)][std::size_t(b)] == 0)
         return;
     beginDrawing();
     toolkit::Canvas& c = canvas();
-    if (erasing) {
-        c.setPenColor(background());
-        c.setFontColor(background());
-    } else {
-        c.setPenColor(edgecolor[ia][ib]);
-        c.setFontColor(labelcolor[ia][ib]);
-    }
-    doconnect(c, graf, a, b);
+    c.setPenColor(penFor(a, b));
+    c.setFontColor(fontFor(a, b));
+    doconnect(c, graf, a, b, parts);
     endDrawing();
 }
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+struct EdgeParts;
+
 class Tgrafp : public toolkit::CanvasWidget {
 public:
     enum class Bevel { None, Lowered, Raised };
@@ -58,6 +60,10 @@ protected:
 private:
     // graf.count within the tables.
     int vertexCount() const;
+    // The edge's colours, the background's while erasing.
+    toolkit::Color penFor(int a, int b) const;
+    toolkit::Color fontFor(int a, int b) const;
+    void drawEdgeParts(int a, int b, const EdgeParts& parts);
     // Around drawing on the surface: brings it up to date first, asks for a paint after.
     void beginDrawing();
     void endDrawing();

@@ -2,6 +2,8 @@
 // following, the panel look of the caption bars.
 #include "viewer/grafp.h"
 
+#include "drawing/edges.h"
+
 #include "common/support.h"
 #include "toolkit/app.h"
 #include "toolkit/error.h"
@@ -350,6 +352,65 @@ TEST(Grafp, CoordinatesFarOutsideAreDrawnClipped)
     EXPECT_GT(countColour(after, QRect(0, 0, 150, 300), toolkit::clBlack), 100);
     panel.repaintSurface();
     EXPECT_EQ(after, panel.drawing());
+}
+
+// Every edge drawn in full, in the order a = 1..count, b = 1..count, on a fresh surface.
+QImage referencePicture(const Tgrafp& panel)
+{
+    QImage ref(panel.size(), QImage::Format_RGB32);
+    ref.fill(toolkit::qcolor(panel.background()));
+    toolkit::ImageCanvas canvas(ref);
+    canvas.setFont(panel.font());
+    canvas.setBrush(toolkit::BrushStyle::Clear);
+    for (int a = 1; a <= panel.graf.count; ++a)
+        for (int b = 1; b <= panel.graf.count; ++b) {
+            canvas.setPenColor(panel.edgecolor[std::size_t(a)][std::size_t(b)]);
+            canvas.setFontColor(panel.labelcolor[std::size_t(a)][std::size_t(b)]);
+            doconnect(canvas, panel.graf, a, b);
+        }
+    canvas.flush();
+    return ref;
+}
+
+TEST(Grafp, PictureIsEveryEdgeDrawnInOrder)
+{
+    for (bool directed : {true, false}) {
+        WorkDir dir;
+        // Vertices close together, so that weights, arrowheads and lines of different edges and
+        // colours overlap.
+        Tgraf g;
+        g.count = 12;
+        g.directed = directed;
+        g.weighted = true;
+        for (int v = 1; v <= 12; ++v)
+            g.coords[std::size_t(v)] = {40 + (v * 53) % 160, 30 + (v * 31) % 120};
+        for (int a = 1; a <= 12; ++a)
+            for (int b = 1; b <= 12; ++b)
+                if ((a * 7 + b * 3) % 4 != 0 || (!directed && (b * 7 + a * 3) % 4 != 0))
+                    g.matrix[std::size_t(a)][std::size_t(b)] = (a + b) % 9 + 1;
+        if (!directed) // one pair whose halves differ in weight
+            g.matrix[2][5] = 40;
+        g.save(QStringLiteral("g.txt"));
+        Panel panel;
+        panel.loadgraph(QStringLiteral("g.txt"));
+        for (std::size_t a = 1; a <= 12; ++a)
+            for (std::size_t b = 1; b <= 12; ++b) {
+                if ((a + b) % 3 == 0)
+                    panel.edgecolor[a][b] = toolkit::clRed;
+                if (a < b && (a * b) % 5 == 0) // the halves of a pair in different colours
+                    panel.edgecolor[a][b] = toolkit::clBlue;
+                if ((a * b) % 4 == 1)
+                    panel.labelcolor[a][b] = 0x00AA00;
+            }
+        panel.repaintSurface();
+        EXPECT_EQ(panel.drawing(), referencePicture(panel)) << directed;
+        // And after dragging a vertex across the others.
+        TSzogPont* m = panel.markers[4];
+        QTest::mousePress(m, Qt::LeftButton, {}, QPoint(9, 9));
+        moveMouse(m, QPoint(9 + 37, 9 + 21), Qt::LeftButton);
+        moveMouse(m, QPoint(9 - 80, 9 + 5), Qt::LeftButton);
+        EXPECT_EQ(panel.drawing(), referencePicture(panel)) << directed;
+    }
 }
 
 TEST(Grafp, CaptionBar)
