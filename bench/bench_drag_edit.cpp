@@ -6,7 +6,7 @@
 #include "editor/edit.h"
 #include "editor/elh.h"
 #include "graph/catalogue.h"
-#include "toolkit/app.h"
+#include "bench/bench_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,30 +19,6 @@
 #include <vector>
 
 namespace {
-
-// A complete directed weighted graph of n vertices spread over the drawing surface.
-Tgraf completeGraph(int n, int width, int height)
-{
-    Tgraf g;
-    g.count = n;
-    g.directed = true;
-    g.weighted = true;
-    const int cols = int(std::ceil(std::sqrt(double(n))));
-    const int rows = (n + cols - 1) / cols;
-    for (int i = 1; i <= n; ++i) {
-        const int c = (i - 1) % cols;
-        const int r = (i - 1) / cols;
-        g.coords[std::size_t(i)] = {15 + c * (width - 30) / std::max(1, cols - 1) + (r % 2) * 5,
-                                    15 + r * (height - 30) / std::max(1, rows - 1) + (c % 3) * 4};
-    }
-    for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b)
-            if (a != b) {
-                const int w = (a * 31 + b * 17) % 300 - 40;
-                g.matrix[std::size_t(a)][std::size_t(b)] = w == 0 ? 1 : w;
-            }
-    return g;
-}
 
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint local)
 {
@@ -65,7 +41,7 @@ void dragStep(benchmark::State& state)
     QApplication::processEvents();
     const int width = form.surface->width();
     const int height = form.surface->height();
-    completeGraph(100, width, height).save(QStringLiteral("complete.txt"));
+    bench::completeGraph(100, width, height).save(QStringLiteral("complete.txt"));
 
     CatalogueGrid grafok;
     grafok.setRowCountAll(1); // the header row alone
@@ -110,14 +86,5 @@ BENCHMARK(dragStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    toolkit::setupApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -2,7 +2,7 @@
 // weighted graph of 100 vertices (9,900 edges with arrowheads and weights; with the argument 1
 // also the 100 loops), then the panel's picture brought up to date on screen with a synchronous
 // repaint. The per-step median is reported as the counter "median_ms".
-#include "toolkit/app.h"
+#include "bench/bench_support.h"
 #include "viewer/grafp.h"
 
 #include <QApplication>
@@ -16,32 +16,6 @@
 #include <vector>
 
 namespace {
-
-// A complete directed weighted graph of n vertices on a jittered grid over the panel, with
-// loops, as the editor lets a user make.
-Tgraf completeGraph(int n, int width, int height, bool loops)
-{
-    Tgraf g;
-    g.count = n;
-    g.directed = true;
-    g.weighted = true;
-    const int cols = int(std::ceil(std::sqrt(double(n))));
-    const int rows = (n + cols - 1) / cols;
-    for (int i = 1; i <= n; ++i) {
-        const int c = (i - 1) % cols;
-        const int r = (i - 1) / cols;
-        g.coords[std::size_t(i)] = {20 + c * (width - 40) / std::max(1, cols - 1) + (r % 2) * 7,
-                                    20 + r * (height - 40) / std::max(1, rows - 1) + (c % 3) * 5};
-    }
-    // Weights from -20 to 229, none 0: every pair has its edge.
-    for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b)
-            if (a != b || loops) {
-                const int w = (a * 37 + b * 11) % 250 - 20;
-                g.matrix[std::size_t(a)][std::size_t(b)] = w != 0 ? w : 1;
-            }
-    return g;
-}
 
 void sendMove(TSzogPont* marker, QPoint local)
 {
@@ -57,7 +31,7 @@ void dragStep(benchmark::State& state)
     const QString file = dir.filePath(QStringLiteral("complete.txt"));
     constexpr int width = 640;
     constexpr int height = 480;
-    completeGraph(100, width, height, loops).save(file);
+    bench::completeGraph(100, width, height, loops).save(file);
 
     Tgrafp panel;
     panel.setBackground(0xF4DAC1);
@@ -103,14 +77,5 @@ BENCHMARK(dragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    toolkit::setupApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -2,7 +2,7 @@
 // the press of "|<< Indítás" until the window shows the final state (the run plus the pending
 // repaints), on the windows as the user has them (shown, on the offscreen platform).
 #include "graph/ugraf.h"
-#include "toolkit/app.h"
+#include "bench/bench_support.h"
 #include "toolkit/message.h"
 #include "toolkit/wait.h"
 #include "viewer/form2.h"
@@ -123,12 +123,5 @@ BENCHMARK(BM_DepthFirstChain100)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    toolkit::setupApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -497,6 +497,24 @@ void Tedit::Button2Click()
     repaintForm();
 }
 
+// The two picks of the edge commands: the first vertex in money green until the second is
+// chosen. Afterwards firstpick and picked name them; false when either is not a vertex.
+bool Tedit::pickEdgeEnds()
+{
+    if (sg->isChecked())
+        toolkit::showMessage(t::pickStart);
+    pick();
+    firstpick = picked;
+    if (!validVertex(firstpick))
+        return false;
+    markers[firstpick - 1]->setBrushColor(moneyGreen);
+    if (sg->isChecked())
+        toolkit::showMessage(t::pickEnd);
+    pick();
+    markers[firstpick - 1]->setBrushColor(toolkit::clWhite);
+    return validVertex(picked);
+}
+
 void Tedit::Button3Click()
 {
     if (!graf)
@@ -506,18 +524,7 @@ void Tedit::Button3Click()
         return;
     }
     CommandScope scope(*this);
-    if (sg->isChecked())
-        toolkit::showMessage(t::pickStart);
-    pick();
-    firstpick = picked;
-    if (!validVertex(firstpick))
-        return;
-    markers[firstpick - 1]->setBrushColor(moneyGreen);
-    if (sg->isChecked())
-        toolkit::showMessage(t::pickEnd);
-    pick();
-    markers[firstpick - 1]->setBrushColor(toolkit::clWhite);
-    if (!validVertex(picked))
+    if (!pickEdgeEnds())
         return;
 
     std::int32_t w = 1;
@@ -545,18 +552,7 @@ void Tedit::Button6Click()
         return;
     }
     CommandScope scope(*this);
-    if (sg->isChecked())
-        toolkit::showMessage(t::pickStart);
-    pick();
-    firstpick = picked;
-    if (!validVertex(firstpick))
-        return;
-    markers[firstpick - 1]->setBrushColor(moneyGreen);
-    if (sg->isChecked())
-        toolkit::showMessage(t::pickEnd);
-    pick();
-    markers[firstpick - 1]->setBrushColor(toolkit::clWhite);
-    if (!validVertex(picked))
+    if (!pickEdgeEnds())
         return;
 
     if (graf->matrix[firstpick][picked] == 0)

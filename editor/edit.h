@@ -105,6 +105,7 @@ public:
 
     // Waits until the user presses a marker; the vertex is then in `picked`.
     void pick();
+    bool pickEdgeEnds();
     // Clears the surface and draws every edge; the markers lie on top.
     void repaintForm();
 

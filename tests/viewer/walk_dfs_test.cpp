@@ -51,17 +51,7 @@ TEST_P(DfsRun, PausesAtEveryStatementAndEndsInTheFinalState)
     const DfsCase& c = GetParam();
     WorkDir dir;
     MessageRecorder messages;
-    Tgraf g;
-    g.count = c.count;
-    g.directed = c.directed;
-    for (const Edge& e : c.edges) {
-        g.matrix[std::size_t(e.from)][std::size_t(e.to)] = e.weight;
-        if (!c.directed)
-            g.matrix[std::size_t(e.to)][std::size_t(e.from)] = e.weight;
-    }
-    for (int v = 1; v <= c.count; ++v)
-        g.coords[std::size_t(v)] = {30 * v, 40};
-    g.save(QStringLiteral("g.grf"));
+    writeGraph(QStringLiteral("g.grf"), c.count, c.directed, c.edges);
 
     TForm2 form;
     form.prepare(QStringLiteral("g.grf"));

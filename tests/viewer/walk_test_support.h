@@ -21,7 +21,7 @@ struct Edge {
 
 // Writes a graph file; undirected edges are stored in both directions. Vertex v stands at
 // (30 + 40 * ((v - 1) % 8), 30 + 40 * ((v - 1) / 8)).
-inline Tgraf writeGraph(const QString& fileName, int count, bool directed, std::initializer_list<Edge> edges,
+inline Tgraf writeGraph(const QString& fileName, int count, bool directed, const std::vector<Edge>& edges,
                         bool weighted = false)
 {
     Tgraf g;
