@@ -11,10 +11,10 @@ namespace {
 
 class Commands : public EditorFixture {
 protected:
-    void openGraph(const GraphSpec& spec)
+    void openGraph(const GraphSetup& setup)
     {
-        writeGraph(QStringLiteral("g.txt"), spec);
-        start({{"G", "g.txt", spec.count, 0, spec.directed, spec.weighted}});
+        writeGraph(QStringLiteral("g.txt"), setup);
+        start({{"G", "g.txt", setup.count, 0, setup.directed, setup.weighted}});
         openForm(1);
     }
     TSzogPont* marker(int v) { return form().markers[std::size_t(v - 1)]; }
@@ -46,7 +46,7 @@ protected:
 };
 
 // The directed example: an edge from 1 to 3 of weight 5 and one from 3 to 1 of weight 7.
-const GraphSpec directedExample = {3, true, true, {{1, 3, 5}, {3, 1, 7}}, {{20, 20}, {100, 40}, {60, 120}}};
+const GraphSetup directedExample = {3, true, true, {{1, 3, 5}, {3, 1, 7}}, {{20, 20}, {100, 40}, {60, 120}}};
 
 } // namespace
 
@@ -358,15 +358,15 @@ TEST_F(Commands, SaveWritesTheFileAndTheCountsOfTheRow)
         SCOPED_TRACE(c.directed);
         testing_support::WorkDir own;
         // Non-zero entries 1 -> 2, 2 -> 1 and the loop on 3.
-        const GraphSpec spec{3, c.directed, false, {{1, 2, 1}, {2, 1, 1}, {3, 3, 1}}, {{20, 20}, {100, 40}, {60, 120}}};
-        writeGraph(QStringLiteral("g.txt"), spec);
+        const GraphSetup setup{3, c.directed, false, {{1, 2, 1}, {2, 1, 1}, {3, 3, 1}}, {{20, 20}, {100, 40}, {60, 120}}};
+        writeGraph(QStringLiteral("g.txt"), setup);
         start({{"Más", "mas.txt", 9, 9}, {"G", "g.txt", 7, 7, c.directed, false}});
         openForm(2);
         Tedit& f = form();
         QTest::mouseClick(f.Button4, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.result(), 1);
-        EXPECT_EQ(readBytes(QStringLiteral("g.txt")), makeGraph(spec).toBytes());
+        EXPECT_EQ(readBytes(QStringLiteral("g.txt")), makeGraph(setup).toBytes());
         EXPECT_EQ(grid().cell(2, 2), QStringLiteral("3"));
         EXPECT_EQ(grid().cell(3, 2), QString::fromLatin1(c.edgeCount));
         EXPECT_EQ(grid().rowTexts(1), (QStringList{"Más", "mas.txt", "9", "9", "Irányítatlan", "Nem Súlyzott"}));

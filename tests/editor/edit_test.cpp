@@ -34,10 +34,10 @@ bool boxHas(const QImage& image, QRect box, const QColor& colour)
 class EditForm : public EditorFixture {
 protected:
     // One catalogue entry for g.txt holding the graph, the form opened for it.
-    void openGraph(const GraphSpec& spec)
+    void openGraph(const GraphSetup& setup)
     {
-        writeGraph(QStringLiteral("g.txt"), spec);
-        start({{"G", "g.txt", spec.count, 0, spec.directed, spec.weighted}});
+        writeGraph(QStringLiteral("g.txt"), setup);
+        start({{"G", "g.txt", setup.count, 0, setup.directed, setup.weighted}});
         openForm(1);
     }
     TSzogPont* marker(int v) { return form().markers[std::size_t(v - 1)]; }
@@ -46,7 +46,7 @@ protected:
     int markerChildren() { return int(form().surface->findChildren<TSzogPont*>().size()); }
 };
 
-const GraphSpec triangle = {3, true, true, {{1, 2, 7}, {3, 1, 5}}, {{50, 50}, {250, 50}, {50, 250}}};
+const GraphSetup triangle = {3, true, true, {{1, 2, 7}, {3, 1, 5}}, {{50, 50}, {250, 50}, {50, 250}}};
 
 } // namespace
 
@@ -302,7 +302,7 @@ TEST_F(EditForm, ShowingTheFormEndsAPlacement)
 
 TEST_F(EditForm, APickEndsOnlyOnAMarkerPressAndNoCommandRunsMeanwhile)
 {
-    GraphSpec unweighted = triangle;
+    GraphSetup unweighted = triangle;
     unweighted.weighted = false;
     openGraph(unweighted);
     Tedit& f = form();
@@ -345,10 +345,10 @@ TEST_F(EditForm, APickEndsOnlyOnAMarkerPressAndNoCommandRunsMeanwhile)
 
 TEST_F(EditForm, AGraphHoldsAtMostOneHundredVertices)
 {
-    GraphSpec spec{99, false, false, {}, {}};
+    GraphSetup setup{99, false, false, {}, {}};
     for (int i = 1; i <= 99; ++i)
-        spec.coords.push_back({10 + (i % 10) * 30, 10 + (i / 10) * 30});
-    openGraph(spec);
+        setup.coords.push_back({10 + (i % 10) * 30, 10 + (i / 10) * 30});
+    openGraph(setup);
     Tedit& f = form();
     QTest::mouseClick(f.Button1, Qt::LeftButton);
     EXPECT_EQ(f.graf->count, 100);

@@ -150,7 +150,7 @@ private:
 };
 
 // A graph for a fixture file.
-struct GraphSpec {
+struct GraphSetup {
     int count = 0;
     bool directed = false;
     bool weighted = false;
@@ -158,22 +158,22 @@ struct GraphSpec {
     std::vector<Coord> coords;                    // 1..count
 };
 
-inline Tgraf makeGraph(const GraphSpec& spec)
+inline Tgraf makeGraph(const GraphSetup& setup)
 {
     Tgraf g;
-    g.count = spec.count;
-    g.directed = spec.directed;
-    g.weighted = spec.weighted;
-    for (auto [a, b, w] : spec.edges)
+    g.count = setup.count;
+    g.directed = setup.directed;
+    g.weighted = setup.weighted;
+    for (auto [a, b, w] : setup.edges)
         g.matrix[std::size_t(a)][std::size_t(b)] = w;
-    for (std::size_t i = 0; i < spec.coords.size(); ++i)
-        g.coords[i + 1] = spec.coords[i];
+    for (std::size_t i = 0; i < setup.coords.size(); ++i)
+        g.coords[i + 1] = setup.coords[i];
     return g;
 }
 
-inline void writeGraph(const QString& fileName, const GraphSpec& spec)
+inline void writeGraph(const QString& fileName, const GraphSetup& setup)
 {
-    testing_support::writeBytes(fileName, makeGraph(spec).toBytes());
+    testing_support::writeBytes(fileName, makeGraph(setup).toBytes());
 }
 
 inline Tgraf readGraph(const QString& fileName)
