@@ -202,10 +202,23 @@ void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b, EdgePar
     canvas.textOut(x, y, text);
 }
 
+EdgeParts partsToDraw(const Tgraf& graf, int a, int b, bool linesAlike, bool samePen, bool sameFont)
+{
+    EdgeParts parts;
+    if (linesAlike && a < b && graf.matrix[std::size_t(b)][std::size_t(a)] != 0) {
+        parts.line = !samePen;
+        parts.weight = graf.directed ||
+                       graf.matrix[std::size_t(a)][std::size_t(b)] != graf.matrix[std::size_t(b)][std::size_t(a)] ||
+                       !sameFont;
+    }
+    return parts;
+}
+
 void rp(toolkit::Canvas& canvas, const Tgraf& graf)
 {
     const int n = std::min<int>(graf.count, Tgraf::capacity);
+    const bool alike = canvas.linesAlikeBothWays();
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b)
-            doconnect(canvas, graf, a, b);
+            doconnect(canvas, graf, a, b, partsToDraw(graf, a, b, alike, true, true));
 }

@@ -27,5 +27,11 @@ struct EdgeParts {
     static constexpr EdgeParts all() { return {}; }
 };
 void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b, EdgeParts parts);
+// The parts of a->b worth drawing when every edge is drawn in the order of rp: the edge b->a,
+// drawn later, sets the same line pixels (when the canvas's lines are alike both ways) and, in an
+// undirected graph, the same weight at the same place. A part that b->a draws again in the same
+// colour is left out; the picture stays the same. samePen and sameFont tell whether b->a is
+// drawn in a->b's pen and font colours.
+EdgeParts partsToDraw(const Tgraf& graf, int a, int b, bool linesAlike, bool samePen, bool sameFont);
 // Every edge, a = 1..count and within it b = 1..count.
 void rp(toolkit::Canvas& canvas, const Tgraf& graf);

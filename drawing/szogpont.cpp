@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -74,6 +75,14 @@ int TSzogPont::position(int centre, int size)
 {
     constexpr std::int64_t limit = std::int64_t(1) << 30;
     return int(std::clamp<std::int64_t>(std::int64_t(centre) - size / 2, -limit, limit));
+}
+
+void TSzogPont::dragTo(int x, int y)
+{
+    const std::int64_t left = std::int64_t(Left()) + x - smx;
+    const std::int64_t top = std::int64_t(Top()) + y - smy;
+    constexpr std::int64_t limit = std::numeric_limits<int>::max();
+    move(left >= 0 && left <= limit ? int(left) : Left(), top >= 0 && top <= limit ? int(top) : Top());
 }
 
 QPoint TSzogPont::captionOffset(int textWidth, int textHeight) const

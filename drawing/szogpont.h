@@ -48,6 +48,11 @@ public:
     void setCX(int cx) { setLeft(position(cx, Width())); }
     void setCY(int cy) { setTop(position(cy, Height())); }
 
+    // One step of a drag: moves the marker so that the pressed point (smx, smy) comes under the
+    // mouse at (x, y) of the marker's own coordinates; an axis along which the marker would go
+    // past 0 does not move.
+    void dragTo(int x, int y);
+
     bool isdown = false;
     int index = 0;
     int smx = 0;

@@ -390,13 +390,7 @@ void Tedit::SzogPont1MouseMove(TSzogPont& marker, Qt::KeyboardModifiers shift, i
     if (!validVertex(v))
         return;
     marker.setVisible(true);
-    int left = marker.Left();
-    int top = marker.Top();
-    if (left + x - marker.smx >= 0)
-        left = left + x - marker.smx;
-    if (top + y - marker.smy >= 0)
-        top = top + y - marker.smy;
-    marker.move(left, top);
+    marker.dragTo(x, y);
 
     // Erase the edges at v by drawing them again where they were, in the background colour.
     toolkit::Canvas& canvas = surface->canvas();

@@ -394,16 +394,14 @@ void CanvasWidget::invalidateSurface()
 
 QImage CanvasWidget::picture()
 {
-    if (dirty_)
-        repaintSurface();
+    ensureSurface();
     canvas_->flush();
     return grab().toImage();
 }
 
 const QImage& CanvasWidget::drawing()
 {
-    if (dirty_)
-        repaintSurface();
+    ensureSurface();
     canvas_->flush();
     return image_;
 }

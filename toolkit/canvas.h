@@ -52,6 +52,9 @@ public:
     void textOut(int x, int y, const QString& text) { drawText(x, y, text); }
     virtual int textHeight(const QString& text) const = 0;
     virtual int textWidth(const QString& text) const = 0;
+    // Whether a line from p to q sets exactly the pixels of the line from q to p, so that
+    // drawing it again the other way covers the first drawing whole.
+    virtual bool linesAlikeBothWays() const { return false; }
 
 protected:
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
@@ -80,8 +83,7 @@ public:
     int textHeight(const QString& text) const override;
     int textWidth(const QString& text) const override;
 
-    // Whether a line from p to q sets exactly the pixels of the line from q to p.
-    bool linesAlikeBothWays() const { return direct(); }
+    bool linesAlikeBothWays() const override { return direct(); }
 
     // Finishes pending drawing; the image may then be read or replaced.
     void flush();

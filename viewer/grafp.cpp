@@ -5,8 +5,6 @@
 
 #include <QMouseEvent>
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -108,21 +106,12 @@ void Tgrafp::drawedges()
 {
     beginDrawing();
     const int n = vertexCount();
-    // The line of a->b is drawn again with b->a, later and over the same pixels; when both are
-    // of one colour the first drawing is left out, which changes no pixel of the result. So is
-    // the weight of an undirected edge's first half.
-    const bool alike = imageCanvas().linesAlikeBothWays();
+    // What the reverse edge draws again later in the same colour is left out (see partsToDraw).
+    const bool alike = canvas().linesAlikeBothWays();
     for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b) {
-            EdgeParts parts;
-            if (alike && a < b && graf.matrix[std::size_t(b)][std::size_t(a)] != 0) {
-                parts.line = penFor(a, b) != penFor(b, a);
-                parts.weight = graf.directed || graf.matrix[std::size_t(a)][std::size_t(b)] !=
-                                                    graf.matrix[std::size_t(b)][std::size_t(a)] ||
-                               fontFor(a, b) != fontFor(b, a);
-            }
-            drawEdgeParts(a, b, parts);
-        }
+        for (int b = 1; b <= n; ++b)
+            drawEdgeParts(a, b,
+                          partsToDraw(graf, a, b, alike, penFor(a, b) == penFor(b, a), fontFor(a, b) == fontFor(b, a)));
     endDrawing();
 }
 
@@ -185,13 +174,7 @@ void Tgrafp::markermove(TSzogPont& marker, Qt::KeyboardModifiers, int x, int y)
 {
     if (!marker.isdown)
         return;
-    // Each axis on its own: a step that would go past 0 is not taken along that axis.
-    const std::int64_t nl = std::int64_t(marker.Left()) + x - marker.smx;
-    if (nl >= 0 && nl <= std::numeric_limits<int>::max())
-        marker.setLeft(int(nl));
-    const std::int64_t nt = std::int64_t(marker.Top()) + y - marker.smy;
-    if (nt >= 0 && nt <= std::numeric_limits<int>::max())
-        marker.setTop(int(nt));
+    marker.dragTo(x, y);
     const int v = marker.index;
     if (v < 1 || v > vertexCount())
         return;
@@ -238,11 +221,6 @@ void Tgrafp::paintSurface(toolkit::Canvas& c)
     drawedges();
     if (outer)
         painting_ = false;
-}
-
-void Tgrafp::paintEvent(QPaintEvent* event)
-{
-    toolkit::CanvasWidget::paintEvent(event);
 }
 
 void Tgrafp::mousePressEvent(QMouseEvent* event)

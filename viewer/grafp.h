@@ -52,7 +52,6 @@ public:
 
 protected:
     void paintSurface(toolkit::Canvas& canvas) override;
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,7 +1,9 @@
 // The edge routines through a canvas that records every call: end points of the arrowhead
 // strokes, order of drawing, placing of the weights.
 #include "drawing/edges.h"
+#include "toolkit/app.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -167,6 +169,50 @@ TEST(Edges, EveryEdgeInRowOrderWithTheHostsColours)
     EXPECT_EQ(lines(canvas), expected);
     for (const Op& op : canvas.ops)
         EXPECT_EQ(op.color, 0x123456u);
+}
+
+// rp leaves out what the reverse edge draws again over the same pixels; the picture must be the
+// one of every edge drawn whole, in order, on either brush, crossings and overlaps included.
+TEST(Edges, RpPictureIsEveryEdgeDrawnWhole)
+{
+    for (const bool directed : {false, true})
+        for (const auto brush : {toolkit::BrushStyle::Solid, toolkit::BrushStyle::Clear}) {
+            Tgraf g;
+            g.count = 6;
+            g.directed = directed;
+            g.weighted = true;
+            const Coord places[] = {{20, 20}, {150, 30}, {90, 110}, {30, 130}, {160, 140}, {95, 25}};
+            for (int v = 1; v <= 6; ++v)
+                g.coords[std::size_t(v)] = places[v - 1];
+            for (int a = 1; a <= 6; ++a)
+                for (int b = 1; b <= 6; ++b)
+                    if ((a + 2 * b) % 5 != 0) // most pairs, both ways; some one way; loops too
+                        g.matrix[std::size_t(a)][std::size_t(b)] = (a * 7 + b * 3) % 11 - 4 == 0 ? 9 : (a * 7 + b * 3) % 11 - 4;
+            if (!directed)
+                for (int a = 1; a <= 6; ++a)
+                    for (int b = 1; b < a; ++b)
+                        g.matrix[std::size_t(b)][std::size_t(a)] = g.matrix[std::size_t(a)][std::size_t(b)];
+
+            auto picture = [&](bool whole) {
+                QImage image(180, 160, QImage::Format_RGB32);
+                image.fill(toolkit::qcolor(0xF4DAC1));
+                toolkit::ImageCanvas canvas(image);
+                canvas.setFont(toolkit::uiFont(11));
+                canvas.setBrush(brush);
+                canvas.setFontColor(0x400080);
+                if (whole) {
+                    for (int a = 1; a <= g.count; ++a)
+                        for (int b = 1; b <= g.count; ++b)
+                            doconnect(canvas, g, a, b, EdgeParts::all());
+                } else {
+                    rp(canvas, g);
+                }
+                canvas.flush();
+                return image;
+            };
+            EXPECT_TRUE(picture(false) == picture(true))
+                << (directed ? "directed" : "undirected") << (brush == toolkit::BrushStyle::Solid ? ", solid" : ", clear");
+        }
 }
 
 TEST(Edges, FarCoordinatesDoNotOverflow)
