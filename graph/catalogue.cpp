@@ -43,7 +43,7 @@ void loadlist(CatalogueGrid& grafok, const QString& fileName)
     toolkit::ByteReader in(toolkit::readFileBytes(fileName), fileName);
     const std::int32_t n = in.readInt();
     if (n > catalogue::maxEntries)
-        throw toolkit::Error(QStringLiteral("A(z) \"%1\" katalógus első sora %2 bejegyzést ír; legfeljebb %3 "
+        throw toolkit::Error(QStringLiteral("A(z) „%1” katalógus első sora %2 bejegyzést ír; legfeljebb %3 "
                                             "bejegyzés lehet benne.")
                                  .arg(fileName)
                                  .arg(n)

@@ -20,7 +20,7 @@ void Tgraf::load(const QString& fileName)
     toolkit::ByteReader in(toolkit::readFileBytes(fileName), fileName);
     const std::int32_t n = in.readInt();
     if (n < 0 || n > capacity)
-        throw toolkit::Error(QStringLiteral("A(z) \"%1\" gráffájl %2 szögpontot ír; egy gráfnak 0 és %3 "
+        throw toolkit::Error(QStringLiteral("A(z) „%1” gráffájl %2 szögpontot ír; egy gráfnak 0 és %3 "
                                             "közötti számú szögpontja lehet.")
                                  .arg(fileName)
                                  .arg(n)

@@ -1,10 +1,12 @@
 #include "toolkit/files.h"
 
 #include "toolkit/error.h"
+#include "toolkit/syserror.h"
 #include "toolkit/text.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <charconv>
 #include <limits>
 
@@ -13,32 +15,46 @@ namespace toolkit {
 QByteArray readFileBytes(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("A(z) \"%1\" fájl nem nyitható meg olvasásra: %2")
-                        .arg(fileName, file.errorString()));
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int why = errno;
+        throw Error(QStringLiteral("A(z) „%1” fájl nem nyitható meg olvasásra: %2.")
+                        .arg(fileName, readFailureText(fileName, why)));
+    }
+    errno = 0;
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("A(z) \"%1\" fájl olvasása nem sikerült: %2")
-                        .arg(fileName, file.errorString()));
+    if (file.error() != QFileDevice::NoError) {
+        const int why = errno;
+        throw Error(QStringLiteral("A(z) „%1” fájl olvasása nem sikerült: %2.")
+                        .arg(fileName, readFailureText(fileName, why)));
+    }
     return bytes;
 }
 
 void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(QStringLiteral("A(z) \"%1\" fájl nem írható: %2").arg(fileName, file.errorString()));
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int why = errno;
+        throw Error(QStringLiteral("A(z) „%1” fájl nem írható: %2.").arg(fileName, writeFailureText(fileName, why)));
+    }
     // QSaveFile::commit() does not notice when the buffered rest of the data cannot be written
     // (a full disk): it would put a cut file in place of the old one. Flushing first and
     // checking the result keeps the old file in that case too.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
+        const int why = errno;
         file.cancelWriting();
-        throw Error(QStringLiteral("A(z) \"%1\" fájl írása nem sikerült: %2").arg(fileName, why));
+        throw Error(QStringLiteral("A(z) „%1” fájl írása nem sikerült: %2.")
+                        .arg(fileName, writeFailureText(fileName, why)));
     }
-    if (!file.commit())
-        throw Error(QStringLiteral("A(z) \"%1\" fájl írása nem sikerült: %2")
-                        .arg(fileName, file.errorString()));
+    errno = 0;
+    if (!file.commit()) {
+        const int why = errno;
+        throw Error(QStringLiteral("A(z) „%1” fájl írása nem sikerült: %2.")
+                        .arg(fileName, writeFailureText(fileName, why)));
+    }
 }
 
 ByteReader::ByteReader(QByteArray bytes, QString fileName)
@@ -70,13 +86,13 @@ std::int32_t ByteReader::readInt()
     if (result.ec != std::errc() || result.ptr != last) {
         const QString text = fromCp1250(QByteArrayView(first, last - first));
         if (result.ec == std::errc::result_out_of_range)
-            throw Error(QStringLiteral("A(z) \"%1\" fájl %2. sorában a \"%3\" szám kívül esik a "
+            throw Error(QStringLiteral("A(z) „%1” fájl %2. sorában a „%3” szám kívül esik a "
                                        "megengedett -2147483648..2147483647 tartományon.")
                             .arg(fileName_)
                             .arg(line_)
                             .arg(text));
-        throw Error(QStringLiteral("A(z) \"%1\" fájl %2. sorában egész számot vártam, de ezt "
-                                   "találtam: \"%3\".")
+        throw Error(QStringLiteral("A(z) „%1” fájl %2. sorában egész számot vártam, de ezt "
+                                   "találtam: „%3”.")
                         .arg(fileName_)
                         .arg(line_)
                         .arg(text));

@@ -29,7 +29,7 @@ QByteArray toCp1250(const QString& text)
     QStringEncoder encoder(codePage, QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
-        throw Error(QStringLiteral("A(z) \"%1\" szöveg olyan betűt tartalmaz, amelyet a fájl "
+        throw Error(QStringLiteral("A(z) „%1” szöveg olyan betűt tartalmaz, amelyet a fájl "
                                    "kódlapja (Windows-1250) nem tud tárolni.")
                         .arg(text));
     return bytes;

@@ -345,7 +345,7 @@ TEST_F(MainWindow, AGraphThatCannotBeReadIsReportedAndNothingIsRewritten)
     }
     ASSERT_EQ(messages.texts.size(), 3);
     EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("101")));
-    EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("\"x\"")));
+    EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("„x”")));
     EXPECT_TRUE(messages.texts[2].contains(QStringLiteral("harom.txt")));
     EXPECT_EQ(never.showings(), 0);
     EXPECT_EQ(form().graf, nullptr);

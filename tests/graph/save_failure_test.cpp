@@ -101,8 +101,13 @@ TEST_P(FailedSave, LeavesTheOldGraphFileAndTheOldCatalogueUnchanged)
     QFile::setPermissions(QStringLiteral("lap"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_NE(graphError, QStringLiteral("<no limit>"));
-    EXPECT_TRUE(graphError.contains(QStringLiteral("\"lap/g.txt\""))) << graphError.toStdString();
-    EXPECT_TRUE(catalogueError.contains(QStringLiteral("\"lap/grafok.txt\""))) << catalogueError.toStdString();
+    EXPECT_TRUE(graphError.contains(QStringLiteral("„lap/g.txt”"))) << graphError.toStdString();
+    EXPECT_TRUE(catalogueError.contains(QStringLiteral("„lap/grafok.txt”"))) << catalogueError.toStdString();
+    // The cause is told in Hungarian.
+    const QString why = failure.way == Way::FileSizeLimit ? QStringLiteral("a fájl túl nagy lenne")
+                                                          : QStringLiteral("nincs hozzá jogosultság");
+    EXPECT_TRUE(graphError.contains(why)) << graphError.toStdString();
+    EXPECT_TRUE(catalogueError.contains(why)) << catalogueError.toStdString();
     EXPECT_EQ(readBytes(graphFile), oldGraph);
     EXPECT_EQ(readBytes(catalogueFile), oldCatalogue);
     // Nothing half-written is left beside them.

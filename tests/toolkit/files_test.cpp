@@ -79,9 +79,9 @@ TEST(ByteReader, ThirtyTwoBitLimitsAndBadTexts)
         } else {
             const QString message = errorOf([&] { in.readInt(); });
             // The message names the file, the line and the text found.
-            EXPECT_TRUE(message.contains(QStringLiteral("\"adat.txt\""))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("„adat.txt”"))) << message.toStdString();
             EXPECT_TRUE(message.contains(QStringLiteral(" 2. sor"))) << message.toStdString();
-            EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.text))))
+            EXPECT_TRUE(message.contains(QStringLiteral("„%1”").arg(QString::fromLatin1(c.text))))
                 << message.toStdString();
         }
     }
@@ -116,11 +116,28 @@ TEST(Files, ReadWholeFileAndReportMissingOne)
     writeBytes(QStringLiteral("be.txt"), bytes);
     EXPECT_EQ(toolkit::readFileBytes(QStringLiteral("be.txt")), bytes);
 
-    const QString message = errorOf([] { toolkit::readFileBytes(QStringLiteral("nincs.txt")); });
-    EXPECT_TRUE(message.contains(QStringLiteral("\"nincs.txt\""))) << message.toStdString();
-
+    // The common failures are told in Hungarian words, not in the system's English text.
     QDir().mkdir(QStringLiteral("mappa"));
-    EXPECT_FALSE(errorOf([] { toolkit::readFileBytes(QStringLiteral("mappa")); }).isEmpty());
+    writeBytes(QStringLiteral("titok.txt"), "x");
+    ASSERT_TRUE(QFile::setPermissions(QStringLiteral("titok.txt"), QFileDevice::WriteOwner));
+    const bool root = QFile(QStringLiteral("titok.txt")).open(QIODevice::ReadOnly); // root reads anyway
+    struct Case {
+        const char* file;
+        const char* why;
+    } cases[] = {{"nincs.txt", "a fájl nem létezik"},
+                 {"nincs/a.txt", "a fájl nem létezik"},
+                 {"mappa", "ez a név egy mappáé, nem fájlé"},
+                 {"titok.txt", "nincs hozzá jogosultság"}};
+    for (const Case& c : cases) {
+        if (root && QByteArray(c.file) == "titok.txt")
+            continue;
+        const QString message = errorOf([&] { toolkit::readFileBytes(QString::fromUtf8(c.file)); });
+        SCOPED_TRACE(message.toStdString());
+        EXPECT_TRUE(message.startsWith(QStringLiteral("A(z) „%1” fájl nem nyitható meg olvasásra: ")
+                                           .arg(QString::fromUtf8(c.file))));
+        EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.why) + QLatin1Char('.')));
+        EXPECT_FALSE(message.contains(QStringLiteral("No such"))); // no English text of the system
+    }
 }
 
 TEST(Files, AtomicWriteReplacesContentAndKeepsPermissions)
@@ -153,11 +170,17 @@ TEST(Files, AtomicWriteThatCannotCreateTheFileThrowsAndLeavesTheFolderAlone)
     WorkDir dir;
     writeBytes(QStringLiteral("nem_mappa"), "keep");
     const QString inFile = errorOf([] { toolkit::writeFileAtomic(QStringLiteral("nem_mappa/a.txt"), "x"); });
-    EXPECT_TRUE(inFile.contains(QStringLiteral("\"nem_mappa/a.txt\""))) << inFile.toStdString();
+    EXPECT_TRUE(inFile.contains(QStringLiteral("„nem_mappa/a.txt”"))) << inFile.toStdString();
     EXPECT_EQ(readBytes(QStringLiteral("nem_mappa")), QByteArray("keep"));
 
+    EXPECT_TRUE(inFile.endsWith(QStringLiteral("az útvonal egy része nem mappa."))) << inFile.toStdString();
+    const QString noFolder = errorOf([] { toolkit::writeFileAtomic(QStringLiteral("nincs/a.txt"), "x"); });
+    EXPECT_TRUE(noFolder.endsWith(QStringLiteral("a mappa, amelybe a fájl kerülne, nem létezik.")))
+        << noFolder.toStdString();
+
     QDir().mkdir(QStringLiteral("mappa"));
-    EXPECT_FALSE(errorOf([] { toolkit::writeFileAtomic(QStringLiteral("mappa"), "x"); }).isEmpty());
+    const QString folder = errorOf([] { toolkit::writeFileAtomic(QStringLiteral("mappa"), "x"); });
+    EXPECT_TRUE(folder.endsWith(QStringLiteral("ez a név egy mappáé, nem fájlé."))) << folder.toStdString();
     EXPECT_TRUE(QFileInfo(QStringLiteral("mappa")).isDir());
     EXPECT_FALSE(errorOf([] { toolkit::writeFileAtomic(QString(), "x"); }).isEmpty());
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
