@@ -1,5 +1,7 @@
 #include "toolkit/app.h"
 
+#include "toolkit/files.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -19,6 +21,7 @@ QFont uiFont(int pixelHeight, bool bold)
 
 void setupApplication(QApplication& app)
 {
+    ignoreFileSizeSignal();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(style);
     QPalette palette = app.style()->standardPalette();

@@ -7,10 +7,18 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
+#include <csignal>
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace toolkit {
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 QByteArray readFileBytes(const QString& fileName)
 {
@@ -31,9 +39,37 @@ QByteArray readFileBytes(const QString& fileName)
     return bytes;
 }
 
+namespace {
+
+// After a failed write: the file holds its old bytes again. Only a write straight into the file
+// (the fallback below) can have changed it; then the old bytes are put back.
+void restoreIfChanged(const QString& fileName, const std::optional<QByteArray>& old)
+{
+    if (!old)
+        return;
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == *old)
+        return;
+    file.close();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(*old);
+}
+
+} // namespace
+
 void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
 {
+    // In a folder where no new file can be made but the file itself may be written, the new
+    // content goes straight into the file. The old bytes are kept in memory meanwhile, so that a
+    // write that fails half way can put them back.
+    std::optional<QByteArray> old;
+    {
+        QFile current(fileName);
+        if (current.open(QIODevice::ReadOnly))
+            old = current.readAll();
+    }
     QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int why = errno;
@@ -46,12 +82,14 @@ void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int why = errno;
         file.cancelWriting();
+        restoreIfChanged(fileName, old);
         throw Error(QStringLiteral("A(z) „%1” fájl írása nem sikerült: %2.")
                         .arg(fileName, writeFailureText(fileName, why)));
     }
     errno = 0;
     if (!file.commit()) {
         const int why = errno;
+        restoreIfChanged(fileName, old);
         throw Error(QStringLiteral("A(z) „%1” fájl írása nem sikerült: %2.")
                         .arg(fileName, writeFailureText(fileName, why)));
     }
@@ -72,7 +110,7 @@ std::int32_t ByteReader::readInt()
     if (pos_ >= bytes_.size())
         return 0;
     const qsizetype start = pos_;
-    while (pos_ < bytes_.size() && static_cast<unsigned char>(bytes_[pos_]) > 32)
+    while (pos_ < bytes_.size() && static_cast<unsigned char>(bytes_[pos_]) > 32 && pos_ - start <= maxTokenBytes)
         ++pos_;
     const char* first = bytes_.constData() + start;
     const char* last = bytes_.constData() + pos_;
@@ -81,10 +119,12 @@ std::int32_t ByteReader::readInt()
         ++digits; // from_chars takes a minus sign only
     std::int32_t value = 0;
     std::from_chars_result result{digits, std::errc::invalid_argument};
-    if (digits != last && !(digits != first && *digits == '-'))
+    if (pos_ - start <= maxTokenBytes && digits != last && !(digits != first && *digits == '-'))
         result = std::from_chars(digits, last, value);
     if (result.ec != std::errc() || result.ptr != last) {
-        const QString text = fromCp1250(QByteArrayView(first, last - first));
+        // Only the start of the text is decoded and quoted.
+        const qsizetype quoted = std::min<qsizetype>(last - first, 64);
+        const QString text = cutForMessage(fromCp1250(QByteArrayView(first, quoted)));
         if (result.ec == std::errc::result_out_of_range)
             throw Error(QStringLiteral("A(z) „%1” fájl %2. sorában a „%3” szám kívül esik a "
                                        "megengedett -2147483648..2147483647 tartományon.")

@@ -31,8 +31,15 @@ QByteArray toCp1250(const QString& text)
     if (encoder.hasError())
         throw Error(QStringLiteral("A(z) „%1” szöveg olyan betűt tartalmaz, amelyet a fájl "
                                    "kódlapja (Windows-1250) nem tud tárolni.")
-                        .arg(text));
+                        .arg(cutForMessage(text)));
     return bytes;
+}
+
+QString cutForMessage(const QString& text, int maxChars)
+{
+    if (text.size() <= maxChars)
+        return text;
+    return text.left(maxChars) + QChar(0x2026);
 }
 
 } // namespace toolkit

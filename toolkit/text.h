@@ -11,4 +11,8 @@ QString fromCp1250(QByteArrayView bytes);
 QByteArray toCp1250(const QString& text);
 bool fitsCp1250(const QString& text);
 
+// A text as a message quotes it: whole when it is short, otherwise its first maxChars characters
+// followed by "…", so that a huge word from a file never makes a huge message.
+QString cutForMessage(const QString& text, int maxChars = 20);
+
 } // namespace toolkit

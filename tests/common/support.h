@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the tests: a temporary working folder, file bytes, and recorders for the
-// message box and the waits.
+// Helpers shared by the tests: a temporary working folder, file bytes, recorders for the message
+// box and the waits, and a way to make file writes fail even for root.
 #include "toolkit/message.h"
 #include "toolkit/wait.h"
 
@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace testing_support {
 
@@ -49,6 +51,33 @@ public:
 
 private:
     toolkit::WaitHook previous_;
+};
+
+// While it lives, no file of this process may grow beyond `bytes` bytes: a write past that fails
+// (EFBIG) as on a full disk. This works for root too, where a read-only folder stops nothing.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return active_; }
+
+private:
+    rlimit old_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool active_ = false;
 };
 
 } // namespace testing_support

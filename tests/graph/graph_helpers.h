@@ -1,12 +1,10 @@
 #pragma once
-// Helpers for the graph tests: a graph filled with marker values, comparisons, and a way to make
-// file writes fail even for root.
+// Helpers for the graph tests: a graph filled with marker values and comparisons.
+#include "common/support.h"
 #include "graph/ugraf.h"
 
 #include <QString>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace graph_test {
 
@@ -55,31 +53,6 @@ inline QString firstDifference(const Tgraf& got, const Tgraf& want)
     return QString();
 }
 
-// While it lives, no file of this process may grow beyond `bytes` bytes: a write past that fails
-// (EFBIG) as on a full disk. This works for root too, where a read-only folder stops nothing.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool active() const { return active_; }
-
-private:
-    rlimit old_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-    bool active_ = false;
-};
+using testing_support::FileSizeLimit;
 
 } // namespace graph_test

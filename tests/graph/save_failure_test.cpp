@@ -80,6 +80,10 @@ TEST_P(FailedSave, LeavesTheOldGraphFileAndTheOldCatalogueUnchanged)
     writeBytes(catalogueFile, oldCatalogue);
 
     if (failure.way == Way::ReadOnlyFolder) {
+        // Files that may be written are written straight into; here neither the folder nor the
+        // files may be.
+        for (const QString& file : {graphFile, catalogueFile})
+            ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
         ASSERT_TRUE(QFile::setPermissions(QStringLiteral("lap"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         QFile probe(QStringLiteral("lap/probe"));
         if (probe.open(QIODevice::WriteOnly)) {
@@ -100,6 +104,8 @@ TEST_P(FailedSave, LeavesTheOldGraphFileAndTheOldCatalogueUnchanged)
 
     QFile::setPermissions(QStringLiteral("lap"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QString& file : {graphFile, catalogueFile})
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_NE(graphError, QStringLiteral("<no limit>"));
     EXPECT_TRUE(graphError.contains(QStringLiteral("„lap/g.txt”"))) << graphError.toStdString();
     EXPECT_TRUE(catalogueError.contains(QStringLiteral("„lap/grafok.txt”"))) << catalogueError.toStdString();

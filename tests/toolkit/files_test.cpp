@@ -2,9 +2,13 @@
 #include "common/support.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
+#include "toolkit/text.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testing_support::readBytes;
 using testing_support::WorkDir;
@@ -184,4 +188,115 @@ TEST(Files, AtomicWriteThatCannotCreateTheFileThrowsAndLeavesTheFolderAlone)
     EXPECT_TRUE(QFileInfo(QStringLiteral("mappa")).isDir());
     EXPECT_FALSE(errorOf([] { toolkit::writeFileAtomic(QString(), "x"); }).isEmpty());
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST(ByteReader, AHugeWordIsRefusedAtOnceAndQuotedShort)
+{
+    // A number's text of any length up to the limit still reads; a longer run is refused
+    // without reading it to its end, and the message quotes only its start.
+    const QByteArray zeros(toolkit::ByteReader::maxTokenBytes - 1, '0');
+    toolkit::ByteReader fits(zeros + "7 1", QStringLiteral("f"));
+    EXPECT_EQ(fits.readInt(), 7);
+    EXPECT_EQ(fits.readInt(), 1);
+
+    struct Case {
+        const char* name;
+        QByteArray token;
+        const char* quoted;
+    } cases[] = {
+        {"leading zeros beyond the limit", QByteArray(toolkit::ByteReader::maxTokenBytes + 1, '0'),
+         "„00000000000000000000…”"},
+        {"a five-megabyte word", QByteArray(5 << 20, 'x'), "„xxxxxxxxxxxxxxxxxxxx…”"},
+        {"a long number", QByteArray(300, '9'), "„99999999999999999999…”"},
+        {"a word of Hungarian letters", QByteArray(100, '\xF5'), "„őőőőőőőőőőőőőőőőőőőő…”"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolkit::ByteReader in("1\r\n" + c.token + "\r\n", QStringLiteral("nagy.txt"));
+        EXPECT_EQ(in.readInt(), 1);
+        const QString message = errorOf([&] { in.readInt(); });
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.quoted))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral(" 2. sor"))) << message.toStdString();
+        EXPECT_LT(message.size(), 200);
+    }
+}
+
+TEST(Text, MessagesQuoteAtMostTheStartOfALongText)
+{
+    EXPECT_EQ(toolkit::cutForMessage(QStringLiteral("rövid")), QStringLiteral("rövid"));
+    EXPECT_EQ(toolkit::cutForMessage(QString(20, QLatin1Char('a'))), QString(20, QLatin1Char('a')));
+    EXPECT_EQ(toolkit::cutForMessage(QString(21, QLatin1Char('a'))), QString(20, QLatin1Char('a')) + QChar(0x2026));
+    EXPECT_EQ(toolkit::cutForMessage(QStringLiteral("abcdef"), 3), QStringLiteral("abc…"));
+    // Text the code page cannot hold is refused with a short quote as well.
+    const QString message = errorOf([] { toolkit::toCp1250(QString(1000, QChar(0x4E2D))); });
+    EXPECT_LT(message.size(), 200) << message.toStdString();
+}
+
+namespace {
+
+// Runs write in a folder where no new file can be created, while the file old.txt in it (holding
+// "old") may be written, and returns the write's outcome: 0 written, 1 an Error, 2 something
+// else. Root may create files anywhere, so for root the folder is made root's and read-only, and
+// the write runs in a child process as the user "nobody", for whom the file is writable.
+int writeInFolderWithoutCreate(const std::function<void()>& write, rlim_t sizeLimit = RLIM_INFINITY)
+{
+    writeBytes(QStringLiteral("old.txt"), "old");
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                     QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QFile::setPermissions(QStringLiteral("old.txt"), all);
+    const QString folder = QDir::currentPath();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                      QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    auto attempt = [&]() -> int {
+        testing_support::FileSizeLimit limit(sizeLimit);
+        try {
+            write();
+            return 0;
+        } catch (const toolkit::Error&) {
+            return 1;
+        } catch (...) {
+            return 2;
+        }
+    };
+    int result = 2;
+    if (geteuid() != 0) {
+        result = attempt();
+    } else {
+        const pid_t child = fork();
+        if (child == 0) {
+            const gid_t nobody = 65534;
+            if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
+                setresuid(nobody, nobody, nobody) != 0)
+                _exit(3);
+            _exit(attempt());
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        result = WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return result;
+}
+
+} // namespace
+
+TEST(Files, WriteGoesStraightIntoTheFileWhereNoNewFileCanBeMade)
+{
+    WorkDir dir;
+    const QByteArray bytes("1\r\n0\r\n0\r\n0 \r\n20 20 ");
+    EXPECT_EQ(writeInFolderWithoutCreate([&] { toolkit::writeFileAtomic(QStringLiteral("old.txt"), bytes); }), 0);
+    EXPECT_EQ(readBytes(QStringLiteral("old.txt")), bytes);
+    // A new file still cannot be made there, and says why.
+    EXPECT_EQ(writeInFolderWithoutCreate([] { toolkit::writeFileAtomic(QStringLiteral("new.txt"), "x"); }), 1);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("new.txt")));
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
+}
+
+TEST(Files, AStraightWriteThatFailsHalfWayPutsTheOldBytesBack)
+{
+    WorkDir dir;
+    // Beyond the size limit the straight write fails after the file was emptied.
+    const QByteArray big(4096, '7');
+    EXPECT_EQ(writeInFolderWithoutCreate([&] { toolkit::writeFileAtomic(QStringLiteral("old.txt"), big); }, 100), 1);
+    EXPECT_EQ(readBytes(QStringLiteral("old.txt")), QByteArray("old"));
 }

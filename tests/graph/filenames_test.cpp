@@ -1,0 +1,73 @@
+// Which catalogue file names stand for a graph file of the working folder.
+#include "common/support.h"
+#include "graph/filenames.h"
+#include "toolkit/error.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testing_support::WorkDir;
+using testing_support::writeBytes;
+
+TEST(GraphFileNames, OnlyPlainNamesOfTheWorkingFolderAreUsed)
+{
+    WorkDir dir;
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    writeBytes(QStringLiteral("g.txt"), "1\r\n0\r\n0\r\n0 \r\n20 20 ");
+    writeBytes(outside.filePath(QStringLiteral("notes.txt")), "2\r\n");
+    QDir().mkdir(QStringLiteral("sub"));
+    writeBytes(QStringLiteral("sub/g.txt"), "x");
+    // Links: to a file of the folder, to one outside it, through a link, to nowhere in and out.
+    QFile::link(QStringLiteral("g.txt"), QStringLiteral("inside.txt"));
+    QFile::link(outside.filePath(QStringLiteral("notes.txt")), QStringLiteral("out.txt"));
+    QFile::link(QStringLiteral("out.txt"), QStringLiteral("chain.txt"));
+    QFile::link(QStringLiteral("sub/g.txt"), QStringLiteral("down.txt"));
+    QFile::link(QStringLiteral("nothing.txt"), QStringLiteral("dangling.txt"));
+    QFile::link(outside.filePath(QStringLiteral("none.txt")), QStringLiteral("dangling_out.txt"));
+
+    struct Case {
+        const char* name;
+        QString file;
+        const char* problem; // empty: usable
+    } cases[] = {
+        {"a plain name", QStringLiteral("g.txt"), ""},
+        {"a name with blanks and Hungarian letters", QStringLiteral(" hűvös erdő .txt"), ""},
+        {"a file that does not exist yet", QStringLiteral("uj.txt"), ""},
+        {"a link to a file of the folder", QStringLiteral("inside.txt"), ""},
+        {"a link to nowhere in the folder", QStringLiteral("dangling.txt"), ""},
+        {"empty", QString(), "üres"},
+        {"parent folder", QStringLiteral("../notes.txt"), "mappát is megnevez"},
+        {"a sub-folder", QStringLiteral("sub/g.txt"), "mappát is megnevez"},
+        {"an absolute path", QStringLiteral("/etc/passwd"), "mappát is megnevez"},
+        {"a backslash", QStringLiteral("..\\notes.txt"), "mappát is megnevez"},
+        {"dot-dot", QStringLiteral(".."), "nem fájlt nevez meg"},
+        {"dot", QStringLiteral("."), "nem fájlt nevez meg"},
+        {"a NUL character", QStringLiteral("g.txt") + QChar(0) + QStringLiteral("x"), "vezérlőkaraktert"},
+        {"a line feed", QStringLiteral("g\n.txt"), "vezérlőkaraktert"},
+        {"DEL", QStringLiteral("g") + QChar(127), "vezérlőkaraktert"},
+        {"a link out of the folder", QStringLiteral("out.txt"), "kívülre mutató szimbolikus link"},
+        {"a link to a link out of the folder", QStringLiteral("chain.txt"), "kívülre mutató szimbolikus link"},
+        {"a link into a sub-folder", QStringLiteral("down.txt"), "kívülre mutató szimbolikus link"},
+        {"a link to nowhere outside", QStringLiteral("dangling_out.txt"), "kívülre mutató szimbolikus link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString problem = graphFileNameProblem(c.file);
+        if (*c.problem == '\0') {
+            EXPECT_EQ(problem, QString());
+            EXPECT_NO_THROW(checkGraphFileName(QStringLiteral("K4"), c.file));
+        } else {
+            EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << problem.toStdString();
+            try {
+                checkGraphFileName(QStringLiteral("Városok"), c.file);
+                ADD_FAILURE() << "not refused";
+            } catch (const toolkit::Error& e) {
+                // The message names the entry and says why.
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("A(z) „Városok” gráf fájlneve"))) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains(problem)) << e.message().toStdString();
+            }
+        }
+    }
+}
