@@ -17,7 +17,12 @@ void writeLine(QByteArray& out, std::int32_t value)
 
 void Tgraf::load(const QString& fileName)
 {
-    toolkit::ByteReader in(toolkit::readFileBytes(fileName), fileName);
+    loadBytes(toolkit::readFileBytes(fileName), fileName);
+}
+
+void Tgraf::loadBytes(const QByteArray& bytes, const QString& fileName)
+{
+    toolkit::ByteReader in(bytes, fileName);
     const std::int32_t n = in.readInt();
     if (n < 0 || n > capacity)
         throw toolkit::Error(QStringLiteral("A(z) „%1” gráffájl %2 szögpontot ír; egy gráfnak 0 és %3 "

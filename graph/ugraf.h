@@ -26,6 +26,8 @@ public:
     // and coords[1..count]. Throws toolkit::Error on failure; a count outside 0..100 is refused
     // before any field is written.
     void load(const QString& fileName);
+    // The same from the file's bytes; fileName only names the file in messages.
+    void loadBytes(const QByteArray& bytes, const QString& fileName);
     // Writes the graph file whole, or leaves the old file as it was and throws toolkit::Error.
     void save(const QString& fileName) const;
     // The file's bytes.

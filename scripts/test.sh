@@ -8,3 +8,6 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_TESTING=
 cmake --build build-test -j "$(nproc)"
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+cd ..
+# The file readers under libFuzzer for a bounded time, when clang is there.
+scripts/fuzz.sh
