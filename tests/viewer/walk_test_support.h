@@ -7,6 +7,7 @@
 #include "viewer/frame.h"
 
 #include <QTest>
+#include <gtest/gtest.h>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -52,7 +53,9 @@ inline void writeChain(const QString& fileName, int n)
     g.save(fileName);
 }
 
-// Plays one run of a walkthrough window through the wait seam.
+// Plays one run of a walkthrough window as the user does: presses "|<< Indítás", then the start
+// vertex at the pick and, at every pause, records the highlighted listing line, lets the test
+// look, then presses "Tovább >", until the run is over.
 class RunDriver {
 public:
     RunDriver(viewer::WalkFrame& frame, int start) : frame_(frame), start_(start) {}
@@ -69,27 +72,29 @@ public:
     // Presses "|<< Indítás" and plays the run to its end.
     void run()
     {
-        testing_support::WaitDriver driver([this] { act(); });
         QTest::mouseClick(frame_.indbutt, Qt::LeftButton);
-    }
-
-private:
-    void act()
-    {
-        if (frame_.dispg->selected == 0) {
+        if (frame_.picking()) {
             ++picks;
             if (atPick)
                 atPick();
-            TSzogPont* marker = frame_.dispg->markers.at(std::size_t(start_));
-            QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(9, 9));
-            return;
+            if (frame_.picking()) {
+                TSzogPont* marker = frame_.dispg->markers.at(std::size_t(start_));
+                QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(9, 9));
+            }
         }
-        lines.push_back(frame_.curline);
-        const bool press = atPause ? atPause(int(lines.size()) - 1) : true;
-        if (press)
-            QTest::mouseClick(frame_.nextbutt, Qt::LeftButton);
+        while (frame_.running() && !frame_.picking()) {
+            if (lines.size() > 1000000) {
+                ADD_FAILURE() << "the run does not end";
+                return;
+            }
+            lines.push_back(frame_.curline);
+            const bool press = atPause ? atPause(int(lines.size()) - 1) : true;
+            if (press)
+                QTest::mouseClick(frame_.nextbutt, Qt::LeftButton);
+        }
     }
 
+private:
     viewer::WalkFrame& frame_;
     int start_;
 };
