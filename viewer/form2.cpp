@@ -97,8 +97,11 @@ void TForm2::showOwn(const walk::Scene& scene, const walk::Scene& before, bool w
         stackChanged = true;
     }
     // The innermost call stays in view however deep the recursion goes.
-    if (stackChanged && lines > 0)
+    if (stackChanged && lines > 0) {
+        // The list lays its items out later; the scroll range must know them now.
+        callst->doItemsLayout();
         callst->scrollToItem(callst->item(lines - 1));
+    }
     if (whole || DepthFirst::output(scene) != DepthFirst::output(before))
         lb->setText(DepthFirst::output(scene));
 

@@ -405,9 +405,9 @@ void WalkFrame::buildControls()
     playbutt = button(texts::play, x, row1, std::max(fit(texts::play, 65), fit(texts::stop, 65)), texts::playTip);
     x += playbutt->width() + 2 * controlGap;
 
-    auto label = [&](const QString& text, QWidget* buddy) {
+    auto label = [&](const QString& text, QWidget* buddy, int top) {
         auto* l = new QLabel(text, controls);
-        l->setGeometry(x, rowTop, metrics.horizontalAdvance(text) + 2, rowHeight);
+        l->setGeometry(x, top, metrics.horizontalAdvance(text) + 2, rowHeight);
         l->setBuddy(buddy);
         x += l->width() + 3;
         return l;
@@ -420,7 +420,7 @@ void WalkFrame::buildControls()
     speed->setValue(1.0);
     speed->setSuffix(QStringLiteral(" s"));
     speed->setToolTip(texts::speedTip);
-    label(texts::speed, speed)->setToolTip(texts::speedTip);
+    label(texts::speed, speed, row1)->setToolTip(texts::speedTip);
     speed->setGeometry(x, row1, metrics.horizontalAdvance(QStringLiteral("3,0 s")) + 36, rowHeight);
     x += speed->width() + 2 * controlGap;
     connect(speed, &QDoubleSpinBox::valueChanged, this, [this](double seconds) {
@@ -428,23 +428,27 @@ void WalkFrame::buildControls()
     });
     playTimer_.setInterval(1000);
 
+    const int saveWidth = fit(texts::save, 97);
+    savebutt = button(texts::save, right - saveWidth, row1, saveWidth, texts::saveTip);
+
+    // Second row: the typed start vertex, the timeline across the panel, and where it stands.
+    x = 8;
     startVertex = new VertexBox(controls);
     startVertex->setRange(1, 1);
     startVertex->setToolTip(texts::startVertexTip);
     startVertex->onEnter = [this](int vertex) { pick(vertex); };
-    label(texts::startVertex, startVertex)->setToolTip(texts::startVertexTip);
-    startVertex->setGeometry(x, row1, metrics.horizontalAdvance(QStringLiteral("100")) + 36, rowHeight);
+    label(texts::startVertex, startVertex, row2)->setToolTip(texts::startVertexTip);
+    startVertex->setGeometry(x, row2, metrics.horizontalAdvance(QStringLiteral("100")) + 36, rowHeight);
+    x += startVertex->width() + 2 * controlGap;
 
-    const int saveWidth = fit(texts::save, 97);
-    savebutt = button(texts::save, right - saveWidth, row1, saveWidth, texts::saveTip);
-
-    // Second row: the timeline across the panel, and where it stands.
-    const int labelWidth = metrics.horizontalAdvance(texts::end.arg(99999)) + 4;
+    const int labelWidth = std::max(metrics.horizontalAdvance(texts::end.arg(99999)),
+                                    metrics.horizontalAdvance(texts::step.arg(99999).arg(99999)))
+                           + 4;
     stepLabel = new QLabel(controls);
     stepLabel->setGeometry(right - labelWidth, row2, labelWidth, rowHeight);
     stepLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     timeline = new QSlider(Qt::Horizontal, controls);
-    timeline->setGeometry(8, row2, right - labelWidth - controlGap - 8, rowHeight);
+    timeline->setGeometry(x, row2, right - labelWidth - controlGap - x, rowHeight);
     timeline->setToolTip(texts::timelineTip);
     timeline->setRange(0, 0);
     controls->bar->raise();
@@ -463,8 +467,8 @@ void WalkFrame::buildControls()
             }));
 
     // The keyboard reaches every control, the run's controls first.
-    const QList<QWidget*> order = {indbutt, nextbutt, endbutt, backbutt, playbutt, speed, startVertex,
-                                   savebutt, timeline};
+    const QList<QWidget*> order = {indbutt, nextbutt, endbutt, backbutt, playbutt, speed, savebutt,
+                                   startVertex, timeline};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
