@@ -158,9 +158,14 @@ private:
         }
     }
 
+    // The line, then every vertex coloured by its place in the queue, when the queue changed.
     void showline(int line)
     {
         r_.setLine(line);
+        if (line >= 0 && qhead == colouredHead_ && qtail == colouredTail_)
+            return;
+        colouredHead_ = qhead;
+        colouredTail_ = qtail;
         std::array<Color, maxVertices + 1> colour;
         for (int v = 1; v <= n_; ++v)
             colour.at(std::size_t(v)) = colors::white;
@@ -180,6 +185,8 @@ private:
     const Tgraf& graph_;
     int n_;
     const QString empty_;
+    int colouredHead_ = -1; // the queue's ends at the last colouring
+    int colouredTail_ = -1;
 };
 
 } // namespace

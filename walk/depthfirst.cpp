@@ -90,8 +90,7 @@ private:
         showline(DepthFirst::LineSeen);
         r_.pause();
 
-        seen[a] = true;
-        showseen();
+        see(a);
         showline(DepthFirst::LineWrite);
         r_.pause();
 
@@ -169,14 +168,34 @@ private:
         for (int v = 1; v <= n_; ++v)
             r_.setSeen(v, seen[v]);
     }
+    // Marks one vertex visited and shows it.
+    void see(int a)
+    {
+        seen[a] = true;
+        r_.setSeen(a, true);
+        lastSeen_ = a;
+    }
 
     // The line, then the vertex colours: the innermost call's vertex, the visited ones, the rest.
+    // Between two calls only the innermost vertex and a newly visited one can change colour.
     void showline(int line)
     {
         r_.setLine(line);
         const int innermost = depth > 0 ? stackv[depth] : 0;
-        for (int v = 1; v <= n_; ++v)
+        auto colour = [&](int v) {
             r_.setVertexColour(v, v == innermost ? colors::current : seen[v] ? colors::visited : colors::white);
+        };
+        if (recolourAll_) {
+            for (int v = 1; v <= n_; ++v)
+                colour(v);
+            recolourAll_ = false;
+        } else {
+            for (int v : {shownInnermost_, innermost, lastSeen_})
+                if (v > 0)
+                    colour(v);
+        }
+        shownInnermost_ = innermost;
+        lastSeen_ = 0;
     }
 
     // The path of calls in blue, the examined edge in red, every other edge black. The first
@@ -184,7 +203,8 @@ private:
     void showtree()
     {
         ++stamp_;
-        std::vector<std::pair<std::pair<int, int>, Color>> now;
+        auto& now = colouring_;
+        now.clear();
         auto paint = [&](int i, int j, Color c) {
             now.push_back({{i, j}, c});
             tree_[std::size_t(i) * std::size_t(n_ + 1) + std::size_t(j)] = stamp_;
@@ -213,7 +233,7 @@ private:
         // Where the path and the examined edge meet, the later colour stands.
         for (const auto& [edge, colour] : now)
             r_.setEdgeColour(edge.first, edge.second, colour);
-        coloured_ = std::move(now);
+        std::swap(coloured_, now);
     }
 
 public:
@@ -231,6 +251,10 @@ private:
     bool directed_;
     std::vector<std::pair<int, int>> shownStack_;
     std::vector<std::pair<std::pair<int, int>, Color>> coloured_;
+    std::vector<std::pair<std::pair<int, int>, Color>> colouring_;
+    bool recolourAll_ = true;
+    int shownInnermost_ = 0;
+    int lastSeen_ = 0;
     std::vector<unsigned> tree_;
     unsigned stamp_ = 0;
     bool treeClearAll_ = true;
