@@ -20,15 +20,6 @@ using viewer::WalkFrame;
 
 namespace {
 
-enum class Window { DepthFirst, BreadthFirst };
-
-std::unique_ptr<WalkFrame> makeWindow(Window w)
-{
-    if (w == Window::DepthFirst)
-        return std::make_unique<viewer::TForm2>();
-    return std::make_unique<viewer::Tszel>();
-}
-
 // Everything the window shows but the graph's pixels, as texts.
 QStringList displays(const WalkFrame& frame)
 {
@@ -378,9 +369,7 @@ TEST_P(ControlsTest, NumbersOf100Fit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ControlsTest, ::testing::Values(Window::DepthFirst, Window::BreadthFirst),
-                         [](const auto& info) {
-                             return std::string(info.param == Window::DepthFirst ? "DepthFirst" : "BreadthFirst");
-                         });
+                         windowName);
 
 // The call stack keeps the innermost call in view when it is deeper than the list shows.
 TEST(DfsControls, StackKeepsTheInnermostCallInView)

@@ -18,15 +18,6 @@ namespace colors = viewer::colors;
 
 namespace {
 
-enum class Window { DepthFirst, BreadthFirst };
-
-std::unique_ptr<WalkFrame> makeWindow(Window w)
-{
-    if (w == Window::DepthFirst)
-        return std::make_unique<viewer::TForm2>();
-    return std::make_unique<viewer::Tszel>();
-}
-
 // The pauses of a run on the undirected path 1 - 2 - 3 started at 1.
 std::vector<int> pathPauses(Window w)
 {
@@ -479,9 +470,7 @@ TEST_P(FrameTest, PanelsMoveDuringAPause)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FrameTest, ::testing::Values(Window::DepthFirst, Window::BreadthFirst),
-                         [](const auto& info) {
-                             return std::string(info.param == Window::DepthFirst ? "DepthFirst" : "BreadthFirst");
-                         });
+                         windowName);
 
 // The window's state lives in each window object: two windows of the same kind do not share it.
 TEST(WalkFrame, StateBelongsToEachWindow)

@@ -2,40 +2,30 @@
 // Helpers for the walkthrough tests: graph files written in a test's own folder, and a driver
 // that plays the user through a whole run: it presses the start vertex at the pick and, at every
 // pause, records the highlighted listing line, lets the test look, then presses "Tovább >".
+#include "common/graphs.h"
 #include "common/support.h"
 #include "graph/ugraf.h"
+#include "viewer/form2.h"
 #include "viewer/frame.h"
+#include "viewer/szel.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace walk_test {
 
-struct Edge {
-    int from;
-    int to;
-    int weight = 1;
-};
+using test_graphs::Edge;
 
-// Writes a graph file; undirected edges are stored in both directions. Vertex v stands at
-// (30 + 40 * ((v - 1) % 8), 30 + 40 * ((v - 1) / 8)).
+// Writes a graph file (test_graphs::graph) and returns the graph.
 inline Tgraf writeGraph(const QString& fileName, int count, bool directed, const std::vector<Edge>& edges,
                         bool weighted = false)
 {
-    Tgraf g;
-    g.count = count;
-    g.directed = directed;
-    g.weighted = weighted;
-    for (const Edge& e : edges) {
-        g.matrix[std::size_t(e.from)][std::size_t(e.to)] = e.weight;
-        if (!directed)
-            g.matrix[std::size_t(e.to)][std::size_t(e.from)] = e.weight;
-    }
-    for (int v = 1; v <= count; ++v)
-        g.coords[std::size_t(v)] = {30 + 40 * ((v - 1) % 8), 30 + 40 * ((v - 1) / 8)};
+    Tgraf g = test_graphs::graph(count, directed, edges, weighted);
     g.save(fileName);
     return g;
 }
@@ -98,6 +88,21 @@ private:
     viewer::WalkFrame& frame_;
     int start_;
 };
+
+// The two walkthrough windows, for tests that hold for both.
+enum class Window { DepthFirst, BreadthFirst };
+
+inline std::unique_ptr<viewer::WalkFrame> makeWindow(Window w)
+{
+    if (w == Window::DepthFirst)
+        return std::make_unique<viewer::TForm2>();
+    return std::make_unique<viewer::Tszel>();
+}
+
+inline std::string windowName(const ::testing::TestParamInfo<Window>& info)
+{
+    return info.param == Window::DepthFirst ? "DepthFirst" : "BreadthFirst";
+}
 
 // The texts of one row of a string grid, columns 0 .. count - 1.
 inline QStringList gridRow(const toolkit::StringGrid& grid, int row, int count)

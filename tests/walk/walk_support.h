@@ -1,33 +1,14 @@
 #pragma once
 // Graphs for the walk tests, built in memory.
-#include "graph/ugraf.h"
+#include "common/graphs.h"
 
 #include <random>
 #include <vector>
 
 namespace walk_support {
 
-struct Edge {
-    int from;
-    int to;
-    int weight = 1;
-};
-
-// Undirected edges are stored in both directions.
-inline Tgraf graph(int count, bool directed, const std::vector<Edge>& edges)
-{
-    Tgraf g;
-    g.count = count;
-    g.directed = directed;
-    for (const Edge& e : edges) {
-        g.matrix[std::size_t(e.from)][std::size_t(e.to)] = e.weight;
-        if (!directed)
-            g.matrix[std::size_t(e.to)][std::size_t(e.from)] = e.weight;
-    }
-    for (int v = 1; v <= count; ++v)
-        g.coords[std::size_t(v)] = {30 + 40 * ((v - 1) % 8), 30 + 40 * ((v - 1) / 8)};
-    return g;
-}
+using test_graphs::Edge;
+using test_graphs::graph;
 
 // Every ordered pair of distinct vertices is an edge.
 inline Tgraf complete(int n)
