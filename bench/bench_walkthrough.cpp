@@ -1,19 +1,20 @@
-// The walkthroughs run to the end: "Végeredmény >>|" pressed at the start-vertex pick, timed from
-// the press of "|<< Indítás" until the window shows the final state (the run plus the pending
-// repaints), on the windows as the user has them (shown, on the offscreen platform).
+// The walkthroughs on a complete directed graph of 100 vertices (and a chain): recording a whole
+// run; a step forward, a step back and a jump from the first pause to the end, each with the
+// repaint of what changed; and a run to the end: "Végeredmény >>|" pressed at the start-vertex
+// pick, timed from the press of "|<< Indítás" until the window shows the final state. The
+// windows are as the user has them (shown, on the offscreen platform).
 #include "graph/ugraf.h"
 #include "bench/bench_support.h"
 #include "toolkit/message.h"
-#include "toolkit/wait.h"
 #include "viewer/form2.h"
 #include "viewer/szel.h"
+#include "walk/breadthfirst.h"
+#include "walk/depthfirst.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -61,30 +62,20 @@ QString chainGraph()
     return file;
 }
 
-void press(QWidget* widget, QPoint at)
+// Brings what the window shows up to date: pending paints, the graph's drawing.
+void settle(viewer::WalkFrame& window)
 {
-    const QPointF local(at);
-    const QPointF global(widget->mapToGlobal(at));
-    QMouseEvent down(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &up);
+    QApplication::processEvents();
+    window.dispg->drawing();
 }
 
 // One run to the end: at the pick the user presses "Végeredmény >>|" and then vertex 1.
 void runToEnd(viewer::WalkFrame& window)
 {
-    const auto previous = toolkit::setWaitHook([&window] {
-        window.endbutt->click();
-        if (window.dispg->selected == 0)
-            press(window.dispg->markers[1], QPoint(9, 9));
-    });
     window.indbutt->click();
-    toolkit::setWaitHook(previous);
-    // The final state on screen: the repaints the run asked for; the graph's drawing is brought
-    // up to date here if the paint did not already do it.
-    QApplication::processEvents();
-    window.dispg->drawing();
+    window.endbutt->click();
+    window.pick(1);
+    settle(window);
 }
 
 template <class Window>
@@ -115,11 +106,119 @@ void BM_DepthFirstChain100(benchmark::State& state)
     BM_EndResult<viewer::TForm2>(state, chainGraph);
 }
 
+// Recording a whole run, without a window; the recording's size is reported in bytes.
+template <class Walk>
+void BM_Record(benchmark::State& state)
+{
+    Tgraf g;
+    g.load(completeGraph());
+    const Walk walk;
+    const walk::Scene opening = walk.opening(g, walk::Scene());
+    std::size_t bytes = 0;
+    int pauses = 0;
+    for (auto _ : state) {
+        walk::Recording r = walk.record(g, 1, opening);
+        bytes = r.bytes();
+        pauses = r.pauseCount();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["pauses"] = pauses;
+    state.counters["MB"] = double(bytes) / (1 << 20);
+}
+
+void BM_RecordDepthFirstCompleteGraph100(benchmark::State& state)
+{
+    BM_Record<walk::DepthFirst>(state);
+}
+void BM_RecordBreadthFirstCompleteGraph100(benchmark::State& state)
+{
+    BM_Record<walk::BreadthFirst>(state);
+}
+
+enum class Move { Forward, Back, Jump };
+
+// One move per iteration on a recorded run, with the repaint of what changed. Steps walk through
+// the run's pauses one after the other (every kind of step in turn); a jump goes from the first
+// pause to the end or back.
+template <class Window>
+void BM_Move(benchmark::State& state, Move move)
+{
+    const auto previousHook = toolkit::setMessageHook([](const QString&) {});
+    Window window;
+    window.prepare(completeGraph());
+    window.show();
+    window.indbutt->click();
+    window.pick(1);
+    const int end = window.pauseCount();
+    window.goTo(move == Move::Back ? end - 1 : 0);
+    settle(window);
+    for (auto _ : state) {
+        switch (move) {
+        case Move::Forward:
+            if (window.position() >= end - 1) {
+                state.PauseTiming();
+                window.goTo(0);
+                settle(window);
+                state.ResumeTiming();
+            }
+            window.nextbuttClick();
+            break;
+        case Move::Back:
+            if (window.position() <= 0) {
+                state.PauseTiming();
+                window.goTo(end - 1);
+                settle(window);
+                state.ResumeTiming();
+            }
+            window.backbuttClick();
+            break;
+        case Move::Jump:
+            window.goTo(window.position() == 0 ? end : 0);
+            break;
+        }
+        settle(window);
+    }
+    toolkit::setMessageHook(previousHook);
+}
+
+void BM_StepForwardDepthFirst(benchmark::State& state)
+{
+    BM_Move<viewer::TForm2>(state, Move::Forward);
+}
+void BM_StepBackDepthFirst(benchmark::State& state)
+{
+    BM_Move<viewer::TForm2>(state, Move::Back);
+}
+void BM_JumpDepthFirst(benchmark::State& state)
+{
+    BM_Move<viewer::TForm2>(state, Move::Jump);
+}
+void BM_StepForwardBreadthFirst(benchmark::State& state)
+{
+    BM_Move<viewer::Tszel>(state, Move::Forward);
+}
+void BM_StepBackBreadthFirst(benchmark::State& state)
+{
+    BM_Move<viewer::Tszel>(state, Move::Back);
+}
+void BM_JumpBreadthFirst(benchmark::State& state)
+{
+    BM_Move<viewer::Tszel>(state, Move::Jump);
+}
+
 } // namespace
 
 BENCHMARK(BM_DepthFirstCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BreadthFirstCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DepthFirstChain100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordDepthFirstCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordBreadthFirstCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepForwardDepthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepBackDepthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_JumpDepthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepForwardBreadthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepBackBreadthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_JumpBreadthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

@@ -5,8 +5,6 @@
 #include "viewer/frame.h"
 
 #include <QLabel>
-#include <utility>
-#include <vector>
 
 namespace viewer {
 
@@ -17,32 +15,15 @@ public:
     ListBox* callst; // "Verem"
     QLabel* lb;      // "Kimenet:"
 
-    // Window state besides the frame's, kept between runs.
+    // The traversal's variables at the shown pause.
     int depth = 0;
     toolkit::CheckedArray<int, 1, maxVertices> stackv;
     toolkit::CheckedArray<int, 1, maxVertices> stacki;
     toolkit::CheckedArray<int, 1, maxVertices> out;
     int outcount = 0;
 
-    void visit(int a);
-    void showstack();
-    void showout();
-    void showtree();
-
-    void prepare(const QString& fileName) override;
-
 protected:
-    void runAlgorithm(int s) override;
-    void colourVertices() override;
-
-private:
-    // What callst shows, line by line (vertex, loop variable), so that a refresh touches only
-    // the lines that changed.
-    std::vector<std::pair<int, int>> shownStack_;
-    // Edge colour entries that showtree set last; the next showtree turns them black again
-    // instead of walking the whole table. The first showtree of a run clears the whole table.
-    std::vector<std::pair<int, int>> treeColoured_;
-    bool treeClearAll_ = true;
+    void showOwn(const walk::Scene& scene, const walk::Scene& before, bool whole) override;
 };
 
 } // namespace viewer

@@ -2,13 +2,18 @@
 
 #include "toolkit/app.h"
 #include "toolkit/error.h"
+#include "toolkit/files.h"
 #include "toolkit/message.h"
-#include "toolkit/wait.h"
+#include "walk/trace.h"
 
-#include <QCloseEvent>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontMetrics>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -22,10 +27,35 @@ namespace texts {
 const QString start = QStringLiteral("|<< Indítás");
 const QString next = QStringLiteral("Tovább >");
 const QString toEnd = QStringLiteral("Végeredmény >>|");
+const QString back = QStringLiteral("< Vissza");
+const QString play = QStringLiteral("Lejátszás");
+const QString stop = QStringLiteral("Megállítás");
+const QString speed = QStringLiteral("Időköz:");
+const QString startVertex = QStringLiteral("Kezdő szögpont:");
+const QString save = QStringLiteral("Lépések mentése…");
 const QString pickStart = QStringLiteral("Kérem válassza ki a kezdő szögpontot!");
-const QString seenTrue = QStringLiteral("T");
-const QString seenFalse = QStringLiteral("F");
+const QString step = QStringLiteral("lépés %1 / %2");
+const QString end = QStringLiteral("vége (%1 lépés)");
+const QString startTip = QStringLiteral("Új bejárás: a kezdő szögpont kiválasztásával indul");
+const QString nextTip = QStringLiteral("A következő lépés (Ctrl+→)");
+const QString endTip = QStringLiteral("A bejárás vége (Ctrl+End)");
+const QString backTip = QStringLiteral("Az előző lépés (Ctrl+←)");
+const QString playTip = QStringLiteral("Lejátszás és megállítás (Ctrl+P)");
+const QString speedTip = QStringLiteral("Lejátszáskor ennyi másodpercenként lép tovább");
+const QString timelineTip = QStringLiteral("Ugrás bármelyik lépésre (Ctrl+Home: az első lépés, Ctrl+End: a vége)");
+const QString startVertexTip =
+    QStringLiteral("A kezdő szögpont száma: írja be, majd nyomja meg az Entert (vagy kattintson a szögpontra)");
+const QString saveTip = QStringLiteral("A bejárás minden lépése egy szövegfájlba, nyomtatáshoz");
+const QString saveTitle = QStringLiteral("Lépések mentése");
+const QString saveFilter = QStringLiteral("Szövegfájl (*.txt);;Minden fájl (*)");
+const QString saveName = QStringLiteral("lepesek.txt");
 } // namespace texts
+
+// The controls' panel: two rows of controls above its bar.
+constexpr int rowTop = 7;
+constexpr int rowHeight = 23;
+constexpr int rowGap = 7;
+constexpr int controlGap = 7;
 
 constexpr toolkit::Color bevelHighlight = 0xFFFFFF;
 constexpr toolkit::Color bevelShadow = 0x808080;
@@ -231,9 +261,23 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent), itemHei
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+// ---- VertexBox ------------------------------------------------------------------------------
+
+void VertexBox::keyPressEvent(QKeyEvent* event)
+{
+    QSpinBox::keyPressEvent(event);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onEnter) {
+        auto handler = onEnter;
+        const int vertex = value();
+        toolkit::guard([&] { handler(vertex); });
+        event->accept();
+    }
+}
+
 // ---- WalkFrame ------------------------------------------------------------------------------
 
-WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout) : QDialog(parent)
+WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr<walk::Walk> walk)
+    : QDialog(parent), explanation(layout.explanation), walk_(std::move(walk))
 {
     setWindowTitle(layout.caption);
     setFont(toolkit::uiFont(11));
@@ -250,17 +294,29 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout) : QDialog(paren
     dispg = new Tgrafp;
     dispg->setBevel(Tgrafp::Bevel::Lowered);
     dispg->setBackground(colors::graphBackground);
+    dispg->onSelect = [this](int vertex) { pick(vertex); };
     panel(1)->setContent(dispg);
 
     matr = new TGrafGrid;
+    matr->setTabKeyNavigation(false);
     panel(2)->setContent(matr);
 
     prg = new ListBox(13);
-    prg->addItems(layout.listing);
-    // Every line of the listing stays in view; a line wider than the panel is cut at its edge
-    // until the user widens the panel.
+    prg->addItems(walk_->listing());
+    // Every line of the listing stays in view: the panel is made as wide as its longest line.
     prg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panel(3)->setContent(prg);
+    {
+        const QFontMetrics metrics(prg->font());
+        int longest = 0;
+        for (const QString& line : walk_->listing())
+            longest = std::max(longest, metrics.horizontalAdvance(line));
+        // The item's text margins (3 pixels a side), the list's frame and the panel's bevel.
+        const int needed = longest + 2 * 3 + 2 * prg->frameWidth() + 2;
+        FramePanel* listing = panel(3);
+        if (listing->panelWidth() < needed)
+            listing->setPanelSize(needed, listing->panelHeight());
+    }
 
     lattam = new toolkit::StringGrid;
     lattam->setFixedCols(0);
@@ -269,38 +325,153 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout) : QDialog(paren
     lattam->setColCount(1);
     lattam->setDefaultColWidth(16);
     lattam->setDefaultRowHeight(22);
+    lattam->setTabKeyNavigation(false);
     panel(4)->setContent(lattam);
 
-    FramePanel* controls = panel(6);
-    auto button = [controls](const QString& caption, int left, int width, bool enabled) {
-        auto* b = new QPushButton(caption, controls);
-        b->setGeometry(left, 7, width, 23);
-        b->setEnabled(enabled);
-        b->setAutoDefault(false);
-        return b;
-    };
-    indbutt = button(texts::start, 8, 73, true);
-    nextbutt = button(texts::next, 88, 65, false);
-    nextbutt->setFont(toolkit::uiFont(11, true));
-    endbutt = button(texts::toEnd, 160, 97, false);
-    controls->bar->raise();
+    buildControls();
 
     Memo1 = new QPlainTextEdit;
     Memo1->setReadOnly(true);
+    Memo1->setTabChangesFocus(true);
+    // The explanation reads as one paragraph, flowed to the memo's width.
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setPlainText(layout.explanation.join(QLatin1Char('\n')));
+    Memo1->setPlainText(explanation.join(QString()));
     panel(7)->setContent(Memo1);
 
-    connect(indbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { indbuttClick(); }));
-    connect(nextbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { nextbuttClick(); }));
-    connect(endbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { endbuttClick(); }));
     connect(prg, &QListWidget::itemSelectionChanged, this, toolkit::guarded([this] {
                 if (!settingLine_)
                     prgClick();
             }));
+
+    playTimer_.setTimerType(Qt::CoarseTimer);
+    connect(&playTimer_, &QTimer::timeout, this, [this] { toolkit::guard([this] { playStep(); }); });
+
+    struct Key {
+        QKeySequence keys;
+        std::function<void()> action;
+    };
+    const Key keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { nextbuttClick(); }},
+                        {QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { backbuttClick(); }},
+                        {QKeySequence(Qt::CTRL | Qt::Key_End), [this] { endbuttClick(); }},
+                        {QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { firstPause(); }},
+                        {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { playbuttClick(); }}};
+    for (const Key& key : keys) {
+        auto* shortcut = new QShortcut(key.keys, this);
+        // A shortcut does what its button does, and only when the button may be pressed.
+        connect(shortcut, &QShortcut::activated, this, [this, action = key.action] {
+            if (isVisible())
+                toolkit::guard(action);
+        });
+    }
+    // The shortcuts work wherever the focus is: a text field that would take the keys for
+    // itself does not get them.
+    qApp->installEventFilter(this);
+
+    // What the window shows before its first opening; the derived window's displays start so.
+    shown_ = walk_->opening(dispg->graf, walk::Scene());
+    updateControls();
 }
 
-WalkFrame::~WalkFrame() = default;
+WalkFrame::~WalkFrame()
+{
+    qApp->removeEventFilter(this);
+}
+
+void WalkFrame::buildControls()
+{
+    FramePanel* controls = panel(6);
+    const QFontMetrics metrics(font());
+    auto button = [controls](const QString& caption, int left, int top, int width, const QString& tip) {
+        auto* b = new QPushButton(caption, controls);
+        b->setGeometry(left, top, width, rowHeight);
+        b->setAutoDefault(false);
+        b->setToolTip(tip);
+        return b;
+    };
+    auto fit = [&](const QString& text, int least) { return std::max(least, metrics.horizontalAdvance(text) + 16); };
+    const int row1 = rowTop;
+    const int row2 = rowTop + rowHeight + rowGap;
+    const int right = controls->panelWidth() - 2 - 8;
+
+    // First row: the three buttons of old where they always were, then back and play, the speed
+    // of play, the typed start vertex and, at the right, saving the steps.
+    indbutt = button(texts::start, 8, row1, 73, texts::startTip);
+    nextbutt = button(texts::next, 88, row1, 65, texts::nextTip);
+    nextbutt->setFont(toolkit::uiFont(11, true));
+    endbutt = button(texts::toEnd, 160, row1, 97, texts::endTip);
+    int x = 257 + controlGap;
+    backbutt = button(texts::back, x, row1, fit(texts::back, 65), texts::backTip);
+    x += backbutt->width() + controlGap;
+    playbutt = button(texts::play, x, row1, std::max(fit(texts::play, 65), fit(texts::stop, 65)), texts::playTip);
+    x += playbutt->width() + 2 * controlGap;
+
+    auto label = [&](const QString& text, QWidget* buddy, int top) {
+        auto* l = new QLabel(text, controls);
+        l->setGeometry(x, top, metrics.horizontalAdvance(text) + 2, rowHeight);
+        l->setBuddy(buddy);
+        x += l->width() + 3;
+        return l;
+    };
+    speed = new QDoubleSpinBox(controls);
+    speed->setLocale(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    speed->setRange(0.2, 3.0);
+    speed->setSingleStep(0.1);
+    speed->setDecimals(1);
+    speed->setValue(1.0);
+    speed->setSuffix(QStringLiteral(" s"));
+    speed->setToolTip(texts::speedTip);
+    label(texts::speed, speed, row1)->setToolTip(texts::speedTip);
+    speed->setGeometry(x, row1, metrics.horizontalAdvance(QStringLiteral("3,0 s")) + 36, rowHeight);
+    x += speed->width() + 2 * controlGap;
+    connect(speed, &QDoubleSpinBox::valueChanged, this, [this](double seconds) {
+        playTimer_.setInterval(int(seconds * 1000 + 0.5));
+    });
+    playTimer_.setInterval(1000);
+
+    const int saveWidth = fit(texts::save, 97);
+    savebutt = button(texts::save, right - saveWidth, row1, saveWidth, texts::saveTip);
+
+    // Second row: the typed start vertex, the timeline across the panel, and where it stands.
+    x = 8;
+    startVertex = new VertexBox(controls);
+    startVertex->setRange(1, 1);
+    startVertex->setToolTip(texts::startVertexTip);
+    startVertex->onEnter = [this](int vertex) { pick(vertex); };
+    label(texts::startVertex, startVertex, row2)->setToolTip(texts::startVertexTip);
+    startVertex->setGeometry(x, row2, metrics.horizontalAdvance(QStringLiteral("100")) + 36, rowHeight);
+    x += startVertex->width() + 2 * controlGap;
+
+    const int labelWidth = std::max(metrics.horizontalAdvance(texts::end.arg(99999)),
+                                    metrics.horizontalAdvance(texts::step.arg(99999).arg(99999)))
+                           + 4;
+    stepLabel = new QLabel(controls);
+    stepLabel->setGeometry(right - labelWidth, row2, labelWidth, rowHeight);
+    stepLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    timeline = new QSlider(Qt::Horizontal, controls);
+    timeline->setGeometry(x, row2, right - labelWidth - controlGap - x, rowHeight);
+    timeline->setToolTip(texts::timelineTip);
+    timeline->setRange(0, 0);
+    controls->bar->raise();
+
+    connect(indbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { indbuttClick(); }));
+    connect(nextbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { nextbuttClick(); }));
+    connect(endbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { endbuttClick(); }));
+    connect(backbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { backbuttClick(); }));
+    connect(playbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { playbuttClick(); }));
+    connect(savebutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { savebuttClick(); }));
+    connect(timeline, &QSlider::valueChanged, this, toolkit::guarded([this](int value) {
+                if (settingTimeline_)
+                    return;
+                stopPlay();
+                goTo(value);
+            }));
+
+    // The keyboard reaches every control, the run's controls first.
+    const QList<QWidget*> order = {indbutt, nextbutt, endbutt, backbutt, playbutt, speed, savebutt,
+                                   startVertex, timeline};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
 
 int WalkFrame::openOn(const QString& fileName)
 {
@@ -308,14 +479,149 @@ int WalkFrame::openOn(const QString& fileName)
     return exec();
 }
 
+void WalkFrame::prepare(const QString& fileName)
+{
+    leaveRun();
+    try {
+        dispg->loadgraph(fileName);
+    } catch (...) {
+        // The panel holds no graph now; the displays follow it, and the rest is skipped.
+        shown_ = walk_->opening(dispg->graf, shown_);
+        render(shown_, true);
+        updateControls();
+        throw;
+    }
+    const int n = vertexCount();
+    lattam->setColCount(std::max(1, n));
+    for (int v = 1; v <= n; ++v)
+        lattam->setCell(v - 1, 0, QString::number(v));
+    fitColumns(*lattam, 16, n);
+    prepareDisplays();
+    matr->showgraf(dispg->graf);
+    shown_ = walk_->opening(dispg->graf, shown_);
+    render(shown_, true);
+    startVertex->setRange(1, std::max(1, n));
+    updateControls();
+}
+
+void WalkFrame::fitColumns(toolkit::StringGrid& grid, int minWidth, int columns)
+{
+    const QFontMetrics metrics(grid.font());
+    for (int c = 0; c < columns; ++c)
+        grid.setColWidth(c, std::max(minWidth, metrics.horizontalAdvance(QString::number(c + 1)) + 8));
+}
+
+bool WalkFrame::running() const
+{
+    return picking_ || (recording_ && recording_->position() < recording_->endPosition());
+}
+
+void WalkFrame::indbuttClick()
+{
+    // A graph without vertices offers nothing to pick: no run starts.
+    if (running() || vertexCount() <= 0)
+        return;
+    stopPlay();
+    recording_.reset();
+    runtoend = false;
+    picking_ = true;
+    updateControls();
+    toolkit::showMessage(texts::pickStart);
+    dispg->selected = 0;
+    if (picking_) {
+        startVertex->setFocus();
+        startVertex->selectAll();
+    }
+}
+
+void WalkFrame::pick(int vertex)
+{
+    if (!picking_)
+        return;
+    picking_ = false;
+    try {
+        recording_ = walk_->record(dispg->graf, vertex, shown_);
+    } catch (...) {
+        // A number that is not a vertex: the pick goes on.
+        picking_ = true;
+        throw;
+    }
+    startVertex->setValue(vertex);
+    // "Végeredmény >>|" pressed while the pick waited: the run goes through to its end.
+    goTo(runtoend ? recording_->endPosition() : 0);
+    if (running())
+        nextbutt->setFocus();
+}
+
+void WalkFrame::goTo(int target)
+{
+    if (!recording_ || picking_)
+        return;
+    target = std::clamp(target, 0, recording_->endPosition());
+    render(recording_->seek(target), false);
+    updateControls();
+}
+
 void WalkFrame::nextbuttClick()
 {
-    stepgo = true;
+    // During the pick "Tovább >" has nothing to do.
+    if (!running() || picking_)
+        return;
+    stopPlay();
+    goTo(position() + 1);
 }
 
 void WalkFrame::endbuttClick()
 {
+    if (!running())
+        return;
     runtoend = true;
+    stopPlay();
+    if (recording_)
+        goTo(recording_->endPosition());
+}
+
+void WalkFrame::backbuttClick()
+{
+    if (!recording_ || picking_)
+        return;
+    stopPlay();
+    goTo(position() - 1);
+}
+
+void WalkFrame::firstPause()
+{
+    if (!recording_ || picking_)
+        return;
+    stopPlay();
+    goTo(0);
+}
+
+void WalkFrame::playbuttClick()
+{
+    if (playing()) {
+        stopPlay();
+        return;
+    }
+    if (!running() || picking_)
+        return;
+    playTimer_.start();
+    updateControls();
+}
+
+void WalkFrame::playStep()
+{
+    goTo(position() + 1);
+    if (!running())
+        stopPlay();
+}
+
+void WalkFrame::stopPlay()
+{
+    if (!playTimer_.isActive())
+        return;
+    playTimer_.stop();
+    updateControls();
 }
 
 void WalkFrame::prgClick()
@@ -323,26 +629,76 @@ void WalkFrame::prgClick()
     selectListingLine(curline, true);
 }
 
-void WalkFrame::stepwait()
+void WalkFrame::savebuttClick()
 {
-    if (runtoend)
+    if (!recording_)
         return;
-    stepgo = false;
-    toolkit::waitUntil([this] { return stepgo || runtoend; });
+    QString fileName;
+    if (askTraceFile) {
+        fileName = askTraceFile();
+    } else {
+        QFileDialog dialog(this, texts::saveTitle, texts::saveName, texts::saveFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
+        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
+        dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Mentés"));
+        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            fileName = dialog.selectedFiles().front();
+    }
+    if (!fileName.isEmpty())
+        saveTrace(fileName);
 }
 
-void WalkFrame::showline(int n)
+void WalkFrame::saveTrace(const QString& fileName)
 {
-    selectListingLine(n);
-    curline = n;
-    colourVertices();
+    if (!recording_)
+        return;
+    toolkit::writeFileAtomic(fileName, walk::trace(*walk_, *recording_));
 }
 
-void WalkFrame::showseen()
+void WalkFrame::render(const walk::Scene& scene, bool whole)
 {
-    const int n = vertexCount();
-    for (int v = 1; v <= n; ++v)
-        lattam->setCell(v - 1, 1, seen[v] ? texts::seenTrue : texts::seenFalse);
+    const walk::Scene& before = shown_;
+    whole = whole || !(before.layout() == scene.layout());
+    const int n = std::min(scene.vertexCount(), vertexCount());
+    if (whole || scene.line() != before.line())
+        selectListingLine(scene.line(), whole);
+    curline = scene.line();
+    for (int v = 1; v <= n; ++v) {
+        if (whole || scene.vertexColour(v) != before.vertexColour(v))
+            setVertexColour(v, scene.vertexColour(v));
+        const bool flag = scene.seen(v);
+        if (whole || flag != before.seen(v))
+            lattam->setCell(v - 1, 1, walk::visitedLetter(flag));
+        seen[v] = flag;
+    }
+    if (scene.hasEdges()) {
+        const walk::Layout& layout = scene.layout();
+        const auto& now = scene.values();
+        const auto& was = before.values();
+        bool changed = false;
+        for (int a = 1; a <= n; ++a) {
+            const auto first = std::size_t(layout.edgeSlot(a, 1));
+            if (!whole && std::equal(now.begin() + qsizetype(first), now.begin() + qsizetype(first) + n,
+                                     was.begin() + qsizetype(first)))
+                continue;
+            auto& row = dispg->edgecolor.at(std::size_t(a));
+            for (int b = 1; b <= n; ++b) {
+                const auto colour = toolkit::Color(now[first + std::size_t(b - 1)]);
+                if (row.at(std::size_t(b)) != colour) {
+                    row.at(std::size_t(b)) = colour;
+                    changed = true;
+                }
+            }
+        }
+        if (changed)
+            dispg->invalidateSurface();
+    }
+    showOwn(scene, before, whole);
+    shown_ = scene;
 }
 
 // Selects line n of the listing (-1: none) without taking it for the user's click.
@@ -370,76 +726,83 @@ void WalkFrame::setVertexColour(int v, toolkit::Color color)
         marker->setBrushColor(color);
 }
 
-void WalkFrame::setupLattam()
+void WalkFrame::updateControls()
 {
-    const int n = vertexCount();
-    lattam->setColCount(std::max(1, n));
-    for (int v = 1; v <= n; ++v) {
-        lattam->setCell(v - 1, 0, QString::number(v));
-        lattam->setCell(v - 1, 1, texts::seenFalse);
+    const bool recorded = recording_.has_value();
+    const int end = recorded ? recording_->endPosition() : 0;
+    const int at = recorded ? recording_->position() : 0;
+    const bool atEnd = recorded && at == end;
+    const bool stepping = recorded && !picking_;
+    QWidget* focus = focusWidget();
+
+    indbutt->setEnabled(!running());
+    nextbutt->setEnabled(running());
+    endbutt->setEnabled(running());
+    backbutt->setEnabled(stepping && at > 0);
+    playbutt->setEnabled(stepping && (!atEnd || playing()));
+    playbutt->setText(playing() ? texts::stop : texts::play);
+    savebutt->setEnabled(stepping);
+    startVertex->setEnabled(picking_);
+    timeline->setEnabled(stepping);
+    {
+        settingTimeline_ = true;
+        const QSignalBlocker blocker(timeline);
+        timeline->setRange(0, end);
+        timeline->setValue(at);
+        timeline->setPageStep(std::max(1, end / 20));
+        settingTimeline_ = false;
     }
+    if (!recorded || picking_)
+        stepLabel->setText(texts::step.arg(0).arg(0));
+    else if (atEnd)
+        stepLabel->setText(texts::end.arg(recording_->pauseCount()));
+    else
+        stepLabel->setText(texts::step.arg(at + 1).arg(recording_->pauseCount()));
+    // The end reached from the run's buttons: Space starts the next run.
+    if (focus && !focus->isEnabled() && (focus == nextbutt || focus == endbutt))
+        indbutt->setFocus();
 }
 
-void WalkFrame::indbuttClick()
+void WalkFrame::leaveRun()
 {
-    // A graph without vertices offers nothing to pick: no run starts, so nothing waits and the
-    // window stays closable.
-    if (running_ || vertexCount() <= 0)
-        return;
-    running_ = true;
-    closePending_ = false;
-    // Whatever way the run ends, the window returns to idle.
-    struct RunEnd {
-        WalkFrame& frame;
-        ~RunEnd() { frame.endRun(); }
-    } runEnd{*this};
-
-    runtoend = false;
-    indbutt->setEnabled(false);
-    nextbutt->setEnabled(true);
-    endbutt->setEnabled(true);
-
-    toolkit::showMessage(texts::pickStart);
-    dispg->selected = 0;
-    toolkit::waitUntil([this] { return dispg->selected != 0; });
-    const int s = dispg->selected;
-
-    runAlgorithm(s);
-
-    showline(-1);
-    afterRun();
+    stopPlay();
+    picking_ = false;
+    if (recording_ && running())
+        goTo(recording_->endPosition());
+    updateControls();
 }
 
-void WalkFrame::endRun()
+void WalkFrame::done(int result)
 {
-    nextbutt->setEnabled(false);
-    endbutt->setEnabled(false);
-    indbutt->setEnabled(true);
-    running_ = false;
-    if (closePending_) {
-        closePending_ = false;
-        reject();
-    }
+    // With no run waiting on anything, a close takes effect at once: a run is taken to its end
+    // (as if "Végeredmény >>|" had been pressed), a pick is given up.
+    leaveRun();
+    QDialog::done(result);
 }
 
-void WalkFrame::reject()
+void WalkFrame::keyPressEvent(QKeyEvent* event)
 {
-    // A close asked for during a run takes effect when the run ends.
-    if (running_) {
-        closePending_ = true;
-        return;
-    }
-    QDialog::reject();
-}
-
-void WalkFrame::closeEvent(QCloseEvent* event)
-{
-    if (running_) {
-        closePending_ = true;
-        event->ignore();
+    // The window has no close handling of its own: Esc does not close it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
         return;
     }
-    QDialog::closeEvent(event);
+    QDialog::keyPressEvent(event);
+}
+
+bool WalkFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isVisible()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_End, Qt::Key_Home, Qt::Key_P};
+        if (widget && widget->window() == this && key->modifiers() == Qt::ControlModifier
+            && std::find(std::begin(keys), std::end(keys), key->key()) != std::end(keys)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace viewer

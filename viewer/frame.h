@@ -1,36 +1,40 @@
 #pragma once
-// The frame both walkthrough windows are built on: free-floating panels moved by their navy
-// caption bars and resized by a small grip, the three control buttons, the step gate, the
-// start-vertex pick, the listing whose highlight the user cannot move, the visited grid
-// "Láttam" and the colours. A window derived from it adds its algorithm, its own displays and
-// its colouring rule.
+// The frame every walkthrough window is built on: free-floating panels moved by their navy
+// caption bars and resized by a small grip; the controls (start, next, back, end, play, the
+// timeline, the typed start vertex, saving the steps) with their shortcuts; the start-vertex
+// pick; the listing whose highlight the user cannot move; the visited grid "Láttam". A run is
+// recorded by the window's walk at the pick, and the frame shows any of its pauses; a window
+// derived from it only says how its own displays show a scene.
 #include "toolkit/checked.h"
 #include "toolkit/color.h"
 #include "toolkit/stringgrid.h"
 #include "viewer/grafgrid.h"
 #include "viewer/grafp.h"
+#include "walk/recording.h"
+#include "walk/walk.h"
 
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QString>
+#include <QTimer>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace viewer {
 
 // Colours of the walkthroughs and of the frame (0x00BBGGRR).
 namespace colors {
-inline constexpr toolkit::Color white = 0xFFFFFF;       // vertex not reached
-inline constexpr toolkit::Color visited = 0x92FEEE;     // depth-first: visited; breadth-first: taken last
-inline constexpr toolkit::Color current = 0xC8FF91;     // depth-first: innermost call; breadth-first: taken earlier
-inline constexpr toolkit::Color waiting = 0xFF91C8;     // breadth-first: waiting in the queue
-inline constexpr toolkit::Color edgeIdle = 0x000000;    // black
-inline constexpr toolkit::Color edgePath = 0xFF0000;    // blue
-inline constexpr toolkit::Color edgeExamined = 0x0000FF; // red
+using namespace walk::colors;
 inline constexpr toolkit::Color bar = 0x800000;         // navy caption bars
 inline constexpr toolkit::Color barText = 0xFFFFFF;
 inline constexpr toolkit::Color grip = 0xF0CAA6;        // sky blue
@@ -118,7 +122,7 @@ private:
     int itemHeight_;
 };
 
-// Where a window puts its panels and what its listing and explanation say.
+// Where a window puts its panels and what its explanation says.
 struct PanelPlace {
     int left, top, width, height;
     QString caption;
@@ -129,8 +133,17 @@ struct FrameLayout {
     QString caption;
     int left, top, clientWidth, clientHeight;
     std::array<PanelPlace, 8> panels; // Panel1 .. Panel8
-    QStringList listing;
     QStringList explanation;
+};
+
+// The spin box of the typed start vertex: Enter makes the pick.
+class VertexBox : public QSpinBox {
+public:
+    explicit VertexBox(QWidget* parent) : QSpinBox(parent) {}
+    std::function<void(int vertex)> onEnter;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class WalkFrame : public QDialog {
@@ -140,7 +153,7 @@ public:
     ~WalkFrame() override;
 
     // Panels: Panel1 the graph, Panel2 the matrix, Panel3 the listing, Panel4 "Láttam",
-    // Panel6 the buttons, Panel7 the explanation; Panel5 and Panel8 hold the window's own
+    // Panel6 the controls, Panel7 the explanation; Panel5 and Panel8 hold the window's own
     // displays.
     std::array<FramePanel*, 8> panels{};
     FramePanel* panel(int k) const { return panels.at(std::size_t(k - 1)); }
@@ -149,67 +162,107 @@ public:
     TGrafGrid* matr;
     ListBox* prg;
     toolkit::StringGrid* lattam;
-    QPushButton* indbutt;
-    QPushButton* nextbutt;
-    QPushButton* endbutt;
+    QPushButton* indbutt;  // "|<< Indítás": a new run, from the pick
+    QPushButton* nextbutt; // "Tovább >": the next pause
+    QPushButton* endbutt;  // "Végeredmény >>|": the end of the run
+    QPushButton* backbutt; // "< Vissza": the pause before
+    QPushButton* playbutt; // "Lejátszás" / "Megállítás"
+    QDoubleSpinBox* speed; // seconds a pause while playing
+    QSlider* timeline;     // every pause and the end of the run
+    QLabel* stepLabel;     // "lépés k / N"
+    VertexBox* startVertex; // the start vertex typed at the pick
+    QPushButton* savebutt; // "Lépések mentése…"
     QPlainTextEdit* Memo1;
+    // The explanation's lines as written; Memo1 shows them as one paragraph.
+    const QStringList explanation;
 
     // Window state, kept between showings and runs.
     PanelDrag drag; // moving, sizing, mx, my
-    bool stepgo = false;
-    bool runtoend = false;
-    int curline = 0;
+    bool runtoend = false; // the end was asked for since the run's start
+    int curline = 0;       // the listing line highlighted; -1 none
+    // The visited flags as the shown pause has them.
     toolkit::CheckedArray<bool, 1, maxVertices> seen;
 
     // Handlers.
     void indbuttClick();
     void nextbuttClick();
     void endbuttClick();
+    void backbuttClick();
+    void playbuttClick();
+    void firstPause();
     void prgClick();
+    void savebuttClick();
 
-    void stepwait();
-    void showline(int n);
-    void showseen();
+    // The pick of the start vertex, by a marker or typed; ignored unless a pick waits.
+    void pick(int vertex);
+    // Shows position k of the recorded run (0 the first pause, pauseCount() the end).
+    void goTo(int position);
 
-    // A run is going on (the pick included).
-    bool running() const { return running_; }
+    // A pick waits for the start vertex.
+    bool picking() const { return picking_; }
+    // A run is going on: the pick, or a pause of a recorded run.
+    bool running() const;
+    bool playing() const { return playTimer_.isActive(); }
+    // The recorded run; pauseCount() and position() are 0 without one.
+    bool hasRun() const { return recording_.has_value(); }
+    int pauseCount() const { return recording_ ? recording_->pauseCount() : 0; }
+    int position() const { return recording_ ? recording_->position() : 0; }
+    // What the window shows.
+    const walk::Scene& scene() const { return shown_; }
+    const walk::Walk& walk() const { return *walk_; }
+
+    // Writes the recorded run as a printable trace (see walk/trace.h).
+    void saveTrace(const QString& fileName);
+    // Asks for the file name of "Lépések mentése…"; tests replace it.
+    std::function<QString()> askTraceFile;
 
     // The opening sequence for a graph file; throws toolkit::Error when the file cannot be read,
     // and the window is then not to be shown.
-    virtual void prepare(const QString& fileName) = 0;
+    void prepare(const QString& fileName);
     // The opening sequence, then the window shown modally; returns when it is closed.
     int openOn(const QString& fileName);
 
-    void reject() override;
+    void done(int result) override;
 
 protected:
-    WalkFrame(QWidget* parent, const FrameLayout& layout);
+    WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr<walk::Walk> walk);
 
-    // The window's algorithm from the start vertex s, with its pauses.
-    virtual void runAlgorithm(int s) = 0;
-    // The window's colouring of the vertex markers, done by showline.
-    virtual void colourVertices() = 0;
-    // What the window does after showline(-1) at the end of a run.
-    virtual void afterRun() {}
+    // What the window's opening sets up besides the frame's (its own grids' sizes).
+    virtual void prepareDisplays() {}
+    // Shows the window's own displays of a scene; `before` is what they show, and with `whole`
+    // set they are written whatever they show.
+    virtual void showOwn(const walk::Scene& scene, const walk::Scene& before, bool whole) = 0;
 
     // Vertex count of the graph shown.
     int vertexCount() const { return dispg->graf.count; }
-    // Sets a marker's fill, touching it only when the colour changes.
-    void setVertexColour(int v, toolkit::Color color);
-    // The visited grid for the graph just loaded: vertex numbers and "F".
-    void setupLattam();
+    // Column widths that show the grid's longest number whole, at least the given width.
+    static void fitColumns(toolkit::StringGrid& grid, int minWidth, int columns);
 
-    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    // Shows a scene: the listing line, the vertex colours, the visited grid, the edge colours,
+    // then the window's own displays; only what differs from what is shown, unless whole.
+    void render(const walk::Scene& scene, bool whole);
     // Selects line n of the listing (-1: none); unless forced, only when it is not the line
     // selected last.
     void selectListingLine(int n, bool force = false);
-    void endRun();
+    void setVertexColour(int v, toolkit::Color color);
+    void updateControls();
+    void stopPlay();
+    void playStep();
+    // Ends a pick or a run before the window closes or loads another graph.
+    void leaveRun();
 
-    bool running_ = false;
-    bool closePending_ = false;
+    std::unique_ptr<walk::Walk> walk_;
+    walk::Scene shown_;
+    std::optional<walk::Recording> recording_;
+    bool picking_ = false;
+    QTimer playTimer_;
     bool settingLine_ = false;
+    bool settingTimeline_ = false;
     int shownLine_ = -1; // the listing line selected last; none at first
 };
 

@@ -163,6 +163,8 @@ void Tgrafp::markerdown(TSzogPont& marker, Qt::MouseButton, Qt::KeyboardModifier
     marker.smx = x;
     marker.smy = y;
     selected = marker.index;
+    if (auto handler = onSelect)
+        handler(selected);
 }
 
 void Tgrafp::markerup(TSzogPont& marker, Qt::MouseButton, Qt::KeyboardModifiers, int, int)

@@ -44,6 +44,9 @@ public:
     void markerup(TSzogPont& marker, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void markermove(TSzogPont& marker, Qt::KeyboardModifiers shift, int x, int y);
 
+    // Called after a marker press has set `selected`, with the vertex pressed.
+    std::function<void(int vertex)> onSelect;
+
     // Mouse events on the panel itself, in its own coordinates (the caption bars are dragged by
     // them); run inside the handler guard.
     std::function<void(Tgrafp&, Qt::MouseButton, int x, int y)> onMouseDown;

@@ -16,22 +16,14 @@ public:
     toolkit::StringGrid* fiffo; // "A várakozási sor"
     QLabel* iii;                // "i"
 
-    // Window state besides the frame's, kept between runs.
+    // The traversal's variables at the shown pause.
     toolkit::CheckedArray<int, 1, maxVertices> queue;
     int qhead = 0;
     int qtail = 0;
 
-    void showqueue();
-
-    void prepare(const QString& fileName) override;
-
 protected:
-    void runAlgorithm(int s) override;
-    void colourVertices() override;
-    void afterRun() override;
-
-private:
-    void showLoopVariable(int i);
+    void prepareDisplays() override;
+    void showOwn(const walk::Scene& scene, const walk::Scene& before, bool whole) override;
 };
 
 } // namespace viewer

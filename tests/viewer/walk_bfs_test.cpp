@@ -320,7 +320,10 @@ TEST(BfsWalkthrough, LayoutAndTexts)
     for (int k = 0; k < szel.prg->count(); ++k)
         shown << szel.prg->item(k)->text();
     EXPECT_EQ(shown, listing);
-    const QStringList memo = szel.Memo1->toPlainText().split(QLatin1Char('\n'));
+    // The explanation's lines as written, shown as one paragraph flowed to the memo's width.
+    const QStringList memo = szel.explanation;
+    EXPECT_EQ(szel.Memo1->toPlainText(), memo.join(QString()));
+    EXPECT_EQ(szel.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     ASSERT_EQ(memo.size(), 7);
     EXPECT_EQ(memo[4], QStringLiteral("megmaradnak bejárási sorrendben a szögpontok.A Push és a Pop eljárások egy "));
     EXPECT_EQ(memo[6], QStringLiteral("szolgálnak. az a_sor_ures fuggvény visszaadja, hogy a várakozási sor üres-e."));
@@ -332,12 +335,16 @@ TEST(BfsWalkthrough, LayoutAndTexts)
     };
     const Place places[8] = {{8, 8, 369, 257, "A gráf", false},
                              {384, 8, 369, 257, "A gráf szomszédsági mátrixa", false},
-                             {8, 272, 297, 201, "Az algoritmus", false},
-                             {312, 400, 441, 92, "A \"Láttam\" tömb", false},
-                             {312, 496, 441, 113, "A várakozási sor", true},
-                             {24, 552, 265, 57, "Irányítás", false},
-                             {312, 272, 441, 121, "Magyarázat", false},
-                             {136, 488, 65, 57, "i", true}};
+                             // as wide as the longest listing line; the panels right of it
+                             // start further right, their right edges where they were
+                             {8, 272, 310, 201, "Az algoritmus", false},
+                             {325, 400, 428, 92, "A \"Láttam\" tömb", false},
+                             {325, 496, 428, 113, "A várakozási sor", true},
+                             // a strip along the bottom, with room for every control
+                             {8, 616, 745, 92, "Irányítás", false},
+                             {325, 272, 428, 121, "Magyarázat", false},
+                             // as wide as "   i: 100"
+                             {136, 488, 74, 57, "i", true}};
     for (int k = 1; k <= 8; ++k) {
         const Place& p = places[k - 1];
         const viewer::FramePanel* panel = szel.panel(k);

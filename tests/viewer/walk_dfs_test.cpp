@@ -373,7 +373,10 @@ TEST(DfsWalkthrough, LayoutAndTexts)
     for (int k = 0; k < form.prg->count(); ++k)
         shown << form.prg->item(k)->text();
     EXPECT_EQ(shown, listing);
-    const QStringList memo = form.Memo1->toPlainText().split(QLatin1Char('\n'));
+    // The explanation's lines as written, shown as one paragraph flowed to the memo's width.
+    const QStringList memo = form.explanation;
+    EXPECT_EQ(form.Memo1->toPlainText(), memo.join(QString()));
+    EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     ASSERT_EQ(memo.size(), 10);
     EXPECT_EQ(memo[2], QStringLiteral("csúcshoz, a \"legmélyebbre\" elérni. A mélységi "));
     EXPECT_EQ(memo[9], QStringLiteral("újabb, fel nem derített szomszédját keresi meg."));
@@ -388,10 +391,12 @@ TEST(DfsWalkthrough, LayoutAndTexts)
     };
     const Place places[8] = {{8, 8, 369, 257, "A gráf", false},
                              {384, 8, 369, 257, "A gráf szomszédsági mátrixa", false},
-                             {8, 384, 265, 148, "Az algoritmus", false},
+                             // as wide as the longest listing line
+                             {8, 384, 271, 148, "Az algoritmus", false},
                              {280, 440, 473, 92, "A \"Láttam\" tömb", false},
                              {280, 272, 217, 161, "Verem", false},
-                             {8, 272, 265, 57, "Irányítás", false},
+                             // a strip along the bottom, with room for every control
+                             {8, 540, 745, 92, "Irányítás", false},
                              {504, 272, 249, 161, "Magyarázat", false},
                              {8, 336, 265, 42, "Kimenet:", true}};
     for (int k = 1; k <= 8; ++k) {

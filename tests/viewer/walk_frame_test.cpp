@@ -1,5 +1,5 @@
 // What both walkthrough windows share: the floating panels, the buttons and their states, the
-// step gate, the start-vertex pick, the listing highlight and the close handling during a run.
+// start-vertex pick, the listing highlight and the close handling during a run.
 #include "viewer/form2.h"
 #include "viewer/szel.h"
 #include "walk_test_support.h"
@@ -11,22 +11,12 @@
 
 using namespace walk_test;
 using testing_support::MessageRecorder;
-using testing_support::WaitDriver;
 using testing_support::WorkDir;
 using viewer::FramePanel;
 using viewer::WalkFrame;
 namespace colors = viewer::colors;
 
 namespace {
-
-enum class Window { DepthFirst, BreadthFirst };
-
-std::unique_ptr<WalkFrame> makeWindow(Window w)
-{
-    if (w == Window::DepthFirst)
-        return std::make_unique<viewer::TForm2>();
-    return std::make_unique<viewer::Tszel>();
-}
 
 // The pauses of a run on the undirected path 1 - 2 - 3 started at 1.
 std::vector<int> pathPauses(Window w)
@@ -265,79 +255,96 @@ TEST_P(FrameTest, ListingClickKeepsTheHighlight)
     EXPECT_EQ(selectedListingLine(*frame), -1);
 }
 
-TEST_P(FrameTest, CloseDuringAPauseWaitsForTheEndOfTheRun)
+// With no run waiting on anything, a close takes effect at once; the run is taken to its end.
+TEST_P(FrameTest, CloseDuringAPauseClosesAtOnce)
 {
     RunDriver driver(*frame, 1);
-    bool stillOpen = false;
+    bool stillOpen = true;
     driver.atPause = [&](int pause) {
         if (pause == 1) {
             frame->close();
-            QTest::keyClick(frame.get(), Qt::Key_Escape);
             stillOpen = frame->isVisible();
-        }
-        if (pause == 4) {
-            QTest::mouseClick(frame->endbutt, Qt::LeftButton);
-            return false;
         }
         return true;
     };
     driver.run();
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(driver.lines.size(), 5u); // the pauses went on until the end was asked for
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(driver.lines.size(), 2u); // no pause after the close
     EXPECT_FALSE(frame->isVisible());
     EXPECT_FALSE(frame->running());
     EXPECT_TRUE(frame->indbutt->isEnabled());
+    EXPECT_FALSE(frame->nextbutt->isEnabled());
+    // The displays show the end of the run, as after "Végeredmény >>|".
+    EXPECT_EQ(gridRow(*frame->lattam, 1, 3), (QStringList{"T", "T", "T"}));
+    EXPECT_EQ(frame->curline, -1);
 }
 
-TEST_P(FrameTest, CloseDuringThePickWaitsForTheEndOfTheRun)
+TEST_P(FrameTest, CloseDuringThePickClosesAtOnce)
 {
     RunDriver driver(*frame, 1);
     driver.atPick = [&] {
         frame->close();
-        EXPECT_TRUE(frame->isVisible());
+        EXPECT_FALSE(frame->isVisible());
     };
     driver.run();
-    EXPECT_EQ(driver.lines, pathPauses(GetParam()));
+    EXPECT_TRUE(driver.lines.empty()); // the pick was given up: no run
     EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(frame->picking());
+    EXPECT_TRUE(frame->indbutt->isEnabled());
+    EXPECT_EQ(gridRow(*frame->lattam, 1, 3), (QStringList{"F", "F", "F"}));
 
     // A later showing is not closed by the old request.
     frame->show();
     RunDriver again(*frame, 1);
     again.run();
+    EXPECT_EQ(again.lines, pathPauses(GetParam()));
     EXPECT_TRUE(frame->isVisible());
     // Idle, a close works at once.
     frame->close();
     EXPECT_FALSE(frame->isVisible());
 }
 
-TEST_P(FrameTest, AWaitThatCannotEndLeavesTheWindowIdleAndClosable)
+// Esc does not close a walkthrough window, whatever it is doing; a close request does.
+TEST_P(FrameTest, EscDoesNotCloseTheWindowAndACloseRequestDoes)
 {
-    // A wait that nobody ends is cut off by the wait seam with an error; the run is abandoned
-    // and reported, and the window returns to idle.
-    {
-        WaitDriver driver([&] {
-            if (frame->dispg->selected == 0)
-                QTest::mouseClick(frame->dispg->markers[1], Qt::LeftButton, {}, QPoint(9, 9));
-        });
-        QTest::mouseClick(frame->indbutt, Qt::LeftButton);
+    enum Stage { Idle, Pick, Pause, End };
+    for (Stage stage : {Idle, Pick, Pause, End}) {
+        frame->show();
+        RunDriver driver(*frame, 1);
+        bool escaped = false;
+        auto escape = [&] {
+            QTest::keyClick(frame.get(), Qt::Key_Escape);
+            QTest::keyClick(frame->nextbutt, Qt::Key_Escape);
+            escaped = frame->isVisible();
+        };
+        if (stage == Idle)
+            escape();
+        if (stage == Pick)
+            driver.atPick = escape;
+        if (stage == Pause)
+            driver.atPause = [&](int pause) {
+                if (pause == 3)
+                    escape();
+                return true;
+            };
+        if (stage != Idle)
+            driver.run();
+        if (stage == End)
+            escape();
+        EXPECT_TRUE(escaped) << stage;
+        EXPECT_TRUE(frame->isVisible()) << stage;
+        frame->close();
+        EXPECT_FALSE(frame->isVisible()) << stage;
+        EXPECT_FALSE(frame->running()) << stage;
     }
-    ASSERT_EQ(messages.texts.size(), 2);
-    EXPECT_EQ(messages.texts[1], QStringLiteral("A várakozás nem ért véget."));
-    EXPECT_FALSE(frame->running());
-    EXPECT_TRUE(frame->indbutt->isEnabled());
-    EXPECT_FALSE(frame->nextbutt->isEnabled());
-    frame->close();
-    EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_P(FrameTest, AGraphWithoutVerticesStartsNoRun)
 {
     writeGraph(QStringLiteral("empty.grf"), 0, false, {});
     frame->prepare(QStringLiteral("empty.grf"));
-    bool waited = false;
-    WaitDriver driver([&] { waited = true; });
     QTest::mouseClick(frame->indbutt, Qt::LeftButton);
-    EXPECT_FALSE(waited);
+    EXPECT_FALSE(frame->picking()); // nothing to pick: no pick waits
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_FALSE(frame->running());
     EXPECT_TRUE(frame->indbutt->isEnabled());
@@ -463,9 +470,7 @@ TEST_P(FrameTest, PanelsMoveDuringAPause)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FrameTest, ::testing::Values(Window::DepthFirst, Window::BreadthFirst),
-                         [](const auto& info) {
-                             return std::string(info.param == Window::DepthFirst ? "DepthFirst" : "BreadthFirst");
-                         });
+                         windowName);
 
 // The window's state lives in each window object: two windows of the same kind do not share it.
 TEST(WalkFrame, StateBelongsToEachWindow)

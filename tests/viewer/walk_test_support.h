@@ -2,39 +2,30 @@
 // Helpers for the walkthrough tests: graph files written in a test's own folder, and a driver
 // that plays the user through a whole run: it presses the start vertex at the pick and, at every
 // pause, records the highlighted listing line, lets the test look, then presses "Tovább >".
+#include "common/graphs.h"
 #include "common/support.h"
 #include "graph/ugraf.h"
+#include "viewer/form2.h"
 #include "viewer/frame.h"
+#include "viewer/szel.h"
 
 #include <QTest>
+#include <gtest/gtest.h>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace walk_test {
 
-struct Edge {
-    int from;
-    int to;
-    int weight = 1;
-};
+using test_graphs::Edge;
 
-// Writes a graph file; undirected edges are stored in both directions. Vertex v stands at
-// (30 + 40 * ((v - 1) % 8), 30 + 40 * ((v - 1) / 8)).
+// Writes a graph file (test_graphs::graph) and returns the graph.
 inline Tgraf writeGraph(const QString& fileName, int count, bool directed, const std::vector<Edge>& edges,
                         bool weighted = false)
 {
-    Tgraf g;
-    g.count = count;
-    g.directed = directed;
-    g.weighted = weighted;
-    for (const Edge& e : edges) {
-        g.matrix[std::size_t(e.from)][std::size_t(e.to)] = e.weight;
-        if (!directed)
-            g.matrix[std::size_t(e.to)][std::size_t(e.from)] = e.weight;
-    }
-    for (int v = 1; v <= count; ++v)
-        g.coords[std::size_t(v)] = {30 + 40 * ((v - 1) % 8), 30 + 40 * ((v - 1) / 8)};
+    Tgraf g = test_graphs::graph(count, directed, edges, weighted);
     g.save(fileName);
     return g;
 }
@@ -52,7 +43,9 @@ inline void writeChain(const QString& fileName, int n)
     g.save(fileName);
 }
 
-// Plays one run of a walkthrough window through the wait seam.
+// Plays one run of a walkthrough window as the user does: presses "|<< Indítás", then the start
+// vertex at the pick and, at every pause, records the highlighted listing line, lets the test
+// look, then presses "Tovább >", until the run is over.
 class RunDriver {
 public:
     RunDriver(viewer::WalkFrame& frame, int start) : frame_(frame), start_(start) {}
@@ -69,30 +62,47 @@ public:
     // Presses "|<< Indítás" and plays the run to its end.
     void run()
     {
-        testing_support::WaitDriver driver([this] { act(); });
         QTest::mouseClick(frame_.indbutt, Qt::LeftButton);
-    }
-
-private:
-    void act()
-    {
-        if (frame_.dispg->selected == 0) {
+        if (frame_.picking()) {
             ++picks;
             if (atPick)
                 atPick();
-            TSzogPont* marker = frame_.dispg->markers.at(std::size_t(start_));
-            QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(9, 9));
-            return;
+            if (frame_.picking()) {
+                TSzogPont* marker = frame_.dispg->markers.at(std::size_t(start_));
+                QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(9, 9));
+            }
         }
-        lines.push_back(frame_.curline);
-        const bool press = atPause ? atPause(int(lines.size()) - 1) : true;
-        if (press)
-            QTest::mouseClick(frame_.nextbutt, Qt::LeftButton);
+        while (frame_.running() && !frame_.picking()) {
+            if (lines.size() > 1000000) {
+                ADD_FAILURE() << "the run does not end";
+                return;
+            }
+            lines.push_back(frame_.curline);
+            const bool press = atPause ? atPause(int(lines.size()) - 1) : true;
+            if (press)
+                QTest::mouseClick(frame_.nextbutt, Qt::LeftButton);
+        }
     }
 
+private:
     viewer::WalkFrame& frame_;
     int start_;
 };
+
+// The two walkthrough windows, for tests that hold for both.
+enum class Window { DepthFirst, BreadthFirst };
+
+inline std::unique_ptr<viewer::WalkFrame> makeWindow(Window w)
+{
+    if (w == Window::DepthFirst)
+        return std::make_unique<viewer::TForm2>();
+    return std::make_unique<viewer::Tszel>();
+}
+
+inline std::string windowName(const ::testing::TestParamInfo<Window>& info)
+{
+    return info.param == Window::DepthFirst ? "DepthFirst" : "BreadthFirst";
+}
 
 // The texts of one row of a string grid, columns 0 .. count - 1.
 inline QStringList gridRow(const toolkit::StringGrid& grid, int row, int count)

@@ -1,0 +1,74 @@
+// `bejaro --trace`: the program itself, run without a display, writes the trace or a message.
+#include "common/support.h"
+#include "walk/trace.h"
+#include "walk_test_support.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+using testing_support::WorkDir;
+
+namespace {
+
+struct Outcome {
+    int status;
+    QByteArray out;
+    QString err;
+};
+
+Outcome runBejaro(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(BEJARO_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+struct Case {
+    const char* name;
+    QStringList arguments;
+    int status;
+    const char* error; // a part of the message on standard error; none when it succeeds
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TraceCommand : public ::testing::TestWithParam<Case> {};
+
+} // namespace
+
+TEST_P(TraceCommand, WritesTheTraceOrAMessage)
+{
+    const Case& c = GetParam();
+    WorkDir dir;
+    walk_test::writeGraph(QStringLiteral("p.grf"), 3, false, {{1, 2}, {2, 3}});
+    const Outcome o = runBejaro(c.arguments);
+    EXPECT_EQ(o.status, c.status) << o.err.toStdString();
+    if (c.status == 0) {
+        EXPECT_EQ(o.out, walk::traceOfFile(c.arguments[1], c.arguments[2], c.arguments[3]));
+        EXPECT_FALSE(o.out.isEmpty());
+        EXPECT_TRUE(o.err.isEmpty()) << o.err.toStdString();
+    } else {
+        EXPECT_TRUE(o.out.isEmpty());
+        EXPECT_TRUE(o.err.contains(QString::fromUtf8(c.error))) << o.err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, TraceCommand,
+    ::testing::Values(Case{"DepthFirst", {"--trace", "dfs", "p.grf", "1"}, 0, ""},
+                      Case{"BreadthFirst", {"--trace", "bfs", "p.grf", "2"}, 0, ""},
+                      Case{"UnknownWalk", {"--trace", "floyd", "p.grf", "1"}, 2, "Ismeretlen bejárás: „floyd”"},
+                      Case{"MissingFile", {"--trace", "dfs", "nincs.grf", "1"}, 2, "„nincs.grf” fájl nem nyitható meg"},
+                      Case{"StartOutOfRange", {"--trace", "bfs", "p.grf", "9"}, 2, "A(z) 9 nem szögpontja a gráfnak"},
+                      Case{"TooFewArguments", {"--trace", "dfs", "p.grf"}, 2, "Használat: bejaro --trace"}),
+    [](const auto& info) { return std::string(info.param.name); });

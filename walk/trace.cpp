@@ -1,0 +1,57 @@
+#include "walk/trace.h"
+
+#include "toolkit/error.h"
+#include "walk/breadthfirst.h"
+#include "walk/depthfirst.h"
+
+namespace walk {
+
+QByteArray trace(const Walk& walk, Recording& recording)
+{
+    const QStringList& listing = walk.listing();
+    const int cursor = recording.position();
+    QByteArray out;
+    for (int k = 0; k < recording.pauseCount(); ++k) {
+        const Scene& scene = recording.seek(k);
+        const int line = scene.line();
+        const QString text = line >= 0 && line < listing.size() ? listing[line] : QString();
+        QStringList fields = {QString::number(k + 1), QString::number(line), text};
+        for (const QString& column : walk.traceColumns(scene))
+            fields << column;
+        for (QString& field : fields)
+            field.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        out += fields.join(QLatin1Char('\t')).toUtf8();
+        out += '\n';
+    }
+    recording.seek(cursor);
+    return out;
+}
+
+std::unique_ptr<Walk> walkNamed(const QString& name)
+{
+    if (name == QLatin1String("dfs"))
+        return std::make_unique<DepthFirst>();
+    if (name == QLatin1String("bfs"))
+        return std::make_unique<BreadthFirst>();
+    return nullptr;
+}
+
+QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start)
+{
+    const std::unique_ptr<Walk> walk = walkNamed(walkName);
+    if (!walk)
+        throw toolkit::Error(QStringLiteral("Ismeretlen bejárás: „%1”. A választható bejárások: „dfs” (mélységi) és "
+                                            "„bfs” (szélességi).")
+                                 .arg(walkName));
+    Tgraf graph;
+    graph.load(fileName);
+    bool isNumber = false;
+    const int vertex = start.toInt(&isNumber);
+    if (!isNumber)
+        throw toolkit::Error(QStringLiteral("A kezdő szögpont egy szögpont száma kell legyen, de ezt kaptam: „%1”.")
+                                 .arg(start));
+    Recording recording = walk->record(graph, vertex, walk->opening(graph, Scene()));
+    return trace(*walk, recording);
+}
+
+} // namespace walk

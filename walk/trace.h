@@ -1,0 +1,25 @@
+#pragma once
+// The printable trace of a run: UTF-8 text, one line per pause, its fields separated by tabs:
+// the pause number (from 1), the highlighted listing line (0-based), that line's text, then the
+// walk's own columns (the stack or queue lines joined by " | ", the loop-variable display, the
+// visited array as T/F letters, the output).
+#include "walk/recording.h"
+#include "walk/walk.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace walk {
+
+QByteArray trace(const Walk& walk, Recording& recording);
+
+// The walk a name stands for: "dfs" depth-first, "bfs" breadth-first; none for another name.
+std::unique_ptr<Walk> walkNamed(const QString& name);
+
+// The trace of a whole run of the named walk on a graph file from a start vertex, the run
+// starting from the scene a freshly opened window shows. Throws toolkit::Error with a message
+// for an unknown walk, a file that cannot be read and a start vertex that is not a vertex.
+QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start);
+
+} // namespace walk

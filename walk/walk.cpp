@@ -1,0 +1,45 @@
+#include "walk/walk.h"
+
+#include "toolkit/error.h"
+
+namespace walk {
+
+const QString& visitedLetter(bool seen)
+{
+    static const QString yes = QStringLiteral("T");
+    static const QString no = QStringLiteral("F");
+    return seen ? yes : no;
+}
+
+Recording Walk::record(const Tgraf& graph, int start, const Scene& shown) const
+{
+    const int n = graph.count;
+    if (n < 1 || n > Tgraf::capacity)
+        throw toolkit::Error(QStringLiteral("A gráfnak nincs szögpontja, ezért a bejárás nem indítható el."));
+    if (start < 1 || start > n)
+        throw toolkit::Error(QStringLiteral("A(z) %1 nem szögpontja a gráfnak: a kezdő szögpont 1 és %2 közötti szám lehet.")
+                                 .arg(start)
+                                 .arg(n));
+    Recorder recorder(shown.layout() == layout(n) ? shown : opening(graph, shown));
+    run(recorder, graph, start);
+    return recorder.finish();
+}
+
+QString visitedLetters(const Scene& scene)
+{
+    QString letters;
+    for (int v = 1; v <= scene.vertexCount(); ++v)
+        letters += visitedLetter(scene.seen(v));
+    return letters;
+}
+
+QString traceText(const QString& text)
+{
+    QString t = text;
+    for (QChar& c : t)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    return t.trimmed();
+}
+
+} // namespace walk
