@@ -347,6 +347,41 @@ void ImageCanvas::drawText(int x, int y, const QString& text)
         fill(std::int64_t(y) + run.y, std::int64_t(x) + run.x, std::int64_t(x) + run.x + run.length, ink);
 }
 
+PainterCanvas::PainterCanvas(QPainter& painter, const QFont& font) : painter_(painter), font_(font)
+{
+    const QFontMetrics metrics(font_);
+    ascent_ = metrics.ascent();
+    height_ = metrics.height();
+    painter_.setFont(font_);
+}
+
+int PainterCanvas::textHeight(const QString&) const
+{
+    return height_;
+}
+
+int PainterCanvas::textWidth(const QString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+void PainterCanvas::drawLine(int x1, int y1, int x2, int y2)
+{
+    painter_.setPen(QPen(qcolor(penColor()), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PainterCanvas::drawText(int x, int y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (brushStyle() == BrushStyle::Solid)
+        painter_.fillRect(QRect(x, y, textWidth(text), height_), qcolor(brushColor()));
+    painter_.setPen(qcolor(fontColor()));
+    painter_.setFont(font_);
+    painter_.drawText(x, y + ascent_, text);
+}
+
 CanvasWidget::CanvasWidget(QWidget* parent)
     : QWidget(parent), canvas_(std::make_unique<ImageCanvas>(image_))
 {

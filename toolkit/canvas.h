@@ -129,6 +129,27 @@ private:
     int cachedTexts_ = 0;
 };
 
+// Draws through a QPainter on any device (a scaled image, an SVG generator): lines and texts
+// stay lines and texts, so a vector device keeps them as vector elements. Lines are one unit
+// wide in the painter's coordinates, texts are drawn in the given font.
+class PainterCanvas final : public Canvas {
+public:
+    PainterCanvas(QPainter& painter, const QFont& font);
+
+    int textHeight(const QString& text) const override;
+    int textWidth(const QString& text) const override;
+
+protected:
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void drawText(int x, int y, const QString& text) override;
+
+private:
+    QPainter& painter_;
+    QFont font_;
+    int ascent_;
+    int height_;
+};
+
 // Records every call, for tests.
 class RecordingCanvas final : public Canvas {
 public:
