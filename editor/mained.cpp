@@ -51,8 +51,9 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
     exitbutt = button(t::exit, 120, false);
     importbutt = button(texts::exchange::importButton, 168, false);
     exportbutt = button(texts::exchange::exportButton, 196, false);
+    // Wider than the column above them, for their longer captions; they reach 3 pixels left.
     for (QPushButton* b : {importbutt, exportbutt})
-        b->setGeometry(512, b->y(), 63, 22);
+        b->setGeometry(508, b->y(), 68, 22);
     connect(ujbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { ujbuttClick(); }));
     connect(modbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { modbuttClick(); }));
     connect(delbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { delbuttClick(); }));
