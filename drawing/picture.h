@@ -3,7 +3,8 @@
 // arrowheads and weights in their colours, and the markers on top. At 1x a picture is drawn with
 // the very rules of the surface's own drawing (pixel for pixel the same); at 2x, for print, and
 // as SVG it is drawn through QPainter, so the SVG holds real lines, texts and one ellipse per
-// vertex.
+// vertex. There the weights stand over all the lines (see toolkit::PainterCanvas), so that each
+// stays readable in print.
 #include "drawing/szogpont.h"
 #include "graph/ugraf.h"
 #include "toolkit/canvas.h"

@@ -365,21 +365,48 @@ int PainterCanvas::textWidth(const QString& text) const
     return QFontMetrics(font_).horizontalAdvance(text);
 }
 
+PainterCanvas::~PainterCanvas()
+{
+    flush();
+}
+
 void PainterCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
-    painter_.setPen(QPen(qcolor(penColor()), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QColor color = qcolor(penColor());
+    if (painter_.pen().color() != color || painter_.pen().widthF() != 1)
+        painter_.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.drawLine(x1, y1, x2, y2);
 }
 
 void PainterCanvas::drawText(int x, int y, const QString& text)
 {
-    if (text.isEmpty())
+    if (!text.isEmpty())
+        texts_.push_back({x, y, text, fontColor(), brushStyle() == BrushStyle::Solid, brushColor()});
+}
+
+void PainterCanvas::flush()
+{
+    if (texts_.empty())
         return;
-    if (brushStyle() == BrushStyle::Solid)
-        painter_.fillRect(QRect(x, y, textWidth(text), height_), qcolor(brushColor()));
-    painter_.setPen(qcolor(fontColor()));
+    // Boxes as plain filled rectangles, so that the painter's state changes only with a colour.
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    for (const KeptText& t : texts_)
+        if (t.box) {
+            const QColor color = qcolor(t.boxColor);
+            if (painter_.brush().color() != color || painter_.brush().style() != Qt::SolidPattern)
+                painter_.setBrush(color);
+            painter_.drawRect(QRect(t.x, t.y, textWidth(t.text), height_));
+        }
+    painter_.restore();
     painter_.setFont(font_);
-    painter_.drawText(x, y + ascent_, text);
+    for (const KeptText& t : texts_) {
+        const QColor color = qcolor(t.color);
+        if (painter_.pen().color() != color)
+            painter_.setPen(color);
+        painter_.drawText(t.x, t.y + ascent_, t.text);
+    }
+    texts_.clear();
 }
 
 CanvasWidget::CanvasWidget(QWidget* parent)
