@@ -29,6 +29,14 @@ char* cstr(const char* text)
     return const_cast<char*>(text); // cgraph takes names as char* but does not change them
 }
 
+// One Graphviz context for the whole run. Its text-size plugin keeps a pointer to the last font
+// name of the context it ran in; a second context would leave that pointer on freed memory.
+GVC_t* graphvizContext()
+{
+    static const std::unique_ptr<GVC_t, ContextDeleter> gvc(gvContext());
+    return gvc.get();
+}
+
 } // namespace
 
 std::vector<QPointF> layOut(int count, const std::vector<std::pair<int, int>>& edges, const QString& fileName)
@@ -36,7 +44,7 @@ std::vector<QPointF> layOut(int count, const std::vector<std::pair<int, int>>& e
     std::vector<QPointF> positions(std::size_t(std::max(count, 0)));
     if (count <= 1)
         return positions;
-    const std::unique_ptr<GVC_t, ContextDeleter> gvc(gvContext());
+    GVC_t* gvc = graphvizContext();
     // A graph of its own with the vertices and edges alone: nothing else of the file (weights,
     // shapes, sizes) steers the layout.
     const std::unique_ptr<Agraph_t, GraphDeleter> g(agopen(cstr("layout"), Agundirected, nullptr));
@@ -52,13 +60,13 @@ std::vector<QPointF> layOut(int count, const std::vector<std::pair<int, int>>& e
     for (const auto& [tail, head] : edges)
         if (tail != head)
             agedge(g.get(), nodes[std::size_t(tail)], nodes[std::size_t(head)], nullptr, 1);
-    if (gvLayout(gvc.get(), g.get(), "neato") != 0)
+    if (gvLayout(gvc, g.get(), "neato") != 0)
         throw toolkit::Error(texts::layoutFailed.arg(fileName));
     for (int v = 0; v < count; ++v) {
         const pointf at = ND_coord(nodes[std::size_t(v)]);
         positions[std::size_t(v)] = QPointF(at.x, -at.y); // Graphviz's y grows upward
     }
-    gvFreeLayout(gvc.get(), g.get());
+    gvFreeLayout(gvc, g.get());
     return positions;
 }
 
