@@ -46,7 +46,8 @@ struct Target {
     int scale = 1;
 };
 
-// Asks for the file to write, and whether an existing one may be replaced.
+// Asks for the file to write, and whether an existing one may be replaced. The suggested name
+// has no extension: the chosen filter gives it, unless the user types another.
 template <std::size_t N>
 Target askForTarget(QWidget* parent, const QString& caption, const SaveKind (&kinds)[N], const QString& suggested)
 {
@@ -140,7 +141,7 @@ void exportGraph(Tmained& mained)
     Tgraf graf;
     graf.load(file);
     const Target target =
-        askForTarget(&mained, t::exportCaption, exportKinds, QFileInfo(file).completeBaseName() + QStringLiteral(".dot"));
+        askForTarget(&mained, t::exportCaption, exportKinds, QFileInfo(file).completeBaseName());
     if (target.fileName.isEmpty())
         return;
     writeGraphAs(graf, target.fileName, name, target.scale);
@@ -151,7 +152,7 @@ void saveFormPicture(Tedit& form)
     if (!form.graf)
         return;
     const Target target = askForTarget(
-        &form, t::pictureCaption, pictureKinds, QFileInfo(form.fname).completeBaseName() + QStringLiteral(".png"));
+        &form, t::pictureCaption, pictureKinds, QFileInfo(form.fname).completeBaseName());
     if (target.fileName.isEmpty() || !form.graf)
         return;
     drawing::savePicture(form.scene(), target.fileName, target.scale);

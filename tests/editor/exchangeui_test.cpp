@@ -222,7 +222,7 @@ TEST_F(ExchangeUi, ExportWritesTheSelectedGraphInTheChosenFormat)
         ASSERT_TRUE(QFileInfo::exists(c.written));
         c.check(readBytes(c.written));
     }
-    EXPECT_EQ(answers.lastSuggested, QStringLiteral("utak.dot"));
+    EXPECT_EQ(answers.lastSuggested, QStringLiteral("utak"));
     EXPECT_TRUE(answers.questions.isEmpty());
 }
 
