@@ -51,7 +51,7 @@ inline const QString zeroWeight =
 // %4, %5: the two texts.
 inline const QString weightLabelDiffer =
     QStringLiteral("A(z) „%1” fájlban a(z) „%2” → „%3” élnek a weight („%4”) és a label („%5”) attribútuma "
-                   "más súlyt ad meg.");
+                   "eltérő súlyt ad meg.");
 inline const QString parallelDirected =
     QStringLiteral("A(z) „%1” fájlban a(z) „%2” → „%3” él többször szerepel; két szögpont között irányonként "
                    "legfeljebb egy él lehet.");
