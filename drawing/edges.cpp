@@ -216,9 +216,7 @@ EdgeParts partsToDraw(const Tgraf& graf, int a, int b, bool linesAlike, bool sam
 
 void rp(toolkit::Canvas& canvas, const Tgraf& graf)
 {
-    const int n = std::min<int>(graf.count, Tgraf::capacity);
-    const bool alike = canvas.linesAlikeBothWays();
-    for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b)
-            doconnect(canvas, graf, a, b, partsToDraw(graf, a, b, alike, true, true));
+    const toolkit::Color pen = canvas.penColor();
+    const toolkit::Color font = canvas.fontColor();
+    drawEdges(canvas, graf, [pen](int, int) { return pen; }, [font](int, int) { return font; });
 }

@@ -33,5 +33,23 @@ void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b, EdgePar
 // colour is left out; the picture stays the same. samePen and sameFont tell whether b->a is
 // drawn in a->b's pen and font colours.
 EdgeParts partsToDraw(const Tgraf& graf, int a, int b, bool linesAlike, bool samePen, bool sameFont);
-// Every edge, a = 1..count and within it b = 1..count.
+// Every edge, a = 1..count and within it b = 1..count, in the colours of the canvas.
 void rp(toolkit::Canvas& canvas, const Tgraf& graf);
+// The same, each edge a->b in its own colours: penOf(a, b) for the line and arrowhead,
+// fontOf(a, b) for the weight. Every host draws its edges through this one routine.
+template <class PenOf, class FontOf>
+void drawEdges(toolkit::Canvas& canvas, const Tgraf& graf, PenOf penOf, FontOf fontOf)
+{
+    const int n = graf.count < Tgraf::capacity ? graf.count : Tgraf::capacity;
+    const bool alike = canvas.linesAlikeBothWays();
+    for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b) {
+            if (graf.matrix[std::size_t(a)][std::size_t(b)] == 0)
+                continue;
+            const toolkit::Color pen = penOf(a, b);
+            const toolkit::Color font = fontOf(a, b);
+            canvas.setPenColor(pen);
+            canvas.setFontColor(font);
+            doconnect(canvas, graf, a, b, partsToDraw(graf, a, b, alike, pen == penOf(b, a), font == fontOf(b, a)));
+        }
+}

@@ -22,7 +22,40 @@ QFont aliased(QFont font)
 
 } // namespace
 
-TSzogPont::TSzogPont(QWidget* parent) : QWidget(parent), font_(aliased(toolkit::uiFont(11)))
+QFont markerFont()
+{
+    return aliased(toolkit::uiFont(11));
+}
+
+QPoint markerCaptionOffset(QSize marker, int textWidth, int textHeight)
+{
+    // Integer division truncates toward zero, so a caption wider than the marker by one pixel
+    // still starts at 0.
+    return {(marker.width() - textWidth) / 2, (marker.height() - textHeight) / 2};
+}
+
+void paintMarker(QPainter& p, const QRect& bounds, const MarkerLook& look, qreal penWidth)
+{
+    p.save();
+    // The ellipse inscribed in the bounds with its outline.
+    p.setPen(QPen(toolkit::qcolor(look.pen), penWidth));
+    p.setBrush(toolkit::qcolor(look.brush));
+    p.drawEllipse(QRect(bounds.left(), bounds.top(), bounds.width() - 1, bounds.height() - 1));
+    if (!look.caption.isEmpty()) {
+        // The number on a box of the brush colour.
+        const QFontMetrics metrics(look.font);
+        const int w = metrics.horizontalAdvance(look.caption);
+        const int h = metrics.height();
+        const QPoint at = bounds.topLeft() + markerCaptionOffset(bounds.size(), w, h);
+        p.fillRect(QRect(at.x(), at.y(), w, h), toolkit::qcolor(look.brush));
+        p.setFont(look.font);
+        p.setPen(toolkit::qcolor(look.text));
+        p.drawText(at.x(), at.y() + metrics.ascent(), look.caption);
+    }
+    p.restore();
+}
+
+TSzogPont::TSzogPont(QWidget* parent) : QWidget(parent), font_(markerFont())
 {
     // A new shape is 65 x 65; the creators set the size they want at once.
     resize(65, 65);
@@ -87,9 +120,7 @@ void TSzogPont::dragTo(int x, int y)
 
 QPoint TSzogPont::captionOffset(int textWidth, int textHeight) const
 {
-    // Integer division truncates toward zero, so a caption wider than the marker by one pixel
-    // still starts at 0.
-    return {(Width() - textWidth) / 2, (Height() - textHeight) / 2};
+    return markerCaptionOffset(QWidget::size(), textWidth, textHeight);
 }
 
 void TSzogPont::paintEvent(QPaintEvent*)
@@ -97,21 +128,7 @@ void TSzogPont::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    // The ellipse inscribed in the bounds with a one-pixel outline.
-    p.setPen(QPen(toolkit::qcolor(pen_), 0));
-    p.setBrush(toolkit::qcolor(brush_));
-    p.drawEllipse(QRect(0, 0, Width() - 1, Height() - 1));
-    if (caption_.isEmpty())
-        return;
-    // The number on a box of the brush colour.
-    const QFontMetrics metrics(font_);
-    const int w = metrics.horizontalAdvance(caption_);
-    const int h = metrics.height();
-    const QPoint at = captionOffset(w, h);
-    p.fillRect(QRect(at.x(), at.y(), w, h), toolkit::qcolor(brush_));
-    p.setFont(font_);
-    p.setPen(toolkit::qcolor(textColor_));
-    p.drawText(at.x(), at.y() + metrics.ascent(), caption_);
+    paintMarker(p, rect(), look());
 }
 
 void TSzogPont::mousePressEvent(QMouseEvent* event)

@@ -10,6 +10,27 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
+// How a marker looks: the number, its font, the outline, fill and number colours.
+struct MarkerLook {
+    QString caption;
+    QFont font;
+    toolkit::Color pen = toolkit::clBlack;
+    toolkit::Color brush = toolkit::clWhite;
+    toolkit::Color text = toolkit::clBlack;
+};
+
+// The marker's font: the windows' font, its number drawn without antialiasing.
+QFont markerFont();
+// Top-left corner of a caption of the given size in a marker of the given size:
+// ((width - w) div 2, (height - h) div 2).
+QPoint markerCaptionOffset(QSize marker, int textWidth, int textHeight);
+// Paints a marker into bounds: the ellipse inscribed in them with an outline of penWidth (0: one
+// device pixel), and the number centred on a box of the fill colour. The marker widget paints
+// itself with it, and so do pictures of a graph.
+void paintMarker(QPainter& painter, const QRect& bounds, const MarkerLook& look, qreal penWidth = 0);
+
 class TSzogPont : public QWidget {
 public:
     static constexpr int size = 19;
@@ -32,6 +53,7 @@ public:
 
     // Top-left corner of a caption of the given size: ((Width - w) div 2, (Height - h) div 2).
     QPoint captionOffset(int textWidth, int textHeight) const;
+    MarkerLook look() const { return {caption_, font_, pen_, brush_, textColor_}; }
 
     int Left() const { return x(); }
     int Top() const { return y(); }

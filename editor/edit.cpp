@@ -2,6 +2,7 @@
 
 #include "drawing/edges.h"
 #include "editor/elh.h"
+#include "editor/exchangeui.h"
 #include "editor/texts.h"
 #include "graph/catalogue.h"
 #include "toolkit/app.h"
@@ -176,6 +177,8 @@ Tedit::Tedit(QWidget* parent) : QDialog(parent)
     sg = new QCheckBox(t::hints, GroupBox4);
     sg->setGeometry(8, 16, 81, 17);
     sg->setChecked(true);
+    GroupBox5 = group(320, 49, texts::exchange::pictureGroup);
+    Button7 = button(GroupBox5, 16, texts::exchange::pictureButton, false);
 
     connect(Button1, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button2Click(); }));
@@ -183,6 +186,7 @@ Tedit::Tedit(QWidget* parent) : QDialog(parent)
     connect(Button4, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button4Click(); }));
     connect(Button5, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button5Click(); }));
     connect(Button6, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button6Click(); }));
+    connect(Button7, &QPushButton::clicked, this, toolkit::guarded([this](bool) { saveFormPicture(*this); }));
 
     Splitter1->addWidget(surface);
     Splitter1->addWidget(Panel1);
@@ -310,6 +314,17 @@ void Tedit::FormPaint(toolkit::Canvas& canvas)
 void Tedit::repaintForm()
 {
     surface->repaintSurface();
+}
+
+drawing::GraphScene Tedit::scene()
+{
+    drawing::GraphScene s = editorLook();
+    s.graf = graf.get();
+    s.size = surface->size();
+    s.font = surface->imageCanvas().font();
+    for (int k = 0; k < markercount; ++k)
+        s.vertexFill.push_back(markers[std::size_t(k)]->brushColor());
+    return s;
 }
 
 void Tedit::keyPressEvent(QKeyEvent* event)

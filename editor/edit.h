@@ -3,6 +3,7 @@
 // surface, as the edges drawn between their centres, and as the adjacency matrix in the grid
 // `matr`. The user drags the markers, places new ones, and runs the commands of the command panel;
 // commands that need a vertex wait until the user presses a marker (a pick).
+#include "drawing/picture.h"
 #include "drawing/szogpont.h"
 #include "graph/ugraf.h"
 #include "toolkit/canvas.h"
@@ -65,6 +66,8 @@ public:
     QPushButton* Button4; // "Ment, Kilép"
     QPushButton* Button5; // "Nem Ment"
     QCheckBox* sg;        // "Segítségek"
+    QGroupBox* GroupBox5; // "Kép"
+    QPushButton* Button7; // "Kép mentése…"
 
     // The edge-length dialog that "Új él" shows for a weighted graph.
     Telh* elh = nullptr;
@@ -108,6 +111,8 @@ public:
     bool pickEdgeEnds();
     // Clears the surface and draws every edge; the markers lie on top.
     void repaintForm();
+    // What the drawing surface shows, for a picture of it.
+    drawing::GraphScene scene();
 
     // Closing by the frame is "Nem Ment"; while a command waits for a pick it happens when the
     // command has ended.

@@ -2,6 +2,7 @@
 
 #include "editor/edit.h"
 #include "editor/elh.h"
+#include "editor/exchangeui.h"
 #include "editor/texts.h"
 #include "editor/ujgrf.h"
 #include "graph/ugraf.h"
@@ -48,10 +49,17 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
     modbutt = button(t::modify, 44, true);
     delbutt = button(t::remove, 72, true);
     exitbutt = button(t::exit, 120, false);
+    importbutt = button(texts::exchange::importButton, 168, false);
+    exportbutt = button(texts::exchange::exportButton, 196, false);
+    // Wider than the column above them, for their longer captions; they reach 3 pixels left.
+    for (QPushButton* b : {importbutt, exportbutt})
+        b->setGeometry(508, b->y(), 68, 22);
     connect(ujbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { ujbuttClick(); }));
     connect(modbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { modbuttClick(); }));
     connect(delbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { delbuttClick(); }));
     connect(exitbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { exitbuttClick(); }));
+    connect(importbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { importGraph(*this); }));
+    connect(exportbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { exportGraph(*this); }));
     connect(grafok, &QTableWidget::cellDoubleClicked, this,
             toolkit::guarded([this](int, int) { grafokDblClick(); }));
     resize(578, 613);
@@ -111,31 +119,44 @@ void Tmained::ujbuttClick()
         graf->directed = directed;
         graf->weighted = weighted;
         graf->save(file);
+        addEntry(name, file, *graf);
     }
-    grafok->addEntry(name, file, 1, 0, directed, weighted);
+}
+
+void Tmained::addEntry(const QString& name, const QString& file, const Tgraf& graf)
+{
+    grafok->addEntry(name, file, graf.count, graf.edgeCount(), graf.directed, graf.weighted);
     // The selection stays where it was; the first entry of an empty catalogue becomes selected.
     if (grafok->selectedEntry() == 0 && grafok->entryCount() == 1)
         grafok->selectGridRow(1);
     savelist();
 }
 
-void Tmained::modbuttClick()
+int Tmained::selectedFileRow()
 {
-    if (!edit)
-        return;
     if (grafok->entryCount() == 0) {
         toolkit::showMessage(t::emptyCatalogue);
-        return;
+        return 0;
     }
     const int row = grafok->selectedEntry();
     if (row == 0) {
         toolkit::showMessage(t::noSelection);
-        return;
+        return 0;
     }
     if (grafok->cell(catalogue::FileCol, row).isEmpty()) {
         toolkit::showMessage(t::noFileName);
-        return;
+        return 0;
     }
+    return row;
+}
+
+void Tmained::modbuttClick()
+{
+    if (!edit)
+        return;
+    const int row = selectedFileRow();
+    if (row == 0)
+        return;
     edit->open(*grafok, row);
     savelist();
 }

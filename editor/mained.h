@@ -2,6 +2,7 @@
 // The editor's main window "Gráfok": the catalogue grid and the commands "Új", "Módosít",
 // "Töröl" and "Kilép". Every change of the grid is written to the catalogue file at once.
 #include "graph/catalogue.h"
+#include "graph/ugraf.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -24,6 +25,8 @@ public:
     QPushButton* modbutt;
     QPushButton* delbutt;
     QPushButton* exitbutt;
+    QPushButton* importbutt; // "Importálás…"
+    QPushButton* exportbutt; // "Exportálás…"
 
     // The windows that the commands show.
     Tedit* edit = nullptr;
@@ -38,6 +41,10 @@ public:
     // Writes the catalogue file from the grid. When the catalogue did not read cleanly at
     // start-up, the file as it was is first kept under the backup name.
     void savelist();
+    // Appends the entry of a graph written to file, then writes the catalogue.
+    void addEntry(const QString& name, const QString& file, const Tgraf& graf);
+    // The selected entry's row when it names a graph file; otherwise says why not and gives 0.
+    int selectedFileRow();
 
     // The name under which the unreadable catalogue will be kept, or empty when none is due.
     const QString& pendingBackup() const { return backupName_; }

@@ -22,6 +22,47 @@ inline const QString backupNote =
 inline const QString backupName = QStringLiteral("grafok.txt.bak");
 } // namespace mained
 
+// Import, export and pictures, in the main window and the edit form.
+namespace exchange {
+inline const QString importButton = QStringLiteral("Importálás…");
+inline const QString exportButton = QStringLiteral("Exportálás…");
+inline const QString pictureGroup = QStringLiteral("Kép");
+inline const QString pictureButton = QStringLiteral("Kép mentése…");
+inline const QString importCaption = QStringLiteral("Gráf importálása");
+inline const QString importDialogCaption = QStringLiteral("Importálás");
+inline const QString exportCaption = QStringLiteral("Gráf exportálása");
+inline const QString pictureCaption = QStringLiteral("Kép mentése");
+inline const QString graphFilter = QStringLiteral("Gráfok: DOT, GraphML (*.dot *.gv *.graphml)");
+inline const QString allFilter = QStringLiteral("Minden fájl (*)");
+inline const QString dotFilter = QStringLiteral("Graphviz DOT (*.dot *.gv)");
+inline const QString graphmlFilter = QStringLiteral("GraphML (*.graphml)");
+inline const QString pngFilter = QStringLiteral("PNG-kép (*.png)");
+inline const QString png2Filter = QStringLiteral("PNG-kép, kétszeres méret nyomtatáshoz (*.png)");
+inline const QString svgFilter = QStringLiteral("SVG-rajz (*.svg)");
+// %1: the file.
+inline const QString overwrite = QStringLiteral("A(z) „%1” fájl már létezik. Felülírja?");
+inline const QString unknownExtension =
+    QStringLiteral("A(z) „%1” fájl kiterjesztése ismeretlen: a gráf .dot, .gv, .graphml, .png vagy .svg fájlba "
+                   "írható ki.");
+} // namespace exchange
+
+// The command line: szerkeszto --import IN OUT, szerkeszto --export IN OUT, --force.
+namespace cli {
+inline const QString usage =
+    QStringLiteral("Használat:\n"
+                   "  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]\n"
+                   "  szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]\n"
+                   "Ablak nélkül olvas be egy DOT- vagy GraphML-fájlt gráffájlba, illetve ír ki egy gráffájlt; "
+                   "meglévő fájlt csak a --force kapcsolóval ír felül.");
+// %1: the option.
+inline const QString unknownOption = QStringLiteral("Ismeretlen kapcsoló: „%1”.");
+inline const QString oneCommand = QStringLiteral("Az --import és az --export közül pontosan egyet kell megadni.");
+inline const QString twoFiles = QStringLiteral("Pontosan két fájlnevet kell megadni: a bemenetet és a kimenetet.");
+// %1: the file.
+inline const QString exists =
+    QStringLiteral("A(z) „%1” fájl már létezik; felülírni csak a --force kapcsolóval lehet.");
+} // namespace cli
+
 // The new-graph dialog "Új Gráf".
 namespace ujgrf {
 inline const QString caption = QStringLiteral("Új Gráf");

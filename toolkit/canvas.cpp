@@ -347,6 +347,68 @@ void ImageCanvas::drawText(int x, int y, const QString& text)
         fill(std::int64_t(y) + run.y, std::int64_t(x) + run.x, std::int64_t(x) + run.x + run.length, ink);
 }
 
+PainterCanvas::PainterCanvas(QPainter& painter, const QFont& font) : painter_(painter), font_(font)
+{
+    const QFontMetrics metrics(font_);
+    ascent_ = metrics.ascent();
+    height_ = metrics.height();
+    painter_.setFont(font_);
+}
+
+int PainterCanvas::textHeight(const QString&) const
+{
+    return height_;
+}
+
+int PainterCanvas::textWidth(const QString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+PainterCanvas::~PainterCanvas()
+{
+    flush();
+}
+
+void PainterCanvas::drawLine(int x1, int y1, int x2, int y2)
+{
+    const QColor color = qcolor(penColor());
+    if (painter_.pen().color() != color || painter_.pen().widthF() != 1)
+        painter_.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PainterCanvas::drawText(int x, int y, const QString& text)
+{
+    if (!text.isEmpty())
+        texts_.push_back({x, y, text, fontColor(), brushStyle() == BrushStyle::Solid, brushColor()});
+}
+
+void PainterCanvas::flush()
+{
+    if (texts_.empty())
+        return;
+    // Boxes as plain filled rectangles, so that the painter's state changes only with a colour.
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    for (const KeptText& t : texts_)
+        if (t.box) {
+            const QColor color = qcolor(t.boxColor);
+            if (painter_.brush().color() != color || painter_.brush().style() != Qt::SolidPattern)
+                painter_.setBrush(color);
+            painter_.drawRect(QRect(t.x, t.y, textWidth(t.text), height_));
+        }
+    painter_.restore();
+    painter_.setFont(font_);
+    for (const KeptText& t : texts_) {
+        const QColor color = qcolor(t.color);
+        if (painter_.pen().color() != color)
+            painter_.setPen(color);
+        painter_.drawText(t.x, t.y + ascent_, t.text);
+    }
+    texts_.clear();
+}
+
 CanvasWidget::CanvasWidget(QWidget* parent)
     : QWidget(parent), canvas_(std::make_unique<ImageCanvas>(image_))
 {

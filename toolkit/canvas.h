@@ -129,6 +129,41 @@ private:
     int cachedTexts_ = 0;
 };
 
+// Draws through a QPainter on any device (a scaled image, an SVG generator): lines and texts
+// stay lines and texts, so a vector device keeps them as vector elements. Lines are one unit
+// wide in the painter's coordinates, texts are drawn in the given font. Texts are kept until
+// flush() (or the end) and then drawn over every line, first all their boxes, then all their
+// letters: a printed picture keeps every text readable, and a vector file stays small, as
+// drawings of one colour and kind stay together.
+class PainterCanvas final : public Canvas {
+public:
+    PainterCanvas(QPainter& painter, const QFont& font);
+    ~PainterCanvas() override;
+
+    int textHeight(const QString& text) const override;
+    int textWidth(const QString& text) const override;
+    // Draws the texts kept so far.
+    void flush();
+
+protected:
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void drawText(int x, int y, const QString& text) override;
+
+private:
+    struct KeptText {
+        int x, y;
+        QString text;
+        Color color;
+        bool box;
+        Color boxColor;
+    };
+    QPainter& painter_;
+    QFont font_;
+    int ascent_;
+    int height_;
+    std::vector<KeptText> texts_;
+};
+
 // Records every call, for tests.
 class RecordingCanvas final : public Canvas {
 public:

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr toolkit::Color defaultLabelColor = 0x400080;
-constexpr toolkit::Color bevelShadow = 0x808080;
-constexpr toolkit::Color bevelHighlight = 0xFFFFFF;
 
 } // namespace
 
@@ -105,13 +103,8 @@ void Tgrafp::clearmarkers()
 void Tgrafp::drawedges()
 {
     beginDrawing();
-    const int n = vertexCount();
-    // What the reverse edge draws again later in the same colour is left out (see partsToDraw).
-    const bool alike = canvas().linesAlikeBothWays();
-    for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b)
-            drawEdgeParts(a, b,
-                          partsToDraw(graf, a, b, alike, penFor(a, b) == penFor(b, a), fontFor(a, b) == fontFor(b, a)));
+    drawEdges(
+        canvas(), graf, [this](int a, int b) { return penFor(a, b); }, [this](int a, int b) { return fontFor(a, b); });
     endDrawing();
 }
 
@@ -202,18 +195,7 @@ void Tgrafp::paintSurface(toolkit::Canvas& c)
     // The panel itself: background (already filled), bevel, caption.
     const int w = width();
     const int h = height();
-    if (bevel_ != Bevel::None && w > 0 && h > 0) {
-        const toolkit::Color topLeft = bevel_ == Bevel::Lowered ? bevelShadow : bevelHighlight;
-        const toolkit::Color bottomRight = bevel_ == Bevel::Lowered ? bevelHighlight : bevelShadow;
-        c.setPenColor(topLeft);
-        c.moveTo(0, h - 1);
-        c.lineTo(0, 0);
-        c.lineTo(w - 1, 0);
-        c.setPenColor(bottomRight);
-        c.moveTo(w - 1, 0);
-        c.lineTo(w - 1, h - 1);
-        c.lineTo(0, h - 1);
-    }
+    drawing::drawBevel(c, w, h, bevel_);
     c.setBrush(toolkit::BrushStyle::Clear);
     if (!caption_.isEmpty()) {
         c.setFontColor(captionColor_);
@@ -223,6 +205,24 @@ void Tgrafp::paintSurface(toolkit::Canvas& c)
     drawedges();
     if (outer)
         painting_ = false;
+}
+
+drawing::GraphScene Tgrafp::scene()
+{
+    drawing::GraphScene s;
+    s.graf = &graf;
+    s.size = size();
+    s.background = background();
+    s.bevel = bevel_;
+    s.edgeColors = &edgecolor;
+    s.labelColors = &labelcolor;
+    s.labelBrush = toolkit::BrushStyle::Clear;
+    s.font = imageCanvas().font();
+    for (int v = 1; v <= vertexCount(); ++v)
+        s.vertexFill.push_back(markers[std::size_t(v)] ? markers[std::size_t(v)]->brushColor() : toolkit::clWhite);
+    if (vertexCount() >= 1 && markers[1])
+        s.markerFont = markers[1]->Font();
+    return s;
 }
 
 void Tgrafp::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 // vertex and the edges drawn in per-edge colours. The user can drag a marker and the edges
 // follow; the vertex pressed last is remembered in `selected`. The same class serves as the
 // navy caption bars of the walkthrough windows, which never load a graph.
+#include "drawing/picture.h"
 #include "drawing/szogpont.h"
 #include "graph/ugraf.h"
 #include "toolkit/canvas.h"
@@ -14,8 +15,8 @@ struct EdgeParts;
 
 class Tgrafp : public toolkit::CanvasWidget {
 public:
-    enum class Bevel { None, Lowered, Raised };
-    using ColorTable = std::array<std::array<toolkit::Color, Tgraf::capacity + 1>, Tgraf::capacity + 1>;
+    using Bevel = drawing::Bevel;
+    using ColorTable = drawing::EdgeColorTable;
 
     explicit Tgrafp(QWidget* parent = nullptr);
     ~Tgrafp() override;
@@ -46,6 +47,8 @@ public:
 
     // Called after a marker press has set `selected`, with the vertex pressed.
     std::function<void(int vertex)> onSelect;
+    // What the panel shows, for a picture of it: its graph, colours and markers' fills.
+    drawing::GraphScene scene();
 
     // Mouse events on the panel itself, in its own coordinates (the caption bars are dragged by
     // them); run inside the handler guard.

@@ -1,0 +1,61 @@
+#pragma once
+// Pictures of a graph as a surface shows it: the background and bevel, the edges with their
+// arrowheads and weights in their colours, and the markers on top. At 1x a picture is drawn with
+// the very rules of the surface's own drawing (pixel for pixel the same); at 2x, for print, and
+// as SVG it is drawn through QPainter, so the SVG holds real lines, texts and one ellipse per
+// vertex. There the weights stand over all the lines (see toolkit::PainterCanvas), so that each
+// stays readable in print.
+#include "drawing/szogpont.h"
+#include "graph/ugraf.h"
+#include "toolkit/canvas.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace drawing {
+
+// The panel's frame: none, or a one-pixel bevel lowered or raised.
+enum class Bevel { None, Lowered, Raised };
+void drawBevel(toolkit::Canvas& canvas, int width, int height, Bevel bevel);
+
+using EdgeColorTable = std::array<std::array<toolkit::Color, Tgraf::capacity + 1>, Tgraf::capacity + 1>;
+
+// Everything a picture shows, as the surface shows it.
+struct GraphScene {
+    const Tgraf* graf = nullptr;
+    QSize size;                                        // the surface's size in pixels
+    toolkit::Color background = toolkit::clWhite;
+    Bevel bevel = Bevel::None;
+    // Per-edge colours [a][b] (the viewer's), or one colour for every edge (the editor's).
+    const EdgeColorTable* edgeColors = nullptr;
+    const EdgeColorTable* labelColors = nullptr;
+    toolkit::Color edgeColor = toolkit::clBlack;
+    toolkit::Color labelColor = toolkit::clBlack;
+    // Weights on a solid box of labelBoxColor, or without a box.
+    toolkit::BrushStyle labelBrush = toolkit::BrushStyle::Clear;
+    toolkit::Color labelBoxColor = toolkit::clWhite;
+    QFont font;                                        // of the weights
+    // Fill colour of vertex v at [v - 1]; white for a vertex not listed.
+    std::vector<toolkit::Color> vertexFill;
+    QFont markerFont = ::markerFont();
+};
+
+enum class PictureFormat { Png, Svg };
+// The format named by a file name's extension (.png, .svg), if any.
+std::optional<PictureFormat> pictureFormatOf(const QString& fileName);
+
+// The picture as an image, scale 1 or 2.
+QImage renderImage(const GraphScene& scene, int scale = 1);
+// The picture as SVG text; scale 2 doubles its size.
+QByteArray renderSvg(const GraphScene& scene, int scale = 1);
+// Writes the picture as PNG or SVG, by the file's extension; whole or not at all. Throws
+// toolkit::Error with a Hungarian message.
+void savePicture(const GraphScene& scene, const QString& fileName, int scale = 1);
+
+} // namespace drawing

@@ -1,0 +1,163 @@
+// Pictures of a graph: the SVG is real vector drawing (one ellipse per vertex, texts for the
+// numbers and weights, lines for the edges) that any XML reader reads; PNG and SVG files are
+// written whole, and bad names are refused.
+#include "drawing/picture.h"
+
+#include "common/support.h"
+#include "toolkit/app.h"
+#include "toolkit/error.h"
+
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+using testing_support::readBytes;
+using testing_support::WorkDir;
+
+namespace {
+
+Tgraf triangle(bool directed, bool weighted)
+{
+    Tgraf g;
+    g.count = 3;
+    g.directed = directed;
+    g.weighted = weighted;
+    g.coords[1] = {40, 40};
+    g.coords[2] = {200, 60};
+    g.coords[3] = {120, 180};
+    g.matrix[1][2] = 17;
+    g.matrix[2][3] = -4;
+    g.matrix[3][1] = 250;
+    return g;
+}
+
+drawing::GraphScene sceneOf(const Tgraf& g)
+{
+    drawing::GraphScene s;
+    s.graf = &g;
+    s.size = QSize(260, 220);
+    s.background = 0xF4DAC1;
+    s.edgeColor = toolkit::clBlack;
+    s.labelColor = 0x400080;
+    s.labelBrush = toolkit::BrushStyle::Solid;
+    s.font = toolkit::uiFont(11);
+    s.vertexFill = {toolkit::clWhite, 0xC0DCC0, toolkit::clWhite};
+    return s;
+}
+
+struct SvgCount {
+    int ellipses = 0;
+    QStringList texts;
+    int lines = 0; // polylines and paths (the edges, arrowheads and bevel)
+    int images = 0;
+    QString viewBox, width, height;
+};
+
+SvgCount readSvg(const QByteArray& svg)
+{
+    SvgCount count;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView tag = xml.name();
+        if (tag == QLatin1String("svg")) {
+            count.viewBox = xml.attributes().value(QLatin1String("viewBox")).toString();
+            count.width = xml.attributes().value(QLatin1String("width")).toString();
+            count.height = xml.attributes().value(QLatin1String("height")).toString();
+        } else if (tag == QLatin1String("ellipse") || tag == QLatin1String("circle")) {
+            ++count.ellipses;
+        } else if (tag == QLatin1String("text")) {
+            count.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        } else if (tag == QLatin1String("polyline") || tag == QLatin1String("line") || tag == QLatin1String("path")) {
+            ++count.lines;
+        } else if (tag == QLatin1String("image")) {
+            ++count.images;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return count;
+}
+
+} // namespace
+
+TEST(Picture, SvgIsVectorDrawingWithOneEllipsePerVertex)
+{
+    const struct {
+        const char* name;
+        bool directed, weighted;
+        int lines; // edge lines, plus two strokes per arrowhead
+        QStringList texts;
+    } cases[] = {
+        {"directed weighted", true, true, 9, {"17", "-4", "250", "1", "2", "3"}},
+        {"undirected unweighted", false, false, 3, {"1", "2", "3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tgraf g = triangle(c.directed, c.weighted);
+        const SvgCount svg = readSvg(drawing::renderSvg(sceneOf(g)));
+        EXPECT_EQ(svg.ellipses, 3);
+        EXPECT_EQ(svg.images, 0);
+        EXPECT_GE(svg.lines, c.lines);
+        for (const QString& t : c.texts)
+            EXPECT_TRUE(svg.texts.contains(t)) << t.toStdString() << " in " << svg.texts.join(u',').toStdString();
+        EXPECT_EQ(svg.texts.size(), c.texts.size());
+        EXPECT_EQ(svg.viewBox, QStringLiteral("0 0 260 220"));
+        EXPECT_EQ(svg.width, QStringLiteral("260px"));
+        EXPECT_EQ(svg.height, QStringLiteral("220px"));
+    }
+    const SvgCount twice = readSvg(drawing::renderSvg(sceneOf(triangle(true, true)), 2));
+    EXPECT_EQ(twice.viewBox, QStringLiteral("0 0 520 440"));
+    EXPECT_EQ(twice.width, QStringLiteral("520px"));
+    EXPECT_EQ(twice.ellipses, 3);
+}
+
+TEST(Picture, ColoursOfTheSceneShowInThePicture)
+{
+    const Tgraf g = triangle(true, true);
+    drawing::GraphScene scene = sceneOf(g);
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const QImage image = drawing::renderImage(scene, scale);
+        ASSERT_EQ(image.size(), QSize(260, 220) * scale);
+        EXPECT_EQ(QColor(image.pixel(5 * scale, 200 * scale)), toolkit::qcolor(0xF4DAC1)); // background
+        EXPECT_EQ(QColor(image.pixel(200 * scale, 60 * scale)), toolkit::qcolor(0xC0DCC0)); // vertex 2's fill, off its number
+        // A weight sits on a white box at the midpoint of 1 -> 2.
+        bool white = false;
+        for (int dx = 0; dx < 6 && !white; ++dx)
+            white = QColor(image.pixel((120 + dx) * scale + scale / 2, 50 * scale + 1)) == Qt::white;
+        EXPECT_TRUE(white);
+    }
+}
+
+TEST(Picture, FilesAreWrittenWholeAndBadNamesRefused)
+{
+    WorkDir dir;
+    const Tgraf g = triangle(false, true);
+    const drawing::GraphScene scene = sceneOf(g);
+    drawing::savePicture(scene, QStringLiteral("kep.png"), 2);
+    EXPECT_EQ(QImage(QStringLiteral("kep.png")).size(), QSize(520, 440));
+    drawing::savePicture(scene, QStringLiteral("kep.SVG"));
+    EXPECT_TRUE(readBytes(QStringLiteral("kep.SVG")).contains("<svg"));
+
+    const struct {
+        const char* name;
+        QString file;
+        QStringList parts;
+    } cases[] = {
+        {"unknown extension", QStringLiteral("kep.jpg"), {"„kep.jpg”", "kiterjesztése ismeretlen"}},
+        {"missing folder", QStringLiteral("nincs/kep.png"), {"„nincs/kep.png”", "mappa", "nem létezik"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        try {
+            drawing::savePicture(scene, c.file);
+        } catch (const toolkit::Error& e) {
+            message = e.message();
+        }
+        for (const QString& part : c.parts)
+            EXPECT_TRUE(message.contains(part)) << message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.file));
+    }
+}

@@ -1,0 +1,360 @@
+// Import, export and pictures in the editor: the main window's "Importálás…" and
+// "Exportálás…", the edit form's "Kép mentése…", and the windowless command line.
+#include "editor_support.h"
+
+#include "editor/cli.h"
+#include "editor/exchangeui.h"
+#include "exchange/exchange.h"
+#include "toolkit/filedialog.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QProcess>
+#include <QXmlStreamReader>
+
+#ifndef SZERKESZTO_PATH
+#error "SZERKESZTO_PATH must name the editor program"
+#endif
+
+using namespace editor_testing;
+using testing_support::readBytes;
+using testing_support::writeBytes;
+
+namespace {
+
+const GraphSetup roads = {3, true, true, {{1, 2, 7}, {2, 3, -4}, {3, 1, 12}}, {{40, 40}, {250, 60}, {120, 200}}};
+
+// Answers the file dialogs and the questions in place of the user, while it lives.
+class Answers {
+public:
+    Answers()
+    {
+        previousDialog_ = toolkit::setFileDialogHook(
+            [this](toolkit::FileDialogMode mode, const QString& caption, const QStringList& filters, const QString& suggested) {
+                asked << caption;
+                lastFilters = filters;
+                lastSuggested = suggested;
+                lastMode = mode;
+                if (files.empty())
+                    return toolkit::FileChoice{};
+                toolkit::FileChoice c = files.front();
+                files.pop_front();
+                return c;
+            });
+        previousQuestion_ = toolkit::setQuestionHook([this](const QString& text) {
+            questions << text;
+            return yes;
+        });
+    }
+    ~Answers()
+    {
+        toolkit::setFileDialogHook(std::move(previousDialog_));
+        toolkit::setQuestionHook(std::move(previousQuestion_));
+    }
+    std::deque<toolkit::FileChoice> files;
+    bool yes = true;
+    QStringList asked, questions, lastFilters;
+    QString lastSuggested;
+    toolkit::FileDialogMode lastMode = toolkit::FileDialogMode::Open;
+
+private:
+    toolkit::FileDialogHook previousDialog_;
+    toolkit::QuestionHook previousQuestion_;
+};
+
+int ellipses(const QByteArray& svg)
+{
+    int n = 0;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            (xml.name() == QLatin1String("ellipse") || xml.name() == QLatin1String("circle")))
+            ++n;
+    return xml.hasError() ? -1 : n;
+}
+
+class ExchangeUi : public EditorFixture {
+protected:
+    Answers answers;
+
+    void startWithRoads()
+    {
+        writeGraph(QStringLiteral("utak.txt"), roads);
+        start({{"Utak", "utak.txt", 3, 3, true, true}});
+    }
+};
+
+} // namespace
+
+TEST_F(ExchangeUi, NewButtonsStandBelowKilepAndShowTheirWholeText)
+{
+    start({{"K4", "k4.txt", 4, 6, false, false}});
+    editor::Tmained& w = mained();
+    EXPECT_EQ(w.importbutt->text(), QStringLiteral("Importálás…"));
+    EXPECT_EQ(w.exportbutt->text(), QStringLiteral("Exportálás…"));
+    for (QPushButton* b : {w.importbutt, w.exportbutt}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 4, b->width());
+        EXPECT_GT(b->y(), w.exitbutt->geometry().bottom());
+        EXPECT_LE(b->geometry().right(), w.width() - 1);
+        EXPECT_GE(b->x(), w.grafok->geometry().right());
+    }
+    EXPECT_GT(w.exportbutt->y(), w.importbutt->geometry().bottom());
+    // The existing controls keep their places.
+    EXPECT_EQ(w.exitbutt->geometry(), QRect(512, 120, 57, 22));
+    EXPECT_EQ(w.grafok->geometry(), QRect(16, 16, 489, 561));
+}
+
+TEST_F(ExchangeUi, ImportAsksForNameAndFileAndAddsTheEntry)
+{
+    start({{"K4", "k4.txt", 4, 6, false, false}});
+    writeBytes(QStringLiteral("utak.dot"), "digraph { a -> b [label=7]; b -> c [label=-4]; c -> a [label=12] }");
+    answers.files = {{QStringLiteral("utak.dot"), 0}};
+    editor::Tujgrf& dialog = *windows->ujgrf;
+    bool checksHidden = false;
+    QString suggestedName, suggestedFile;
+    OnShow script(&dialog, {[&] {
+                      checksHidden = !dialog.irany->isVisible() && !dialog.suly->isVisible();
+                      suggestedName = dialog.namet->text();
+                      suggestedFile = dialog.filen->text();
+                      dialog.namet->setText(QStringLiteral("Utak"));
+                      QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+                  }});
+    QTest::mouseClick(mained().importbutt, Qt::LeftButton);
+    EXPECT_EQ(script.showings(), 1);
+    EXPECT_TRUE(checksHidden);
+    EXPECT_EQ(suggestedName, QStringLiteral("utak"));
+    EXPECT_EQ(suggestedFile, QStringLiteral("utak.txt"));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    // The dialog is the new-graph dialog again for "Új".
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Új Gráf"));
+    EXPECT_TRUE(dialog.irany->isVisibleTo(&dialog));
+    ASSERT_EQ(grid().entryCount(), 2);
+    EXPECT_EQ(grid().rowTexts(2), (QStringList{"Utak", "utak.txt", "3", "3", "Irányított", "Súlyzott"}));
+    EXPECT_EQ(readGraph(QStringLiteral("utak.txt")).matrix[2][3], -4);
+    EXPECT_TRUE(readBytes(QStringLiteral("grafok.txt")).contains("Utak\r\nutak.txt\r\n3\r\n3\r\n1\r\n1\r\n"));
+}
+
+TEST_F(ExchangeUi, ImportThatEndsEarlyWritesNothing)
+{
+    const struct {
+        const char* name;
+        QByteArray text;         // of the file chosen, "" for a cancelled file dialog
+        bool dialogShown;
+        QString message;         // part of the one message, or empty
+    } cases[] = {
+        {"file dialog cancelled", "", false, {}},
+        {"bad input", "graph {\n a -- ", false, QStringLiteral("2. sorban")},
+        {"new-graph dialog cancelled", "graph { a -- b }", true, {}},
+    };
+    start({{"K4", "k4.txt", 4, 6, false, false}});
+    const QByteArray catalogue = readBytes(QStringLiteral("grafok.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        if (!c.text.isEmpty()) {
+            writeBytes(QStringLiteral("be.dot"), c.text);
+            answers.files = {{QStringLiteral("be.dot"), 0}};
+        }
+        editor::Tujgrf& dialog = *windows->ujgrf;
+        OnShow script(&dialog, {});
+        if (c.dialogShown)
+            script.add([&] { QTest::mouseClick(dialog.Button2, Qt::LeftButton); });
+        QTest::mouseClick(mained().importbutt, Qt::LeftButton);
+        EXPECT_EQ(script.showings(), c.dialogShown ? 1 : 0);
+        if (c.message.isEmpty())
+            EXPECT_TRUE(messages.texts.isEmpty());
+        else
+            EXPECT_TRUE(messages.texts.size() == 1 && messages.texts[0].contains(c.message))
+                << messages.texts.join(u'\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("be.txt")));
+        EXPECT_EQ(grid().entryCount(), 1);
+        EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogue);
+    }
+}
+
+TEST_F(ExchangeUi, ImportKeepsTheRulesOfNewGraph)
+{
+    start({{"K4", "k4.txt", 4, 6, false, false}});
+    writeBytes(QStringLiteral("k4.dot"), "graph { a -- b }");
+    answers.files = {{QStringLiteral("k4.dot"), 0}};
+    editor::Tujgrf& dialog = *windows->ujgrf;
+    bool stayedOpen = false;
+    OnShow script(&dialog, {[&] {
+                      // The suggested file name is already in the catalogue.
+                      QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+                      stayedOpen = dialog.isVisible();
+                      QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+                  }});
+    QTest::mouseClick(mained().importbutt, Qt::LeftButton);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0], QStringLiteral("A(z) „k4.txt” fájl már szerepel a katalógusban."));
+    EXPECT_EQ(grid().entryCount(), 1);
+}
+
+TEST_F(ExchangeUi, ExportWritesTheSelectedGraphInTheChosenFormat)
+{
+    startWithRoads();
+    const Tgraf g = readGraph(QStringLiteral("utak.txt"));
+    const struct {
+        const char* name;
+        toolkit::FileChoice choice;
+        QString written; // the file that must appear
+        std::function<void(const QByteArray&)> check;
+    } cases[] = {
+        {"DOT", {QStringLiteral("ki.dot"), 0}, QStringLiteral("ki.dot"),
+         [&](const QByteArray& b) { EXPECT_EQ(b, exchange::toDot(g, QStringLiteral("ki"), QStringLiteral("Utak"))); }},
+        {"GraphML", {QStringLiteral("ki.graphml"), 1}, QStringLiteral("ki.graphml"),
+         [&](const QByteArray& b) { EXPECT_EQ(exchange::fromGraphml(b, QStringLiteral("ki.graphml")).toBytes(), g.toBytes()); }},
+        {"PNG", {QStringLiteral("ki.png"), 2}, QStringLiteral("ki.png"),
+         [](const QByteArray& b) { EXPECT_EQ(QImage::fromData(b).size(), QSize(378, 516)); }},
+        {"PNG twice the size", {QStringLiteral("ki2.png"), 3}, QStringLiteral("ki2.png"),
+         [](const QByteArray& b) { EXPECT_EQ(QImage::fromData(b).size(), QSize(756, 1032)); }},
+        {"SVG, extension from the filter", {QStringLiteral("rajz"), 4}, QStringLiteral("rajz.svg"),
+         [](const QByteArray& b) { EXPECT_EQ(ellipses(b), 3); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.files = {c.choice};
+        QTest::mouseClick(mained().exportbutt, Qt::LeftButton);
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+        ASSERT_TRUE(QFileInfo::exists(c.written));
+        c.check(readBytes(c.written));
+    }
+    EXPECT_EQ(answers.lastSuggested, QStringLiteral("utak"));
+    EXPECT_TRUE(answers.questions.isEmpty());
+}
+
+TEST_F(ExchangeUi, ExportAsksBeforeReplacingAFileAndRefusesUnknownKinds)
+{
+    startWithRoads();
+    writeBytes(QStringLiteral("ki.dot"), "régi");
+    answers.yes = false;
+    answers.files = {{QStringLiteral("ki.dot"), 0}};
+    QTest::mouseClick(mained().exportbutt, Qt::LeftButton);
+    ASSERT_EQ(answers.questions.size(), 1);
+    EXPECT_EQ(answers.questions[0], QStringLiteral("A(z) „ki.dot” fájl már létezik. Felülírja?"));
+    EXPECT_EQ(readBytes(QStringLiteral("ki.dot")), QByteArray("régi"));
+    answers.yes = true;
+    answers.files = {{QStringLiteral("ki.dot"), 0}};
+    QTest::mouseClick(mained().exportbutt, Qt::LeftButton);
+    EXPECT_TRUE(readBytes(QStringLiteral("ki.dot")).startsWith("digraph"));
+
+    answers.files = {{QStringLiteral("ki.jpg"), 2}};
+    QTest::mouseClick(mained().exportbutt, Qt::LeftButton);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("„ki.jpg” fájl kiterjesztése ismeretlen")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("ki.jpg")));
+}
+
+TEST_F(ExchangeUi, FormPictureIsWhatTheSurfaceShows)
+{
+    writeGraph(QStringLiteral("utak.txt"), roads);
+    start({{"Utak", "utak.txt", 3, 3, true, true}});
+    openForm(1);
+    editor::Tedit& f = form();
+    EXPECT_EQ(f.GroupBox5->title(), QStringLiteral("Kép"));
+    EXPECT_EQ(f.Button7->text(), QStringLiteral("Kép mentése…"));
+    EXPECT_LE(f.Button7->fontMetrics().horizontalAdvance(f.Button7->text()) + 4, f.Button7->width());
+    EXPECT_GT(f.GroupBox5->y(), f.GroupBox4->geometry().bottom());
+    // A vertex in the first-pick colour shows so in the picture too.
+    f.markers[1]->setBrushColor(editor::Tedit::moneyGreen);
+    answers.files = {{QStringLiteral("kep.png"), 0}, {QStringLiteral("kep.svg"), 2}};
+    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    const QImage own = f.surface->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage saved = QImage(QStringLiteral("kep.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved, own);
+    EXPECT_EQ(ellipses(readBytes(QStringLiteral("kep.svg"))), 3);
+    EXPECT_EQ(answers.lastFilters.size(), 3);
+    EXPECT_EQ(answers.lastMode, toolkit::FileDialogMode::Save);
+}
+
+TEST_F(ExchangeUi, CommandLineImportsAndExports)
+{
+    writeGraph(QStringLiteral("utak.txt"), roads);
+    writeBytes(QStringLiteral("be.dot"), "graph { a -- b; b -- c }");
+    writeBytes(QStringLiteral("rossz.dot"), "graph {\n\n a -- ");
+    writeBytes(QStringLiteral("van.txt"), "régi");
+    const struct {
+        const char* name;
+        QStringList args;
+        int status;
+        QString message; // part of it; empty: no message
+        QString written; // a file that must then exist
+    } cases[] = {
+        {"import", {"--import", "be.dot", "be.txt"}, 0, {}, "be.txt"},
+        {"export DOT", {"--export", "utak.txt", "utak.dot"}, 0, {}, "utak.dot"},
+        {"export GraphML, options anywhere", {"utak.txt", "--export", "utak.graphml"}, 0, {}, "utak.graphml"},
+        {"export PNG", {"--export", "utak.txt", "utak.png"}, 0, {}, "utak.png"},
+        {"export SVG", {"--export", "utak.txt", "utak.svg"}, 0, {}, "utak.svg"},
+        {"existing output", {"--import", "be.dot", "van.txt"}, 2, "„van.txt” fájl már létezik", {}},
+        {"existing output with --force", {"--import", "be.dot", "van.txt", "--force"}, 0, {}, "van.txt"},
+        {"catalogue as output", {"--import", "be.dot", "grafok.txt", "--force"}, 2, "katalógus fájlja", {}},
+        {"parse error", {"--import", "rossz.dot", "r.txt"}, 2, "3. sorban", {}},
+        {"unknown input kind", {"--import", "utak.txt", "u.txt"}, 2, "„utak.txt” fájl kiterjesztése ismeretlen", {}},
+        {"unknown output kind", {"--export", "utak.txt", "utak.jpg"}, 2, "„utak.jpg” fájl kiterjesztése ismeretlen", {}},
+        {"missing input", {"--export", "nincs.txt", "n.dot"}, 2, "„nincs.txt”", {}},
+        {"both commands", {"--import", "--export", "a", "b"}, 2, "pontosan egyet", {}},
+        {"no command", {"--force", "a", "b"}, 2, "pontosan egyet", {}},
+        {"one file", {"--export", "utak.txt"}, 2, "két fájlnevet", {}},
+        {"unknown option", {"--help-me"}, 2, "„--help-me”", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        EXPECT_EQ(editor::runCommand(c.args, message), c.status);
+        if (c.message.isEmpty())
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        else
+            EXPECT_TRUE(message.contains(c.message)) << message.toStdString();
+        if (!c.written.isEmpty()) {
+            EXPECT_TRUE(QFileInfo::exists(c.written));
+        }
+    }
+    EXPECT_EQ(readGraph(QStringLiteral("van.txt")).count, 3);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("r.txt")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("n.dot")));
+    // A graph read back from its own export is the same graph.
+    QString message;
+    ASSERT_EQ(editor::runCommand({"--import", "utak.dot", "vissza.txt"}, message), 0);
+    EXPECT_EQ(readBytes(QStringLiteral("vissza.txt")), readBytes(QStringLiteral("utak.txt")));
+    EXPECT_FALSE(editor::wantsCommandLine({}));
+    EXPECT_TRUE(editor::wantsCommandLine({"--export"}));
+}
+
+TEST_F(ExchangeUi, TheProgramRunsTheCommandLineWithoutADisplay)
+{
+    writeGraph(QStringLiteral("utak.txt"), roads);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const struct {
+        const char* name;
+        QStringList args;
+        int status;
+        QString stderrPart; // empty: nothing on standard error
+    } cases[] = {
+        {"picture", {"--export", "utak.txt", "utak.png"}, 0, {}},
+        {"existing file", {"--export", "utak.txt", "utak.png"}, 2, "„utak.png” fájl már létezik"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(dir.root());
+        program.start(QStringLiteral(SZERKESZTO_PATH), c.args);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.status);
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        if (c.stderrPart.isEmpty())
+            EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+        else
+            EXPECT_TRUE(errors.contains(c.stderrPart)) << errors.toStdString();
+    }
+    EXPECT_EQ(QImage(QStringLiteral("utak.png")).size(), QSize(378, 516));
+}

@@ -1,0 +1,112 @@
+#include "toolkit/filedialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace toolkit {
+
+namespace {
+
+FileDialogHook& fileDialogHook()
+{
+    static FileDialogHook hook;
+    return hook;
+}
+
+QuestionHook& questionHook()
+{
+    static QuestionHook hook;
+    return hook;
+}
+
+QWidget* activeParent(QWidget* parent)
+{
+    if (parent)
+        return parent;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+// "PNG-kép (*.png *.PNG)" gives "png".
+QString firstExtension(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& caption, const QStringList& filters,
+                      const QString& suggestedName)
+{
+    FileChoice choice;
+    if (fileDialogHook()) {
+        FileDialogHook hook = fileDialogHook();
+        choice = hook(mode, caption, filters, suggestedName);
+    } else {
+        QFileDialog dialog(activeParent(parent), caption);
+        // Qt's own dialog, so that the texts below are the ones shown.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setAcceptMode(mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(mode == FileDialogMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setNameFilters(filters);
+        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
+        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
+        dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
+        dialog.setLabelText(QFileDialog::Accept, mode == FileDialogMode::Save ? QStringLiteral("Mentés")
+                                                                               : QStringLiteral("Megnyitás"));
+        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
+        if (!suggestedName.isEmpty())
+            dialog.selectFile(suggestedName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        choice.fileName = dialog.selectedFiles().constFirst();
+        choice.filter = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
+    }
+    if (mode == FileDialogMode::Save && !choice.fileName.isEmpty() && QFileInfo(choice.fileName).suffix().isEmpty() &&
+        choice.filter >= 0 && choice.filter < filters.size()) {
+        const QString extension = firstExtension(filters[choice.filter]);
+        if (!extension.isEmpty())
+            choice.fileName += QLatin1Char('.') + extension;
+    }
+    return choice;
+}
+
+FileDialogHook setFileDialogHook(FileDialogHook hook)
+{
+    FileDialogHook previous = std::move(fileDialogHook());
+    fileDialogHook() = std::move(hook);
+    return previous;
+}
+
+bool askYesNo(const QString& text)
+{
+    if (questionHook()) {
+        QuestionHook hook = questionHook();
+        return hook(text);
+    }
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    activeParent(nullptr));
+    QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QuestionHook setQuestionHook(QuestionHook hook)
+{
+    QuestionHook previous = std::move(questionHook());
+    questionHook() = std::move(hook);
+    return previous;
+}
+
+} // namespace toolkit

@@ -1,0 +1,36 @@
+#pragma once
+// The file dialogs for opening and saving, with Hungarian texts, and a question box with "Igen"
+// and "Nem". Tests install hooks that answer in place of the dialogs.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace toolkit {
+
+enum class FileDialogMode { Open, Save };
+
+// The chosen file and the index of the chosen filter; an empty name when the user cancelled.
+struct FileChoice {
+    QString fileName;
+    int filter = 0;
+};
+
+// Asks for a file. Filters are in Qt's form ("PNG-kép (*.png)"). A name typed without an
+// extension gets the first extension of the chosen filter. Saving does not ask about an existing
+// file: the caller does, with askYesNo.
+FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& caption, const QStringList& filters,
+                      const QString& suggestedName = {});
+
+using FileDialogHook = std::function<FileChoice(FileDialogMode, const QString& caption, const QStringList& filters,
+                                                const QString& suggestedName)>;
+// Installs hook (or removes it with an empty one); returns the previous hook.
+FileDialogHook setFileDialogHook(FileDialogHook hook);
+
+// A modal question; true for "Igen".
+bool askYesNo(const QString& text);
+using QuestionHook = std::function<bool(const QString&)>;
+QuestionHook setQuestionHook(QuestionHook hook);
+
+} // namespace toolkit
