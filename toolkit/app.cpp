@@ -3,6 +3,9 @@
 #include "toolkit/files.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -31,6 +34,13 @@ void setupApplication(QApplication& app)
     palette.setColor(QPalette::HighlightedText, Qt::white);
     app.setPalette(palette);
     app.setFont(uiFont(11));
+    // Qt's own dialogs and buttons in Hungarian, where the translations are installed.
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(qtTexts);
+    else
+        delete qtTexts;
 }
 
 } // namespace toolkit

@@ -8,7 +8,8 @@ namespace toolkit {
 
 // The windows' font ("MS Sans Serif", or the nearest face this machine has) at a pixel height.
 QFont uiFont(int pixelHeight = 11, bool bold = false);
-// Sets the application's style and font; called once by each program and by the tests.
+// Sets the application's style, font and Qt's own texts in Hungarian; called once by each program
+// and by the tests.
 void setupApplication(QApplication& app);
 
 } // namespace toolkit

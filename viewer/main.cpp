@@ -3,14 +3,14 @@
 #include "viewer/commandline.h"
 #include "viewer/mained.h"
 
+#include "toolkit/files.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    toolkit::ignoreFileSizeSignal();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -24,10 +24,5 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     toolkit::setupApplication(app);
-    // Qt's own dialogs in Hungarian, where the translations are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
     return viewer::run(app);
 }
