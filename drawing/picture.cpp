@@ -94,6 +94,16 @@ void drawBevel(toolkit::Canvas& c, int w, int h, Bevel bevel)
     c.lineTo(0, h - 1);
 }
 
+const std::vector<PictureKind>& pictureKinds()
+{
+    static const std::vector<PictureKind> kinds = {
+        {QStringLiteral("PNG-kép (*.png)"), 1},
+        {QStringLiteral("PNG-kép, kétszeres méret nyomtatáshoz (*.png)"), 2},
+        {QStringLiteral("SVG-rajz (*.svg)"), 1},
+    };
+    return kinds;
+}
+
 std::optional<PictureFormat> pictureFormatOf(const QString& fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();

@@ -50,6 +50,14 @@ enum class PictureFormat { Png, Svg };
 // The format named by a file name's extension (.png, .svg), if any.
 std::optional<PictureFormat> pictureFormatOf(const QString& fileName);
 
+// The kinds of pictures a save dialog offers, as its filters, with the scale each stands for:
+// PNG at the surface's size, PNG twice that for print, SVG.
+struct PictureKind {
+    QString filter;
+    int scale;
+};
+const std::vector<PictureKind>& pictureKinds();
+
 // The picture as an image, scale 1 or 2.
 QImage renderImage(const GraphScene& scene, int scale = 1);
 // The picture as SVG text; scale 2 doubles its size.

@@ -22,23 +22,13 @@ namespace {
 // A picture grows with the graph up to this many pixels a side.
 constexpr int maxPictureSide = 4000;
 
-// Filters of the save dialogs with the picture scale each stands for.
-struct SaveKind {
-    const QString& filter;
-    int scale;
-};
-
-const SaveKind pictureKinds[] = {{t::pngFilter, 1}, {t::png2Filter, 2}, {t::svgFilter, 1}};
-const SaveKind exportKinds[] = {{t::dotFilter, 1}, {t::graphmlFilter, 1}, {t::pngFilter, 1}, {t::png2Filter, 2},
-                                {t::svgFilter, 1}};
-
-template <std::size_t N>
-QStringList filtersOf(const SaveKind (&kinds)[N])
+// The kinds a save dialog offers: pictures, and for export also the two exchange formats.
+std::vector<drawing::PictureKind> exportKinds()
 {
-    QStringList filters;
-    for (const SaveKind& k : kinds)
-        filters << k.filter;
-    return filters;
+    std::vector<drawing::PictureKind> kinds = {{t::dotFilter, 1}, {t::graphmlFilter, 1}};
+    const auto& pictures = drawing::pictureKinds();
+    kinds.insert(kinds.end(), pictures.begin(), pictures.end());
+    return kinds;
 }
 
 struct Target {
@@ -48,17 +38,16 @@ struct Target {
 
 // Asks for the file to write, and whether an existing one may be replaced. The suggested name
 // has no extension: the chosen filter gives it, unless the user types another.
-template <std::size_t N>
-Target askForTarget(QWidget* parent, const QString& caption, const SaveKind (&kinds)[N], const QString& suggested)
+Target askForTarget(QWidget* parent, const QString& caption, const std::vector<drawing::PictureKind>& kinds,
+                    const QString& suggested)
 {
-    const toolkit::FileChoice choice =
-        toolkit::chooseFile(parent, toolkit::FileDialogMode::Save, caption, filtersOf(kinds), suggested);
+    QStringList filters;
+    for (const drawing::PictureKind& kind : kinds)
+        filters << kind.filter;
+    const toolkit::FileChoice choice = toolkit::chooseSaveFile(parent, caption, filters, suggested);
     if (choice.fileName.isEmpty())
         return {};
-    const QFileInfo target(choice.fileName);
-    if ((target.exists() || target.isSymLink()) && !toolkit::askYesNo(t::overwrite.arg(choice.fileName)))
-        return {};
-    return {choice.fileName, kinds[std::size_t(std::clamp(choice.filter, 0, int(N) - 1))].scale};
+    return {choice.fileName, kinds[std::size_t(std::clamp(choice.filter, 0, int(kinds.size()) - 1))].scale};
 }
 
 } // namespace
@@ -141,7 +130,7 @@ void exportGraph(Tmained& mained)
     Tgraf graf;
     graf.load(file);
     const Target target =
-        askForTarget(&mained, t::exportCaption, exportKinds, QFileInfo(file).completeBaseName());
+        askForTarget(&mained, t::exportCaption, exportKinds(), QFileInfo(file).completeBaseName());
     if (target.fileName.isEmpty())
         return;
     writeGraphAs(graf, target.fileName, name, target.scale);
@@ -152,7 +141,7 @@ void saveFormPicture(Tedit& form)
     if (!form.graf)
         return;
     const Target target = askForTarget(
-        &form, t::pictureCaption, pictureKinds, QFileInfo(form.fname).completeBaseName());
+        &form, t::pictureCaption, drawing::pictureKinds(), QFileInfo(form.fname).completeBaseName());
     if (target.fileName.isEmpty() || !form.graf)
         return;
     drawing::savePicture(form.scene(), target.fileName, target.scale);

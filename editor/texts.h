@@ -36,11 +36,6 @@ inline const QString graphFilter = QStringLiteral("Gráfok: DOT, GraphML (*.dot 
 inline const QString allFilter = QStringLiteral("Minden fájl (*)");
 inline const QString dotFilter = QStringLiteral("Graphviz DOT (*.dot *.gv)");
 inline const QString graphmlFilter = QStringLiteral("GraphML (*.graphml)");
-inline const QString pngFilter = QStringLiteral("PNG-kép (*.png)");
-inline const QString png2Filter = QStringLiteral("PNG-kép, kétszeres méret nyomtatáshoz (*.png)");
-inline const QString svgFilter = QStringLiteral("SVG-rajz (*.svg)");
-// %1: the file.
-inline const QString overwrite = QStringLiteral("A(z) „%1” fájl már létezik. Felülírja?");
 inline const QString unknownExtension =
     QStringLiteral("A(z) „%1” fájl kiterjesztése ismeretlen: a gráf .dot, .gv, .graphml, .png vagy .svg fájlba "
                    "írható ki.");

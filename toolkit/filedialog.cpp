@@ -79,6 +79,19 @@ FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& capti
     return choice;
 }
 
+FileChoice chooseSaveFile(QWidget* parent, const QString& caption, const QStringList& filters,
+                          const QString& suggestedName)
+{
+    FileChoice choice = chooseFile(parent, FileDialogMode::Save, caption, filters, suggestedName);
+    if (choice.fileName.isEmpty())
+        return {};
+    const QFileInfo target(choice.fileName);
+    if ((target.exists() || target.isSymLink()) &&
+        !askYesNo(QStringLiteral("A(z) „%1” fájl már létezik. Felülírja?").arg(choice.fileName)))
+        return {};
+    return choice;
+}
+
 FileDialogHook setFileDialogHook(FileDialogHook hook)
 {
     FileDialogHook previous = std::move(fileDialogHook());

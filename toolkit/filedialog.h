@@ -23,6 +23,11 @@ struct FileChoice {
 FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& caption, const QStringList& filters,
                       const QString& suggestedName = {});
 
+// Asks for a file to write, and, when it exists, whether it may be replaced ("Nem" keeps it and
+// gives an empty name, as a cancel does).
+FileChoice chooseSaveFile(QWidget* parent, const QString& caption, const QStringList& filters,
+                          const QString& suggestedName = {});
+
 using FileDialogHook = std::function<FileChoice(FileDialogMode, const QString& caption, const QStringList& filters,
                                                 const QString& suggestedName)>;
 // Installs hook (or removes it with an empty one); returns the previous hook.

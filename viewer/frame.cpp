@@ -1,13 +1,15 @@
 #include "viewer/frame.h"
 
+#include "drawing/picture.h"
 #include "toolkit/app.h"
 #include "toolkit/error.h"
+#include "toolkit/filedialog.h"
 #include "toolkit/files.h"
 #include "toolkit/message.h"
 #include "walk/trace.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
@@ -47,8 +49,11 @@ const QString startVertexTip =
     QStringLiteral("A kezdő szögpont száma: írja be, majd nyomja meg az Entert (vagy kattintson a szögpontra)");
 const QString saveTip = QStringLiteral("A bejárás minden lépése egy szövegfájlba, nyomtatáshoz");
 const QString saveTitle = QStringLiteral("Lépések mentése");
-const QString saveFilter = QStringLiteral("Szövegfájl (*.txt);;Minden fájl (*)");
-const QString saveName = QStringLiteral("lepesek.txt");
+const QString saveFilter = QStringLiteral("Szövegfájl (*.txt)");
+const QString saveName = QStringLiteral("lepesek");
+const QString picture = QStringLiteral("Kép mentése…");
+const QString pictureTip = QStringLiteral("A gráf képe, ahogy most látszik: PNG (nyomtatáshoz kétszeres méretben is) vagy SVG");
+const QString pictureTitle = QStringLiteral("Kép mentése");
 } // namespace texts
 
 // The controls' panel: two rows of controls above its bar.
@@ -430,6 +435,8 @@ void WalkFrame::buildControls()
 
     const int saveWidth = fit(texts::save, 97);
     savebutt = button(texts::save, right - saveWidth, row1, saveWidth, texts::saveTip);
+    const int pictureWidth = fit(texts::picture, 89);
+    picbutt = button(texts::picture, savebutt->x() - controlGap - pictureWidth, row1, pictureWidth, texts::pictureTip);
 
     // Second row: the typed start vertex, the timeline across the panel, and where it stands.
     x = 8;
@@ -459,6 +466,7 @@ void WalkFrame::buildControls()
     connect(backbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { backbuttClick(); }));
     connect(playbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { playbuttClick(); }));
     connect(savebutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { savebuttClick(); }));
+    connect(picbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { picbuttClick(); }));
     connect(timeline, &QSlider::valueChanged, this, toolkit::guarded([this](int value) {
                 if (settingTimeline_)
                     return;
@@ -467,7 +475,7 @@ void WalkFrame::buildControls()
             }));
 
     // The keyboard reaches every control, the run's controls first.
-    const QList<QWidget*> order = {indbutt, nextbutt, endbutt, backbutt, playbutt, speed, savebutt,
+    const QList<QWidget*> order = {indbutt, nextbutt, endbutt, backbutt, playbutt, speed, picbutt, savebutt,
                                    startVertex, timeline};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -482,6 +490,7 @@ int WalkFrame::openOn(const QString& fileName)
 void WalkFrame::prepare(const QString& fileName)
 {
     leaveRun();
+    fileName_ = fileName;
     try {
         dispg->loadgraph(fileName);
     } catch (...) {
@@ -633,23 +642,23 @@ void WalkFrame::savebuttClick()
 {
     if (!recording_)
         return;
-    QString fileName;
-    if (askTraceFile) {
-        fileName = askTraceFile();
-    } else {
-        QFileDialog dialog(this, texts::saveTitle, texts::saveName, texts::saveFilter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
-        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
-        dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Mentés"));
-        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            fileName = dialog.selectedFiles().front();
-    }
+    const QString fileName = toolkit::chooseSaveFile(this, texts::saveTitle, {texts::saveFilter}, texts::saveName).fileName;
     if (!fileName.isEmpty())
         saveTrace(fileName);
+}
+
+void WalkFrame::picbuttClick()
+{
+    const auto& kinds = drawing::pictureKinds();
+    QStringList filters;
+    for (const drawing::PictureKind& kind : kinds)
+        filters << kind.filter;
+    const toolkit::FileChoice choice =
+        toolkit::chooseSaveFile(this, texts::pictureTitle, filters, QFileInfo(fileName_).completeBaseName());
+    if (choice.fileName.isEmpty())
+        return;
+    const int scale = kinds[std::size_t(std::clamp(choice.filter, 0, int(kinds.size()) - 1))].scale;
+    drawing::savePicture(dispg->scene(), choice.fileName, scale);
 }
 
 void WalkFrame::saveTrace(const QString& fileName)

@@ -172,6 +172,7 @@ public:
     QLabel* stepLabel;     // "lépés k / N"
     VertexBox* startVertex; // the start vertex typed at the pick
     QPushButton* savebutt; // "Lépések mentése…"
+    QPushButton* picbutt;  // "Kép mentése…"
     QPlainTextEdit* Memo1;
     // The explanation's lines as written; Memo1 shows them as one paragraph.
     const QStringList explanation;
@@ -192,6 +193,7 @@ public:
     void firstPause();
     void prgClick();
     void savebuttClick();
+    void picbuttClick();
 
     // The pick of the start vertex, by a marker or typed; ignored unless a pick waits.
     void pick(int vertex);
@@ -213,8 +215,6 @@ public:
 
     // Writes the recorded run as a printable trace (see walk/trace.h).
     void saveTrace(const QString& fileName);
-    // Asks for the file name of "Lépések mentése…"; tests replace it.
-    std::function<QString()> askTraceFile;
 
     // The opening sequence for a graph file; throws toolkit::Error when the file cannot be read,
     // and the window is then not to be shown.
@@ -242,6 +242,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString fileName_; // the graph file shown, for the names of saved files
     void buildControls();
     // Shows a scene: the listing line, the vertex colours, the visited grid, the edge colours,
     // then the window's own displays; only what differs from what is shown, unless whole.

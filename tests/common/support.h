@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests: a temporary working folder, file bytes, recorders for the message
 // box and the waits, and a way to make file writes fail even for root.
+#include "toolkit/filedialog.h"
 #include "toolkit/message.h"
 #include "toolkit/wait.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
+#include <deque>
 #include <functional>
 #include <sys/resource.h>
 
@@ -51,6 +53,44 @@ public:
 
 private:
     toolkit::WaitHook previous_;
+};
+
+// Answers the file dialogs and the questions in place of the user, while it lives.
+class FileDialogAnswers {
+public:
+    FileDialogAnswers()
+    {
+        previousDialog_ = toolkit::setFileDialogHook(
+            [this](toolkit::FileDialogMode mode, const QString& caption, const QStringList& filters, const QString& suggested) {
+                asked << caption;
+                lastFilters = filters;
+                lastSuggested = suggested;
+                lastMode = mode;
+                if (files.empty())
+                    return toolkit::FileChoice{};
+                toolkit::FileChoice c = files.front();
+                files.pop_front();
+                return c;
+            });
+        previousQuestion_ = toolkit::setQuestionHook([this](const QString& text) {
+            questions << text;
+            return yes;
+        });
+    }
+    ~FileDialogAnswers()
+    {
+        toolkit::setFileDialogHook(std::move(previousDialog_));
+        toolkit::setQuestionHook(std::move(previousQuestion_));
+    }
+    std::deque<toolkit::FileChoice> files;
+    bool yes = true;
+    QStringList asked, questions, lastFilters;
+    QString lastSuggested;
+    toolkit::FileDialogMode lastMode = toolkit::FileDialogMode::Open;
+
+private:
+    toolkit::FileDialogHook previousDialog_;
+    toolkit::QuestionHook previousQuestion_;
 };
 
 // While it lives, no file of this process may grow beyond `bytes` bytes: a write past that fails

@@ -22,45 +22,9 @@ using testing_support::writeBytes;
 
 namespace {
 
+using Answers = testing_support::FileDialogAnswers;
+
 const GraphSetup roads = {3, true, true, {{1, 2, 7}, {2, 3, -4}, {3, 1, 12}}, {{40, 40}, {250, 60}, {120, 200}}};
-
-// Answers the file dialogs and the questions in place of the user, while it lives.
-class Answers {
-public:
-    Answers()
-    {
-        previousDialog_ = toolkit::setFileDialogHook(
-            [this](toolkit::FileDialogMode mode, const QString& caption, const QStringList& filters, const QString& suggested) {
-                asked << caption;
-                lastFilters = filters;
-                lastSuggested = suggested;
-                lastMode = mode;
-                if (files.empty())
-                    return toolkit::FileChoice{};
-                toolkit::FileChoice c = files.front();
-                files.pop_front();
-                return c;
-            });
-        previousQuestion_ = toolkit::setQuestionHook([this](const QString& text) {
-            questions << text;
-            return yes;
-        });
-    }
-    ~Answers()
-    {
-        toolkit::setFileDialogHook(std::move(previousDialog_));
-        toolkit::setQuestionHook(std::move(previousQuestion_));
-    }
-    std::deque<toolkit::FileChoice> files;
-    bool yes = true;
-    QStringList asked, questions, lastFilters;
-    QString lastSuggested;
-    toolkit::FileDialogMode lastMode = toolkit::FileDialogMode::Open;
-
-private:
-    toolkit::FileDialogHook previousDialog_;
-    toolkit::QuestionHook previousQuestion_;
-};
 
 int ellipses(const QByteArray& svg)
 {

@@ -328,7 +328,8 @@ TEST_P(ControlsTest, SavingTheSteps)
     EXPECT_FALSE(frame->savebutt->isEnabled());
     start(1);
     frame->goTo(5);
-    frame->askTraceFile = [] { return QStringLiteral("lepesek.txt"); };
+    testing_support::FileDialogAnswers answers;
+    answers.files = {{QStringLiteral("lepesek.txt"), 0}, {QStringLiteral("mappa.txt"), 0}};
     QTest::mouseClick(frame->savebutt, Qt::LeftButton);
     const QByteArray expected = walk::traceOfFile(GetParam() == Window::DepthFirst ? QStringLiteral("dfs")
                                                                                      : QStringLiteral("bfs"),
@@ -336,16 +337,42 @@ TEST_P(ControlsTest, SavingTheSteps)
     EXPECT_EQ(testing_support::readBytes(QStringLiteral("lepesek.txt")), expected);
     EXPECT_EQ(frame->position(), 5); // the window stays where it was
 
-    QDir().mkdir(QStringLiteral("mappa"));
-    frame->askTraceFile = [] { return QStringLiteral("mappa"); };
+    QDir().mkdir(QStringLiteral("mappa.txt"));
     QTest::mouseClick(frame->savebutt, Qt::LeftButton);
     ASSERT_EQ(messages.texts.size(), 2);
-    EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("„mappa”"))) << messages.texts[1].toStdString();
+    EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("„mappa.txt”"))) << messages.texts[1].toStdString();
     EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("mappáé"))) << messages.texts[1].toStdString();
     // Cancelling the file dialog writes nothing.
-    frame->askTraceFile = [] { return QString(); };
     QTest::mouseClick(frame->savebutt, Qt::LeftButton);
     EXPECT_EQ(messages.texts.size(), 2);
+    // An existing file is replaced only when the user says so.
+    answers.files = {{QStringLiteral("lepesek.txt"), 0}};
+    answers.yes = false;
+    answers.questions.clear();
+    testing_support::writeBytes(QStringLiteral("lepesek.txt"), "keep");
+    QTest::mouseClick(frame->savebutt, Qt::LeftButton);
+    EXPECT_EQ(answers.questions, QStringList{QStringLiteral("A(z) „lepesek.txt” fájl már létezik. Felülírja?")});
+    EXPECT_EQ(testing_support::readBytes(QStringLiteral("lepesek.txt")), QByteArray("keep"));
+}
+
+// "Kép mentése…" saves the graph as the panel shows it at the pause on screen: the PNG at 1x is
+// the panel's own pixels; the SVG holds a circle per vertex.
+TEST_P(ControlsTest, SavingThePictureOfAPause)
+{
+    start(1);
+    frame->goTo(7);
+    testing_support::FileDialogAnswers answers;
+    answers.files = {{QStringLiteral("kep.png"), 0}, {QStringLiteral("kep2.png"), 1}, {QStringLiteral("kep.svg"), 2}};
+    for (int k = 0; k < 3; ++k)
+        QTest::mouseClick(frame->picbutt, Qt::LeftButton);
+    EXPECT_EQ(answers.lastSuggested, QStringLiteral("p"));
+    const QImage shown = graphPixels(*frame).convertToFormat(QImage::Format_RGB32);
+    const QImage png(QStringLiteral("kep.png"));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), shown);
+    EXPECT_EQ(QImage(QStringLiteral("kep2.png")).size(), shown.size() * 2);
+    const QByteArray svg = testing_support::readBytes(QStringLiteral("kep.svg"));
+    EXPECT_EQ(svg.count("<circle"), 3);
+    EXPECT_TRUE(messages.texts.size() == 1) << messages.texts.join(QLatin1Char('|')).toStdString();
 }
 
 // Long numbers fit: the visited columns of a graph of 100 vertices, and the loop variable.
