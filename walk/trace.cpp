@@ -3,6 +3,8 @@
 #include "toolkit/error.h"
 #include "walk/breadthfirst.h"
 #include "walk/depthfirst.h"
+#include "walk/dijkstra.h"
+#include "walk/floydwarshall.h"
 
 namespace walk {
 
@@ -33,6 +35,10 @@ std::unique_ptr<Walk> walkNamed(const QString& name)
         return std::make_unique<DepthFirst>();
     if (name == QLatin1String("bfs"))
         return std::make_unique<BreadthFirst>();
+    if (name == QLatin1String("dijkstra"))
+        return std::make_unique<Dijkstra>();
+    if (name == QLatin1String("floyd"))
+        return std::make_unique<FloydWarshall>();
     return nullptr;
 }
 
@@ -40,8 +46,9 @@ QByteArray traceOfFile(const QString& walkName, const QString& fileName, const Q
 {
     const std::unique_ptr<Walk> walk = walkNamed(walkName);
     if (!walk)
-        throw toolkit::Error(QStringLiteral("Ismeretlen bejárás: „%1”. A választható bejárások: „dfs” (mélységi) és "
-                                            "„bfs” (szélességi).")
+        throw toolkit::Error(QStringLiteral("Ismeretlen bejárás: „%1”. A választhatók: „dfs” (mélységi bejárás), "
+                                            "„bfs” (szélességi bejárás), „dijkstra” (Dijkstra-algoritmus) és "
+                                            "„floyd” (Floyd–Warshall-algoritmus).")
                                  .arg(walkName));
     Tgraf graph;
     graph.load(fileName);
@@ -51,7 +58,16 @@ QByteArray traceOfFile(const QString& walkName, const QString& fileName, const Q
         throw toolkit::Error(QStringLiteral("A kezdő szögpont egy szögpont száma kell legyen, de ezt kaptam: „%1”.")
                                  .arg(start));
     Recording recording = walk->record(graph, vertex, walk->opening(graph, Scene()));
-    return trace(*walk, recording);
+    QByteArray out = trace(*walk, recording);
+    const Scene& end = recording.seek(recording.endPosition());
+    const QString failure = walk->failure(end);
+    if (!failure.isEmpty())
+        throw Refused(failure, out);
+    for (const QString& line : walk->resultLines(end)) {
+        out += line.toUtf8();
+        out += '\n';
+    }
+    return out;
 }
 
 } // namespace walk
