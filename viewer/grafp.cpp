@@ -108,10 +108,18 @@ void Tgrafp::drawedges()
     const int n = vertexCount();
     // What the reverse edge draws again later in the same colour is left out (see partsToDraw).
     const bool alike = canvas().linesAlikeBothWays();
-    for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b)
-            drawEdgeParts(a, b,
-                          partsToDraw(graf, a, b, alike, penFor(a, b) == penFor(b, a), fontFor(a, b) == fontFor(b, a)));
+    // Black edges first, coloured ones over them: an edge a walk colours stays in sight where
+    // the reverse edge of a directed graph shares its line. Only a reverse edge drawn in the
+    // same round is drawn later.
+    auto coloured = [this](int a, int b) { return edgecolor[std::size_t(a)][std::size_t(b)] != toolkit::clBlack; };
+    for (const bool round : {false, true})
+        for (int a = 1; a <= n; ++a)
+            for (int b = 1; b <= n; ++b)
+                if (coloured(a, b) == round) {
+                    const bool sameRound = coloured(b, a) == round;
+                    drawEdgeParts(a, b, partsToDraw(graf, a, b, alike, sameRound && penFor(a, b) == penFor(b, a),
+                                                    sameRound && fontFor(a, b) == fontFor(b, a)));
+                }
     endDrawing();
 }
 

@@ -27,6 +27,9 @@ const QString negativeCycle = QStringLiteral("A gráfban negatív hosszúságú 
                                              "átmegy (D[%1,%1] = %2). Ilyen gráfban nincs legrövidebb út, mert a "
                                              "kört újra meg újra bejárva az út akármilyen rövid lehet, ezért az "
                                              "algoritmus itt megáll.");
+const QString negativeCycleNote = QStringLiteral("Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív "
+                                                 "(D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus "
+                                                 "megállt.");
 const QString clickHint = QStringLiteral("Kattintson két szögpontra egymás után: a gráfon megjelenik az elsőből a "
                                          "másodikba vezető legrövidebb út.");
 const QString secondClick = QStringLiteral("Az út a(z) %1. szögpontból indul: kattintson arra a szögpontra, ahová "
@@ -182,7 +185,7 @@ private:
     {
         r_.setNumber(Negative, v);
         r_.setLine(-1);
-        r_.setText(noteText, texts::negativeCycle.arg(v).arg(at(d_, v, v)));
+        r_.setText(noteText, texts::negativeCycleNote.arg(v).arg(at(d_, v, v)));
     }
 
     Recorder& r_;

@@ -25,6 +25,13 @@ QByteArray trace(const Walk& walk, Recording& recording)
         out += fields.join(QLatin1Char('\t')).toUtf8();
         out += '\n';
     }
+    // The result, unless the run ended without one.
+    const Scene& end = recording.seek(recording.endPosition());
+    if (walk.failure(end).isEmpty())
+        for (const QString& line : walk.resultLines(end)) {
+            out += line.toUtf8();
+            out += '\n';
+        }
     recording.seek(cursor);
     return out;
 }
@@ -58,15 +65,10 @@ QByteArray traceOfFile(const QString& walkName, const QString& fileName, const Q
         throw toolkit::Error(QStringLiteral("A kezdő szögpont egy szögpont száma kell legyen, de ezt kaptam: „%1”.")
                                  .arg(start));
     Recording recording = walk->record(graph, vertex, walk->opening(graph, Scene()));
-    QByteArray out = trace(*walk, recording);
-    const Scene& end = recording.seek(recording.endPosition());
-    const QString failure = walk->failure(end);
+    const QByteArray out = trace(*walk, recording);
+    const QString failure = walk->failure(recording.seek(recording.endPosition()));
     if (!failure.isEmpty())
         throw Refused(failure, out);
-    for (const QString& line : walk->resultLines(end)) {
-        out += line.toUtf8();
-        out += '\n';
-    }
     return out;
 }
 

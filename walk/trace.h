@@ -13,6 +13,7 @@
 
 namespace walk {
 
+// The lines of every pause, then the result's lines unless the run ended without a result.
 QByteArray trace(const Walk& walk, Recording& recording);
 
 // The walk a name stands for: "dfs" depth-first, "bfs" breadth-first, "dijkstra" Dijkstra's

@@ -104,7 +104,10 @@ TEST_P(FloydRun, PausesAndTheEnd)
                                            .arg(v)
                                            .arg(c.distances[std::size_t(v - 1)][std::size_t(v - 1)])))
             << failure.toStdString();
-        EXPECT_EQ(floyd.note(end), failure);
+        EXPECT_EQ(floyd.note(end), QStringLiteral("Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív "
+                                                  "(D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus megállt.")
+                                       .arg(v)
+                                       .arg(c.distances[std::size_t(v - 1)][std::size_t(v - 1)]));
     }
 }
 
