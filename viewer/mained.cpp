@@ -81,32 +81,30 @@ QString Tmained::selectedFile() const
     return file;
 }
 
+void Tmained::open(WalkFrame* window)
+{
+    if (window)
+        window->openOn(selectedFile());
+}
+
 void Tmained::Button1Click()
 {
-    if (!Form2)
-        return;
-    Form2->openOn(selectedFile());
+    open(Form2);
 }
 
 void Tmained::Button2Click()
 {
-    if (!szel)
-        return;
-    szel->openOn(selectedFile());
+    open(szel);
 }
 
 void Tmained::Button4Click()
 {
-    if (!floyd)
-        return;
-    floyd->openOn(selectedFile());
+    open(floyd);
 }
 
 void Tmained::Button5Click()
 {
-    if (!dijkstra)
-        return;
-    dijkstra->openOn(selectedFile());
+    open(dijkstra);
 }
 
 void Tmained::exitbuttClick()

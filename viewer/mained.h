@@ -16,6 +16,7 @@ class TForm2;
 class Tszel;
 class DijkstraWindow;
 class FloydWindow;
+class WalkFrame;
 
 class Tmained : public QWidget {
 public:
@@ -46,6 +47,8 @@ public:
 private:
     // File name of the selected entry; throws toolkit::Error when there is none to open.
     QString selectedFile() const;
+    // Opens the walkthrough window on the selected entry's file, modally.
+    void open(WalkFrame* window);
 };
 
 // Creates the windows in order, all hidden: the main window (which reads the catalogue as it is

@@ -82,12 +82,6 @@ QStringList displays(const viewer::WalkFrame& frame)
     return texts;
 }
 
-QImage graphPixels(viewer::WalkFrame& frame)
-{
-    QApplication::processEvents();
-    return frame.dispg->picture();
-}
-
 int pixelsOf(const QImage& image, toolkit::Color colour)
 {
     int count = 0;
@@ -439,37 +433,7 @@ TEST_F(ShortestTest, AnyRouteShowsWhatStepsForwardShow)
             w->show();
             return w;
         };
-        auto forward = make();
-        std::vector<QStringList> texts;
-        std::vector<QImage> pixels;
-        RunDriver driver(*forward, s);
-        driver.atPause = [&](int) {
-            texts.push_back(displays(*forward));
-            pixels.push_back(graphPixels(*forward));
-            return true;
-        };
-        driver.run();
-        texts.push_back(displays(*forward));
-        pixels.push_back(graphPixels(*forward));
-
-        auto routed = make();
-        QTest::mouseClick(routed->indbutt, Qt::LeftButton);
-        routed->pick(s);
-        const int end = routed->pauseCount();
-        ASSERT_EQ(end + 1, int(texts.size()));
-        std::uniform_int_distribution<int> route(0, 3);
-        std::uniform_int_distribution<int> anywhere(0, end);
-        for (int move = 0; move < 20; ++move) {
-            switch (route(rng)) {
-            case 0: QTest::mouseClick(routed->nextbutt, Qt::LeftButton); break;
-            case 1: QTest::mouseClick(routed->backbutt, Qt::LeftButton); break;
-            case 2: QTest::mouseClick(routed->endbutt, Qt::LeftButton); break;
-            default: routed->timeline->setValue(anywhere(rng)); break;
-            }
-            const int k = routed->position();
-            ASSERT_EQ(displays(*routed), texts[std::size_t(k)]) << "round " << round << ", position " << k;
-            ASSERT_EQ(graphPixels(*routed), pixels[std::size_t(k)]) << "round " << round << ", position " << k;
-        }
+        ASSERT_NO_FATAL_FAILURE(expectAnyRouteShowsTheSame(make, s, displays, rng, 20, "round " + std::to_string(round)));
     }
 }
 

@@ -45,14 +45,6 @@ std::vector<int> chosen(const Scene& s)
     return c;
 }
 
-std::vector<walk::Color> vertexColours(const Scene& s)
-{
-    std::vector<walk::Color> colours;
-    for (int v = 1; v <= s.vertexCount(); ++v)
-        colours.push_back(s.vertexColour(v));
-    return colours;
-}
-
 struct DijkstraCase {
     const char* name;
     int count;

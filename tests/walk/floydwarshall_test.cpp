@@ -45,14 +45,6 @@ std::vector<std::vector<int>> previous(const Scene& s)
     return p;
 }
 
-std::vector<walk::Color> vertexColours(const Scene& s)
-{
-    std::vector<walk::Color> colours;
-    for (int v = 1; v <= s.vertexCount(); ++v)
-        colours.push_back(s.vertexColour(v));
-    return colours;
-}
-
 struct FloydCase {
     const char* name;
     int count;

@@ -20,6 +20,15 @@ inline std::vector<int> lines(walk::Recording& r)
     return result;
 }
 
+// The vertex colours of a scene, 1..n.
+inline std::vector<walk::Color> vertexColours(const walk::Scene& s)
+{
+    std::vector<walk::Color> colours;
+    for (int v = 1; v <= s.vertexCount(); ++v)
+        colours.push_back(s.vertexColour(v));
+    return colours;
+}
+
 // A run recorded from what a freshly opened window shows.
 inline walk::Recording recordFresh(const walk::Walk& walk, const Tgraf& g, int start)
 {

@@ -20,14 +20,6 @@ namespace {
 
 constexpr walk::Color W = colors::white;
 
-std::vector<walk::Color> vertexColours(const Scene& s)
-{
-    std::vector<walk::Color> colours;
-    for (int v = 1; v <= s.vertexCount(); ++v)
-        colours.push_back(s.vertexColour(v));
-    return colours;
-}
-
 QString seenLetters(const Scene& s)
 {
     return walk::visitedLetters(s);
