@@ -26,7 +26,6 @@
 #include <QString>
 #include <QTimer>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
