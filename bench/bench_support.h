@@ -11,8 +11,9 @@
 namespace bench {
 
 // A complete directed weighted graph of n vertices on a jittered grid over a width x height
-// surface; with loops also every vertex's edge to itself. Weights run from -20 to 229, none 0.
-inline Tgraf completeGraph(int n, int width, int height, bool loops = false)
+// surface; with loops also every vertex's edge to itself. Weights run from lowest to lowest + 249
+// (-20 to 229 unless asked otherwise), none 0.
+inline Tgraf completeGraph(int n, int width, int height, bool loops = false, int lowest = -20)
 {
     Tgraf g;
     g.count = n;
@@ -29,7 +30,7 @@ inline Tgraf completeGraph(int n, int width, int height, bool loops = false)
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b)
             if (a != b || loops) {
-                const int w = (a * 37 + b * 11) % 250 - 20;
+                const int w = (a * 37 + b * 11) % 250 + lowest;
                 g.matrix[std::size_t(a)][std::size_t(b)] = w != 0 ? w : 1;
             }
     return g;

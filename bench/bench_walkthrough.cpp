@@ -1,15 +1,20 @@
-// The walkthroughs on a complete directed graph of 100 vertices (and a chain): recording a whole
-// run; a step forward, a step back and a jump from the first pause to the end, each with the
-// repaint of what changed; and a run to the end: "Végeredmény >>|" pressed at the start-vertex
-// pick, timed from the press of "|<< Indítás" until the window shows the final state. The
-// windows are as the user has them (shown, on the offscreen platform).
+// The walkthroughs on a complete directed graph of 100 vertices (and a chain; the shortest paths
+// on a complete directed graph with weights 1 to 250): recording a whole run; a step forward, a
+// step back and a jump from the first pause to the end, each with the repaint of what changed; and
+// a run to the end: "Végeredmény >>|" pressed at the start-vertex pick, timed from the press of
+// "|<< Indítás" until the window shows the final state. The windows are as the user has them
+// (shown, on the offscreen platform).
 #include "graph/ugraf.h"
 #include "bench/bench_support.h"
 #include "toolkit/message.h"
+#include "viewer/dijkstrawindow.h"
+#include "viewer/floydwindow.h"
 #include "viewer/form2.h"
 #include "viewer/szel.h"
 #include "walk/breadthfirst.h"
 #include "walk/depthfirst.h"
+#include "walk/dijkstra.h"
+#include "walk/floydwarshall.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +67,17 @@ QString chainGraph()
     return file;
 }
 
+// Every ordered pair of distinct vertices is an edge, 1 to 250 long.
+QString weightedGraph()
+{
+    static const QString file = [] {
+        const QString name = QDir(graphFolder()).filePath(QStringLiteral("weighted.grf"));
+        bench::completeGraph(100, 340, 230, false, 1).save(name);
+        return name;
+    }();
+    return file;
+}
+
 // Brings what the window shows up to date: pending paints, the graph's drawing.
 void settle(viewer::WalkFrame& window)
 {
@@ -69,7 +85,8 @@ void settle(viewer::WalkFrame& window)
     window.dispg->drawing();
 }
 
-// One run to the end: at the pick the user presses "Végeredmény >>|" and then vertex 1.
+// One run to the end: at the pick the user presses "Végeredmény >>|" and then vertex 1 (a run
+// without a pick starts at once and goes to its end).
 void runToEnd(viewer::WalkFrame& window)
 {
     window.indbutt->click();
@@ -105,13 +122,21 @@ void BM_DepthFirstChain100(benchmark::State& state)
 {
     BM_EndResult<viewer::TForm2>(state, chainGraph);
 }
+void BM_DijkstraCompleteGraph100(benchmark::State& state)
+{
+    BM_EndResult<viewer::DijkstraWindow>(state, weightedGraph);
+}
+void BM_FloydCompleteGraph100(benchmark::State& state)
+{
+    BM_EndResult<viewer::FloydWindow>(state, weightedGraph);
+}
 
-// Recording a whole run, without a window; the recording's size is reported in bytes.
+// Recording a whole run, without a window; the recording's size is reported in MB.
 template <class Walk>
-void BM_Record(benchmark::State& state)
+void BM_Record(benchmark::State& state, QString (*graph)() = completeGraph)
 {
     Tgraf g;
-    g.load(completeGraph());
+    g.load(graph());
     const Walk walk;
     const walk::Scene opening = walk.opening(g, walk::Scene());
     std::size_t bytes = 0;
@@ -134,6 +159,14 @@ void BM_RecordBreadthFirstCompleteGraph100(benchmark::State& state)
 {
     BM_Record<walk::BreadthFirst>(state);
 }
+void BM_RecordDijkstraCompleteGraph100(benchmark::State& state)
+{
+    BM_Record<walk::Dijkstra>(state, weightedGraph);
+}
+void BM_RecordFloydCompleteGraph100(benchmark::State& state)
+{
+    BM_Record<walk::FloydWarshall>(state, weightedGraph);
+}
 
 enum class Move { Forward, Back, Jump };
 
@@ -141,11 +174,11 @@ enum class Move { Forward, Back, Jump };
 // the run's pauses one after the other (every kind of step in turn); a jump goes from the first
 // pause to the end or back.
 template <class Window>
-void BM_Move(benchmark::State& state, Move move)
+void BM_Move(benchmark::State& state, Move move, QString (*graph)() = completeGraph)
 {
     const auto previousHook = toolkit::setMessageHook([](const QString&) {});
     Window window;
-    window.prepare(completeGraph());
+    window.prepare(graph());
     window.show();
     window.indbutt->click();
     window.pick(1);
@@ -205,6 +238,30 @@ void BM_JumpBreadthFirst(benchmark::State& state)
 {
     BM_Move<viewer::Tszel>(state, Move::Jump);
 }
+void BM_StepForwardDijkstra(benchmark::State& state)
+{
+    BM_Move<viewer::DijkstraWindow>(state, Move::Forward, weightedGraph);
+}
+void BM_StepBackDijkstra(benchmark::State& state)
+{
+    BM_Move<viewer::DijkstraWindow>(state, Move::Back, weightedGraph);
+}
+void BM_JumpDijkstra(benchmark::State& state)
+{
+    BM_Move<viewer::DijkstraWindow>(state, Move::Jump, weightedGraph);
+}
+void BM_StepForwardFloyd(benchmark::State& state)
+{
+    BM_Move<viewer::FloydWindow>(state, Move::Forward, weightedGraph);
+}
+void BM_StepBackFloyd(benchmark::State& state)
+{
+    BM_Move<viewer::FloydWindow>(state, Move::Back, weightedGraph);
+}
+void BM_JumpFloyd(benchmark::State& state)
+{
+    BM_Move<viewer::FloydWindow>(state, Move::Jump, weightedGraph);
+}
 
 } // namespace
 
@@ -219,6 +276,16 @@ BENCHMARK(BM_JumpDepthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 BENCHMARK(BM_StepForwardBreadthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StepBackBreadthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_JumpBreadthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DijkstraCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloydCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordDijkstraCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordFloydCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepForwardDijkstra)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepBackDijkstra)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_JumpDijkstra)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepForwardFloyd)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepBackFloyd)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_JumpFloyd)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

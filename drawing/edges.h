@@ -36,20 +36,28 @@ EdgeParts partsToDraw(const Tgraf& graf, int a, int b, bool linesAlike, bool sam
 // Every edge, a = 1..count and within it b = 1..count, in the colours of the canvas.
 void rp(toolkit::Canvas& canvas, const Tgraf& graf);
 // The same, each edge a->b in its own colours: penOf(a, b) for the line and arrowhead,
-// fontOf(a, b) for the weight. Every host draws its edges through this one routine.
+// fontOf(a, b) for the weight. Black edges first, edges of any other colour over them, so that
+// an edge a walkthrough colours stays in sight where the reverse edge of a directed graph shares
+// its line. Every host draws its edges through this one routine.
 template <class PenOf, class FontOf>
 void drawEdges(toolkit::Canvas& canvas, const Tgraf& graf, PenOf penOf, FontOf fontOf)
 {
     const int n = graf.count < Tgraf::capacity ? graf.count : Tgraf::capacity;
     const bool alike = canvas.linesAlikeBothWays();
-    for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b) {
-            if (graf.matrix[std::size_t(a)][std::size_t(b)] == 0)
-                continue;
-            const toolkit::Color pen = penOf(a, b);
-            const toolkit::Color font = fontOf(a, b);
-            canvas.setPenColor(pen);
-            canvas.setFontColor(font);
-            doconnect(canvas, graf, a, b, partsToDraw(graf, a, b, alike, pen == penOf(b, a), font == fontOf(b, a)));
-        }
+    auto coloured = [&penOf](int a, int b) { return penOf(a, b) != toolkit::clBlack; };
+    for (const bool round : {false, true})
+        for (int a = 1; a <= n; ++a)
+            for (int b = 1; b <= n; ++b) {
+                if (graf.matrix[std::size_t(a)][std::size_t(b)] == 0 || coloured(a, b) != round)
+                    continue;
+                const toolkit::Color pen = penOf(a, b);
+                const toolkit::Color font = fontOf(a, b);
+                canvas.setPenColor(pen);
+                canvas.setFontColor(font);
+                // Only a reverse edge drawn later in the same round covers what this one leaves out.
+                const bool sameRound = coloured(b, a) == round;
+                doconnect(canvas, graf, a, b,
+                          partsToDraw(graf, a, b, alike, sameRound && pen == penOf(b, a),
+                                      sameRound && font == fontOf(b, a)));
+            }
 }

@@ -38,12 +38,26 @@ private:
     std::array<T, std::size_t(High - Low + 1)> items_{};
 };
 
+[[noreturn]] inline void overflowError(long long a, long long b)
+{
+    throw Error(QStringLiteral("Futási hiba: egész túlcsordulás (%1 + %2).").arg(a).arg(b));
+}
+
 // a + b in 32 bits, or an Error on overflow.
 inline std::int32_t checkedAdd(std::int32_t a, std::int32_t b)
 {
     std::int32_t result;
     if (__builtin_add_overflow(a, b, &result))
-        throw Error(QStringLiteral("Futási hiba: egész túlcsordulás (%1 + %2).").arg(a).arg(b));
+        overflowError(a, b);
+    return result;
+}
+
+// a + b in 64 bits, or an Error on overflow.
+inline std::int64_t checkedAdd64(std::int64_t a, std::int64_t b)
+{
+    std::int64_t result;
+    if (__builtin_add_overflow(a, b, &result))
+        overflowError(a, b);
     return result;
 }
 

@@ -8,10 +8,14 @@ namespace viewer {
 namespace {
 
 const QString traceOption = QStringLiteral("--trace");
-const QString usage = QStringLiteral("Használat: bejaro --trace dfs|bfs GRÁFFÁJL KEZDŐSZÖGPONT\n"
-                                     "  dfs: mélységi bejárás, bfs: szélességi bejárás; a lépések a szabványos "
-                                     "kimenetre kerülnek.");
+const QString usage = QStringLiteral("Használat: bejaro --trace dfs|bfs|dijkstra|floyd GRÁFFÁJL KEZDŐSZÖGPONT\n"
+                                     "  dfs: mélységi bejárás, bfs: szélességi bejárás, dijkstra: Dijkstra-algoritmus,\n"
+                                     "  floyd: Floyd–Warshall-algoritmus (a kezdő szögpontot nem használja, de egész\n"
+                                     "  számot vár); a lépések és az eredmény a szabványos kimenetre kerülnek.");
 constexpr int badInput = 2;
+// The algorithm does not run on the graph (a negative edge for Dijkstra) or found no result (a
+// negative cycle for Floyd-Warshall).
+constexpr int noResult = 3;
 
 } // namespace
 
@@ -23,6 +27,8 @@ std::optional<CommandResult> runCommandLine(const QStringList& arguments)
         return CommandResult{badInput, {}, usage + QLatin1Char('\n')};
     try {
         return CommandResult{0, walk::traceOfFile(arguments[1], arguments[2], arguments[3]), {}};
+    } catch (const walk::Refused& e) {
+        return CommandResult{noResult, e.steps, e.message() + QLatin1Char('\n')};
     } catch (const toolkit::Error& e) {
         return CommandResult{badInput, {}, e.message() + QLatin1Char('\n')};
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What bejaro does with its command line, in one place. Without arguments it starts its windows.
-// `bejaro --trace dfs|bfs FILE START` writes the printable trace of a whole run (walk/trace.h) on
-// standard output and opens no window, so it works without a display.
+// `bejaro --trace dfs|bfs|dijkstra|floyd FILE START` writes the printable trace of a whole run
+// (walk/trace.h) on standard output and opens no window, so it works without a display. Bad input
+// exits with status 2; a run the algorithm refuses or that finds no result with status 3.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -290,16 +290,20 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr
     resize(layout.clientWidth, layout.clientHeight);
     move(layout.left, layout.top);
 
-    for (std::size_t k = 0; k < panels.size(); ++k) {
-        const PanelPlace& place = layout.panels[k];
-        panels[k] = new FramePanel(this, drag, place.caption, place.variant);
-        panels[k]->setPanelGeometry(place.left, place.top, place.width, place.height);
+    for (const PanelPlace& place : layout.panels) {
+        panels.push_back(new FramePanel(this, drag, place.caption, place.variant));
+        panels.back()->setPanelGeometry(place.left, place.top, place.width, place.height);
     }
 
     dispg = new Tgrafp;
     dispg->setBevel(Tgrafp::Bevel::Lowered);
     dispg->setBackground(colors::graphBackground);
-    dispg->onSelect = [this](int vertex) { pick(vertex); };
+    dispg->onSelect = [this](int vertex) {
+        if (picking_)
+            pick(vertex);
+        else
+            answerClick(vertex);
+    };
     panel(1)->setContent(dispg);
 
     matr = new TGrafGrid;
@@ -323,17 +327,19 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr
             listing->setPanelSize(needed, listing->panelHeight());
     }
 
-    lattam = new toolkit::StringGrid;
-    lattam->setFixedCols(0);
-    lattam->setFixedRows(1);
-    lattam->setRowCountAll(2);
-    lattam->setColCount(1);
-    lattam->setDefaultColWidth(16);
-    lattam->setDefaultRowHeight(22);
-    lattam->setTabKeyNavigation(false);
-    panel(4)->setContent(lattam);
+    if (layout.visitedGrid) {
+        lattam = new toolkit::StringGrid;
+        lattam->setFixedCols(0);
+        lattam->setFixedRows(1);
+        lattam->setRowCountAll(2);
+        lattam->setColCount(1);
+        lattam->setDefaultColWidth(16);
+        lattam->setDefaultRowHeight(22);
+        lattam->setTabKeyNavigation(false);
+        panel(4)->setContent(lattam);
+    }
 
-    buildControls();
+    buildControls(layout.noteLine);
 
     Memo1 = new QPlainTextEdit;
     Memo1->setReadOnly(true);
@@ -382,7 +388,7 @@ WalkFrame::~WalkFrame()
     qApp->removeEventFilter(this);
 }
 
-void WalkFrame::buildControls()
+void WalkFrame::buildControls(bool noteLine)
 {
     FramePanel* controls = panel(6);
     const QFontMetrics metrics(font());
@@ -438,18 +444,26 @@ void WalkFrame::buildControls()
     const int pictureWidth = fit(texts::picture, 89);
     picbutt = button(texts::picture, savebutt->x() - controlGap - pictureWidth, row1, pictureWidth, texts::pictureTip);
 
-    // Second row: the typed start vertex, the timeline across the panel, and where it stands.
+    // Second row: the typed start vertex (for a walk that has one), the timeline across the
+    // panel, and where it stands.
     x = 8;
     startVertex = new VertexBox(controls);
     startVertex->setRange(1, 1);
     startVertex->setToolTip(texts::startVertexTip);
     startVertex->onEnter = [this](int vertex) { pick(vertex); };
-    label(texts::startVertex, startVertex, row2)->setToolTip(texts::startVertexTip);
+    QLabel* startLabel = label(texts::startVertex, startVertex, row2);
+    startLabel->setToolTip(texts::startVertexTip);
     startVertex->setGeometry(x, row2, metrics.horizontalAdvance(QStringLiteral("100")) + 36, rowHeight);
     x += startVertex->width() + 2 * controlGap;
+    if (!walk_->needsStart()) {
+        startLabel->hide();
+        startVertex->hide();
+        x = 8;
+    }
 
-    const int labelWidth = std::max(metrics.horizontalAdvance(texts::end.arg(99999)),
-                                    metrics.horizontalAdvance(texts::step.arg(99999).arg(99999)))
+    // Room for six digits: a run of Floyd-Warshall on 100 vertices has over 100 000 steps.
+    const int labelWidth = std::max(metrics.horizontalAdvance(texts::end.arg(999999)),
+                                    metrics.horizontalAdvance(texts::step.arg(999999).arg(999999)))
                            + 4;
     stepLabel = new QLabel(controls);
     stepLabel->setGeometry(right - labelWidth, row2, labelWidth, rowHeight);
@@ -458,6 +472,16 @@ void WalkFrame::buildControls()
     timeline->setGeometry(x, row2, right - labelWidth - controlGap - x, rowHeight);
     timeline->setToolTip(texts::timelineTip);
     timeline->setRange(0, 0);
+
+    // Third row: what the walk says, across the panel, on up to two lines.
+    if (noteLine) {
+        noteLabel = new QLabel(controls);
+        noteLabel->setFont(toolkit::uiFont(11, true));
+        noteLabel->setTextFormat(Qt::PlainText);
+        noteLabel->setWordWrap(true);
+        noteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        noteLabel->setGeometry(8, row2 + rowHeight + rowGap, right - 8, 2 * noteLabel->fontMetrics().lineSpacing() + 4);
+    }
     controls->bar->raise();
 
     connect(indbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { indbuttClick(); }));
@@ -501,10 +525,12 @@ void WalkFrame::prepare(const QString& fileName)
         throw;
     }
     const int n = vertexCount();
-    lattam->setColCount(std::max(1, n));
-    for (int v = 1; v <= n; ++v)
-        lattam->setCell(v - 1, 0, QString::number(v));
-    fitColumns(*lattam, 16, n);
+    if (lattam) {
+        lattam->setColCount(std::max(1, n));
+        for (int v = 1; v <= n; ++v)
+            lattam->setCell(v - 1, 0, QString::number(v));
+        fitColumns(*lattam, 16, n);
+    }
     prepareDisplays();
     matr->showgraf(dispg->graf);
     shown_ = walk_->opening(dispg->graf, shown_);
@@ -530,9 +556,16 @@ void WalkFrame::indbuttClick()
     // A graph without vertices offers nothing to pick: no run starts.
     if (running() || vertexCount() <= 0)
         return;
+    // A graph the walk does not run on is refused before anything changes.
+    walk_->check(dispg->graf);
     stopPlay();
     recording_.reset();
     runtoend = false;
+    if (!walk_->needsStart()) {
+        updateControls();
+        startRun(0);
+        return;
+    }
     picking_ = true;
     updateControls();
     toolkit::showMessage(texts::pickStart);
@@ -549,17 +582,30 @@ void WalkFrame::pick(int vertex)
         return;
     picking_ = false;
     try {
-        recording_ = walk_->record(dispg->graf, vertex, shown_);
+        startRun(vertex);
     } catch (...) {
         // A number that is not a vertex: the pick goes on.
         picking_ = true;
         throw;
     }
     startVertex->setValue(vertex);
+}
+
+void WalkFrame::startRun(int start)
+{
+    recording_ = walk_->record(dispg->graf, start, shown_);
+    failureShown_ = false;
     // "Végeredmény >>|" pressed while the pick waited: the run goes through to its end.
     goTo(runtoend ? recording_->endPosition() : 0);
     if (running())
         nextbutt->setFocus();
+}
+
+void WalkFrame::answerClick(int vertex)
+{
+    if (!recording_ || picking_ || recording_->position() != recording_->endPosition())
+        return;
+    render(walk_->answerClick(dispg->graf, recording_->scene(), shown_, vertex), false);
 }
 
 void WalkFrame::goTo(int target)
@@ -569,6 +615,15 @@ void WalkFrame::goTo(int target)
     target = std::clamp(target, 0, recording_->endPosition());
     render(recording_->seek(target), false);
     updateControls();
+    // A run that ended without a result says why, once, when its end is first reached.
+    if (target == recording_->endPosition() && !failureShown_) {
+        failureShown_ = true;
+        const QString failure = walk_->failure(recording_->scene());
+        if (!failure.isEmpty()) {
+            stopPlay();
+            toolkit::showMessage(failure);
+        }
+    }
 }
 
 void WalkFrame::nextbuttClick()
@@ -680,7 +735,7 @@ void WalkFrame::render(const walk::Scene& scene, bool whole)
         if (whole || scene.vertexColour(v) != before.vertexColour(v))
             setVertexColour(v, scene.vertexColour(v));
         const bool flag = scene.seen(v);
-        if (whole || flag != before.seen(v))
+        if (lattam && (whole || flag != before.seen(v)))
             lattam->setCell(v - 1, 1, walk::visitedLetter(flag));
         seen[v] = flag;
     }
@@ -706,8 +761,22 @@ void WalkFrame::render(const walk::Scene& scene, bool whole)
         if (changed)
             dispg->invalidateSurface();
     }
+    if (noteLabel) {
+        const QString note = walk_->note(scene);
+        if (whole || note != note_)
+            showNote(note);
+    }
     showOwn(scene, before, whole);
     shown_ = scene;
+}
+
+void WalkFrame::showNote(const QString& text)
+{
+    note_ = text;
+    // A note too long for its two lines shows its beginning and end; the whole is in its tooltip.
+    const int room = 2 * noteLabel->width() - noteLabel->fontMetrics().averageCharWidth() * 12;
+    noteLabel->setText(noteLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    noteLabel->setToolTip(text);
 }
 
 // Selects line n of the listing (-1: none) without taking it for the user's click.

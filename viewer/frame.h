@@ -2,9 +2,11 @@
 // The frame every walkthrough window is built on: free-floating panels moved by their navy
 // caption bars and resized by a small grip; the controls (start, next, back, end, play, the
 // timeline, the typed start vertex, saving the steps) with their shortcuts; the start-vertex
-// pick; the listing whose highlight the user cannot move; the visited grid "Láttam". A run is
-// recorded by the window's walk at the pick, and the frame shows any of its pauses; a window
-// derived from it only says how its own displays show a scene.
+// pick; the listing whose highlight the user cannot move; the visited grid "Láttam"; and, for a
+// walk that has something to say, a note under the controls. A run is recorded by the window's
+// walk at the pick (or at once, for a walk without a start vertex), and the frame shows any of its
+// pauses; after the end of a run a press on a vertex is the walk's to answer. A window derived
+// from it only says how its own displays show a scene.
 #include "toolkit/checked.h"
 #include "toolkit/color.h"
 #include "toolkit/stringgrid.h"
@@ -24,7 +26,6 @@
 #include <QString>
 #include <QTimer>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -132,8 +133,12 @@ struct PanelPlace {
 struct FrameLayout {
     QString caption;
     int left, top, clientWidth, clientHeight;
-    std::array<PanelPlace, 8> panels; // Panel1 .. Panel8
+    std::vector<PanelPlace> panels; // Panel1, Panel2 …
     QStringList explanation;
+    // Panel4 holds the visited grid "Láttam"; without it, the window's own display.
+    bool visitedGrid = true;
+    // A third row of the controls' panel holds what the walk says (see walk::Walk::note).
+    bool noteLine = false;
 };
 
 // The spin box of the typed start vertex: Enter makes the pick.
@@ -152,16 +157,16 @@ public:
 
     ~WalkFrame() override;
 
-    // Panels: Panel1 the graph, Panel2 the matrix, Panel3 the listing, Panel4 "Láttam",
-    // Panel6 the controls, Panel7 the explanation; Panel5 and Panel8 hold the window's own
-    // displays.
-    std::array<FramePanel*, 8> panels{};
+    // Panels: Panel1 the graph, Panel2 the matrix, Panel3 the listing, Panel4 "Láttam" (or the
+    // window's own), Panel6 the controls, Panel7 the explanation; Panel5, Panel8 and any further
+    // ones hold the window's own displays.
+    std::vector<FramePanel*> panels;
     FramePanel* panel(int k) const { return panels.at(std::size_t(k - 1)); }
 
     Tgrafp* dispg;
     TGrafGrid* matr;
     ListBox* prg;
-    toolkit::StringGrid* lattam;
+    toolkit::StringGrid* lattam = nullptr; // none without a visited grid
     QPushButton* indbutt;  // "|<< Indítás": a new run, from the pick
     QPushButton* nextbutt; // "Tovább >": the next pause
     QPushButton* endbutt;  // "Végeredmény >>|": the end of the run
@@ -173,6 +178,7 @@ public:
     VertexBox* startVertex; // the start vertex typed at the pick
     QPushButton* savebutt; // "Lépések mentése…"
     QPushButton* picbutt;  // "Kép mentése…"
+    QLabel* noteLabel = nullptr; // what the walk says; none without a note line
     QPlainTextEdit* Memo1;
     // The explanation's lines as written; Memo1 shows them as one paragraph.
     const QStringList explanation;
@@ -197,6 +203,9 @@ public:
 
     // The pick of the start vertex, by a marker or typed; ignored unless a pick waits.
     void pick(int vertex);
+    // A press on a vertex after the end of a run: the walk's answer (a path) is shown until the
+    // window shows another position of the run. Ignored at any other time.
+    void answerClick(int vertex);
     // Shows position k of the recorded run (0 the first pause, pauseCount() the end).
     void goTo(int position);
 
@@ -212,6 +221,8 @@ public:
     // What the window shows.
     const walk::Scene& scene() const { return shown_; }
     const walk::Walk& walk() const { return *walk_; }
+    // What the note line says, whole (the label may show it shortened).
+    const QString& note() const { return note_; }
 
     // Writes the recorded run as a printable trace (see walk/trace.h).
     void saveTrace(const QString& fileName);
@@ -243,7 +254,7 @@ protected:
 
 private:
     QString fileName_; // the graph file shown, for the names of saved files
-    void buildControls();
+    void buildControls(bool noteLine);
     // Shows a scene: the listing line, the vertex colours, the visited grid, the edge colours,
     // then the window's own displays; only what differs from what is shown, unless whole.
     void render(const walk::Scene& scene, bool whole);
@@ -254,6 +265,10 @@ private:
     void updateControls();
     void stopPlay();
     void playStep();
+    // Records a run from the start vertex (any for a walk without one) and shows its first pause,
+    // or its end when that was asked for.
+    void startRun(int start);
+    void showNote(const QString& text);
     // Ends a pick or a run before the window closes or loads another graph.
     void leaveRun();
 
@@ -261,6 +276,8 @@ private:
     walk::Scene shown_;
     std::optional<walk::Recording> recording_;
     bool picking_ = false;
+    bool failureShown_ = false; // the run's failure was shown in a message box
+    QString note_;
     QTimer playTimer_;
     bool settingLine_ = false;
     bool settingTimeline_ = false;

@@ -38,6 +38,7 @@ public:
     // the panel holds no markers and an empty graph.
     void loadgraph(const QString& fileName);
     void clearmarkers();
+    // Every edge in its colours: the black ones first, then the coloured ones over them.
     void drawedges();
     void drawedge(int a, int b);
 

@@ -1,6 +1,8 @@
 #include "viewer/mained.h"
 
 #include "toolkit/error.h"
+#include "viewer/dijkstrawindow.h"
+#include "viewer/floydwindow.h"
 #include "viewer/form2.h"
 #include "viewer/szel.h"
 
@@ -41,8 +43,8 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
     Button1 = button(texts::depthFirst, 40, true);
     Button2 = button(texts::breadthFirst, 64, true);
     Button3 = button(texts::depth, 88, false);
-    Button4 = button(texts::floyd, 112, false);
-    Button5 = button(texts::dijkstra, 136, false);
+    Button4 = button(texts::floyd, 112, true);
+    Button5 = button(texts::dijkstra, 136, true);
     exitbutt = button(texts::exit, 552, true);
     setTabOrder(grafok, exitbutt);
     setTabOrder(exitbutt, Button1);
@@ -52,6 +54,8 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
     setTabOrder(Button4, Button5);
     connect(Button1, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button2Click(); }));
+    connect(Button4, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button4Click(); }));
+    connect(Button5, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button5Click(); }));
     connect(exitbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { exitbuttClick(); }));
     resize(651, 613);
     move(155, 195);
@@ -77,18 +81,30 @@ QString Tmained::selectedFile() const
     return file;
 }
 
+void Tmained::open(WalkFrame* window)
+{
+    if (window)
+        window->openOn(selectedFile());
+}
+
 void Tmained::Button1Click()
 {
-    if (!Form2)
-        return;
-    Form2->openOn(selectedFile());
+    open(Form2);
 }
 
 void Tmained::Button2Click()
 {
-    if (!szel)
-        return;
-    szel->openOn(selectedFile());
+    open(szel);
+}
+
+void Tmained::Button4Click()
+{
+    open(floyd);
+}
+
+void Tmained::Button5Click()
+{
+    open(dijkstra);
 }
 
 void Tmained::exitbuttClick()
@@ -101,6 +117,8 @@ std::unique_ptr<Tmained> createViewer()
     auto mained = std::make_unique<Tmained>(); // reads the catalogue as it is created
     mained->Form2 = new TForm2(mained.get());
     mained->szel = new Tszel(mained.get());
+    mained->floyd = new FloydWindow(mained.get());
+    mained->dijkstra = new DijkstraWindow(mained.get());
     return mained;
 }
 

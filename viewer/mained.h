@@ -1,6 +1,6 @@
 #pragma once
 // The viewer's main window "Gráfok": the catalogue grid and the buttons that open the
-// walkthroughs on the selected graph.
+// walkthroughs on the selected graph: the two traversals and the two shortest-path algorithms.
 #include "graph/catalogue.h"
 
 #include <QLabel>
@@ -14,6 +14,9 @@ namespace viewer {
 
 class TForm2;
 class Tszel;
+class DijkstraWindow;
+class FloydWindow;
+class WalkFrame;
 
 class Tmained : public QWidget {
 public:
@@ -31,19 +34,26 @@ public:
     // The walkthrough windows the buttons open; created after the main window.
     TForm2* Form2 = nullptr;
     Tszel* szel = nullptr;
+    FloydWindow* floyd = nullptr;
+    DijkstraWindow* dijkstra = nullptr;
 
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    void Button4Click();
+    void Button5Click();
     void exitbuttClick();
 
 private:
     // File name of the selected entry; throws toolkit::Error when there is none to open.
     QString selectedFile() const;
+    // Opens the walkthrough window on the selected entry's file, modally.
+    void open(WalkFrame* window);
 };
 
 // Creates the windows in order, all hidden: the main window (which reads the catalogue as it is
-// created), then the depth-first and then the breadth-first walkthrough window, owned by it.
+// created), then the depth-first, the breadth-first, the Floyd-Warshall and the Dijkstra
+// walkthrough window, owned by it.
 std::unique_ptr<Tmained> createViewer();
 // Creates the windows, shows the main window and runs the event loop.
 int run(QApplication& app);

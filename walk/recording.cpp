@@ -149,6 +149,12 @@ void Recorder::setNumber(int k, std::int32_t value)
     set(layout().numberSlot(k), value);
 }
 
+void Recorder::setNumber64(int k, std::int64_t value)
+{
+    setNumber(k, Scene::lowHalf(value));
+    setNumber(k + 1, Scene::highHalf(value));
+}
+
 void Recorder::setText(int k, const QString& text)
 {
     auto& texts = scene_.texts();

@@ -72,6 +72,8 @@ public:
     void setSeen(int v, bool seen);
     void setEdgeColour(int a, int b, Color c);
     void setNumber(int k, std::int32_t value);
+    // A 64-bit number in the walk's numbers k and k + 1 (see Scene::number64).
+    void setNumber64(int k, std::int64_t value);
     void setText(int k, const QString& text);
 
     // The scene as it stands is the next pause.

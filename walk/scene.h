@@ -45,7 +45,18 @@ public:
     bool seen(int v) const { return values_.at(std::size_t(layout_.seenSlot(checkVertex(v)))) != 0; }
     Color edgeColour(int a, int b) const;
     std::int32_t number(int k) const { return values_.at(std::size_t(layout_.numberSlot(k))); }
+    // A 64-bit number kept in the walk's numbers k (low half) and k + 1 (high half).
+    std::int64_t number64(int k) const;
+    static std::int32_t lowHalf(std::int64_t value) { return std::int32_t(std::uint32_t(std::uint64_t(value))); }
+    static std::int32_t highHalf(std::int64_t value) { return std::int32_t(std::uint32_t(std::uint64_t(value) >> 32)); }
     const QString& text(int k) const { return texts_.at(std::size_t(k)); }
+
+    // Changes made to a scene outside a recording (a path shown after the end of a run).
+    void setVertexColour(int v, Color c);
+    void setEdgeColour(int a, int b, Color c);
+    void setNumber(int k, std::int32_t value);
+    void setNumber64(int k, std::int64_t value);
+    void setText(int k, const QString& text);
 
     // Every value by slot; the recording reads and writes them so.
     std::vector<std::int32_t>& values() { return values_; }
@@ -57,6 +68,7 @@ public:
 
 private:
     int checkVertex(int v) const;
+    int checkNumber(int k) const;
 
     Layout layout_;
     std::vector<std::int32_t> values_ = std::vector<std::int32_t>(1, 0);

@@ -3,6 +3,8 @@
 #include "toolkit/error.h"
 #include "walk/breadthfirst.h"
 #include "walk/depthfirst.h"
+#include "walk/dijkstra.h"
+#include "walk/floydwarshall.h"
 
 namespace walk {
 
@@ -23,6 +25,13 @@ QByteArray trace(const Walk& walk, Recording& recording)
         out += fields.join(QLatin1Char('\t')).toUtf8();
         out += '\n';
     }
+    // The result, unless the run ended without one.
+    const Scene& end = recording.seek(recording.endPosition());
+    if (walk.failure(end).isEmpty())
+        for (const QString& line : walk.resultLines(end)) {
+            out += line.toUtf8();
+            out += '\n';
+        }
     recording.seek(cursor);
     return out;
 }
@@ -33,6 +42,10 @@ std::unique_ptr<Walk> walkNamed(const QString& name)
         return std::make_unique<DepthFirst>();
     if (name == QLatin1String("bfs"))
         return std::make_unique<BreadthFirst>();
+    if (name == QLatin1String("dijkstra"))
+        return std::make_unique<Dijkstra>();
+    if (name == QLatin1String("floyd"))
+        return std::make_unique<FloydWarshall>();
     return nullptr;
 }
 
@@ -40,8 +53,9 @@ QByteArray traceOfFile(const QString& walkName, const QString& fileName, const Q
 {
     const std::unique_ptr<Walk> walk = walkNamed(walkName);
     if (!walk)
-        throw toolkit::Error(QStringLiteral("Ismeretlen bejárás: „%1”. A választható bejárások: „dfs” (mélységi) és "
-                                            "„bfs” (szélességi).")
+        throw toolkit::Error(QStringLiteral("Ismeretlen bejárás: „%1”. A választhatók: „dfs” (mélységi bejárás), "
+                                            "„bfs” (szélességi bejárás), „dijkstra” (Dijkstra-algoritmus) és "
+                                            "„floyd” (Floyd–Warshall-algoritmus).")
                                  .arg(walkName));
     Tgraf graph;
     graph.load(fileName);
@@ -51,7 +65,11 @@ QByteArray traceOfFile(const QString& walkName, const QString& fileName, const Q
         throw toolkit::Error(QStringLiteral("A kezdő szögpont egy szögpont száma kell legyen, de ezt kaptam: „%1”.")
                                  .arg(start));
     Recording recording = walk->record(graph, vertex, walk->opening(graph, Scene()));
-    return trace(*walk, recording);
+    const QByteArray out = trace(*walk, recording);
+    const QString failure = walk->failure(recording.seek(recording.endPosition()));
+    if (!failure.isEmpty())
+        throw Refused(failure, out);
+    return out;
 }
 
 } // namespace walk

@@ -2,7 +2,8 @@
 // The printable trace of a run: UTF-8 text, one line per pause, its fields separated by tabs:
 // the pause number (from 1), the highlighted listing line (0-based), that line's text, then the
 // walk's own columns (the stack or queue lines joined by " | ", the loop-variable display, the
-// visited array as T/F letters, the output).
+// visited array as T/F letters, the output). A walk with a result (the shortest paths) closes it
+// with the result's lines.
 #include "walk/recording.h"
 #include "walk/walk.h"
 
@@ -12,14 +13,19 @@
 
 namespace walk {
 
+// The lines of every pause, then the result's lines unless the run ended without a result.
 QByteArray trace(const Walk& walk, Recording& recording);
 
-// The walk a name stands for: "dfs" depth-first, "bfs" breadth-first; none for another name.
+// The walk a name stands for: "dfs" depth-first, "bfs" breadth-first, "dijkstra" Dijkstra's
+// algorithm, "floyd" Floyd-Warshall; none for another name.
 std::unique_ptr<Walk> walkNamed(const QString& name);
 
 // The trace of a whole run of the named walk on a graph file from a start vertex, the run
-// starting from the scene a freshly opened window shows. Throws toolkit::Error with a message
-// for an unknown walk, a file that cannot be read and a start vertex that is not a vertex.
+// starting from the scene a freshly opened window shows, then the result's lines. A walk that
+// needs no start vertex takes any integer and ignores it. Throws toolkit::Error with a message
+// for an unknown walk, a file that cannot be read and a start that is not a vertex (or not an
+// integer); Refused for a run the walk does not make (no steps) or one that ends without a
+// result (with the steps made until then).
 QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start);
 
 } // namespace walk

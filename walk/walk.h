@@ -1,12 +1,15 @@
 #pragma once
-// A walk: one graph algorithm of the viewer, without any window. It runs from a start vertex and
-// records the run as a sequence of pauses, each the scene that the walkthrough window shows at
-// that moment; the window only shows the scenes. A walk also knows its listing, what its window
-// shows after being opened, and the columns it adds to a printed trace.
+// A walk: one graph algorithm of the viewer, without any window. It runs from a start vertex (or
+// on the whole graph) and records the run as a sequence of pauses, each the scene that the
+// walkthrough window shows at that moment; the window only shows the scenes. A walk also knows
+// its listing, what its window shows after being opened, the columns it adds to a printed trace,
+// and what a click on a vertex shows after the end of a run.
 #include "graph/ugraf.h"
+#include "toolkit/error.h"
 #include "walk/recording.h"
 #include "walk/scene.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +24,25 @@ inline constexpr Color waiting = 0xFF91C8;      // breadth-first: waiting in the
 inline constexpr Color edgeIdle = 0x000000;     // black
 inline constexpr Color edgePath = 0xFF0000;     // blue
 inline constexpr Color edgeExamined = 0x0000FF; // red
+// Shortest paths: the same colours in the same senses, and two of their own for the path shown
+// after the end of a run.
+inline constexpr Color finished = current;       // Dijkstra: finished vertex
+inline constexpr Color chosen = visited;         // Dijkstra: the round's vertex; Floyd-Warshall: k
+inline constexpr Color reached = waiting;        // Dijkstra: a distance known; Floyd-Warshall: i and j
+inline constexpr Color treeEdge = edgePath;      // Dijkstra: edge of the shortest-path tree
+inline constexpr Color relaxedEdge = edgeExamined; // Dijkstra: the edge being relaxed
+inline constexpr Color pathVertex = 0x3CAAFF;    // orange (red 255, green 170, blue 60)
+inline constexpr Color pathEdge = 0xB400B4;      // magenta (red 180, green 0, blue 180)
 } // namespace colors
+
+// A run that a walk does not make on a graph, or that ends without a result, and why: a negative
+// edge for Dijkstra's algorithm, a negative cycle for Floyd-Warshall's. A printed trace carries
+// the lines of the pauses made before the run stopped.
+class Refused : public toolkit::Error {
+public:
+    explicit Refused(const QString& message, QByteArray steps = {}) : Error(message), steps(std::move(steps)) {}
+    QByteArray steps;
+};
 
 // The visited array's letter for a flag: "T" or "F".
 const QString& visitedLetter(bool seen);
@@ -41,8 +62,42 @@ public:
     virtual Scene opening(const Tgraf& graph, const Scene& previous) const = 0;
     // Runs the algorithm on the graph from the start vertex and records the run, starting from
     // the scene shown when the run starts (of this walk's layout for the graph). Throws
-    // toolkit::Error when the start vertex is not a vertex of the graph.
+    // toolkit::Error when the start vertex is not a vertex of the graph (for a walk that needs
+    // one), Refused when the walk does not run on the graph (see check).
     Recording record(const Tgraf& graph, int start, const Scene& shown) const;
+
+    // Whether a run starts from a vertex the user picks; a walk that needs none ignores `start`.
+    virtual bool needsStart() const { return true; }
+    // Throws Refused, with the reason, when the walk does not run on the graph.
+    virtual void check(const Tgraf& graph) const { (void)graph; }
+    // Why the run that ended in this scene gave no result; empty when it gave one.
+    virtual QString failure(const Scene& end) const
+    {
+        (void)end;
+        return {};
+    }
+    // What the window says under its controls: guidance after the end of a run, or the failure.
+    virtual QString note(const Scene& scene) const
+    {
+        (void)scene;
+        return {};
+    }
+    // The lines that close a printed trace: the result of the run that ended in this scene.
+    virtual QStringList resultLines(const Scene& end) const
+    {
+        (void)end;
+        return {};
+    }
+    // After the end of a run on the graph: what the window shows when the user presses a vertex,
+    // given the scene at the end of the run and the scene shown now (which may hold an earlier
+    // answer).
+    virtual Scene answerClick(const Tgraf& graph, const Scene& end, const Scene& shown, int vertex) const
+    {
+        (void)graph;
+        (void)end;
+        (void)vertex;
+        return shown;
+    }
 
     // The walk's own columns of a trace line: the stack or queue lines joined by " | ", the
     // loop-variable display, the visited array as letters, the output.

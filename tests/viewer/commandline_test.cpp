@@ -67,8 +67,37 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, TraceCommand,
     ::testing::Values(Case{"DepthFirst", {"--trace", "dfs", "p.grf", "1"}, 0, ""},
                       Case{"BreadthFirst", {"--trace", "bfs", "p.grf", "2"}, 0, ""},
-                      Case{"UnknownWalk", {"--trace", "floyd", "p.grf", "1"}, 2, "Ismeretlen bejárás: „floyd”"},
+                      Case{"Dijkstra", {"--trace", "dijkstra", "p.grf", "3"}, 0, ""},
+                      Case{"FloydWarshall", {"--trace", "floyd", "p.grf", "0"}, 0, ""},
+                      Case{"UnknownWalk", {"--trace", "prim", "p.grf", "1"}, 2, "Ismeretlen bejárás: „prim”"},
                       Case{"MissingFile", {"--trace", "dfs", "nincs.grf", "1"}, 2, "„nincs.grf” fájl nem nyitható meg"},
                       Case{"StartOutOfRange", {"--trace", "bfs", "p.grf", "9"}, 2, "A(z) 9 nem szögpontja a gráfnak"},
                       Case{"TooFewArguments", {"--trace", "dfs", "p.grf"}, 2, "Használat: bejaro --trace"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A negative edge refuses Dijkstra's run: nothing on standard output. A negative cycle stops
+// Floyd-Warshall's: the steps up to the stop, no result lines. Both say why on standard error and
+// exit with status 3.
+TEST(TraceCommandRefused, NegativeEdgeAndNegativeCycle)
+{
+    WorkDir dir;
+    walk_test::writeGraph(QStringLiteral("n.grf"), 3, true, {{1, 2, 2}, {2, 3, -3}, {3, 2, 1}}, true);
+    const Outcome dijkstra = runBejaro({"--trace", "dijkstra", "n.grf", "1"});
+    EXPECT_EQ(dijkstra.status, 3);
+    EXPECT_TRUE(dijkstra.out.isEmpty());
+    EXPECT_TRUE(dijkstra.err.startsWith(QStringLiteral("A(z) 2 → 3 él súlya negatív (-3), ezért a Dijkstra-algoritmus")))
+        << dijkstra.err.toStdString();
+
+    const Outcome floyd = runBejaro({"--trace", "floyd", "n.grf", "1"});
+    EXPECT_EQ(floyd.status, 3);
+    EXPECT_TRUE(floyd.err.startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) 3. szögponton")))
+        << floyd.err.toStdString();
+    try {
+        walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("n.grf"), QStringLiteral("1"));
+        ADD_FAILURE() << "no refusal";
+    } catch (const walk::Refused& e) {
+        EXPECT_EQ(floyd.out, e.steps);
+    }
+    EXPECT_FALSE(floyd.out.isEmpty());
+    EXPECT_FALSE(floyd.out.contains("távolság"));
+}

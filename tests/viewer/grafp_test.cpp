@@ -354,7 +354,8 @@ TEST(Grafp, CoordinatesFarOutsideAreDrawnClipped)
     EXPECT_EQ(after, panel.drawing());
 }
 
-// Every edge drawn in full, in the order a = 1..count, b = 1..count, on a fresh surface.
+// Every edge drawn in full, on a fresh surface: the black edges in the order a = 1..count,
+// b = 1..count, then the coloured ones in the same order.
 QImage referencePicture(const Tgrafp& panel)
 {
     QImage ref(panel.size(), QImage::Format_RGB32);
@@ -362,12 +363,16 @@ QImage referencePicture(const Tgrafp& panel)
     toolkit::ImageCanvas canvas(ref);
     canvas.setFont(panel.font());
     canvas.setBrush(toolkit::BrushStyle::Clear);
-    for (int a = 1; a <= panel.graf.count; ++a)
-        for (int b = 1; b <= panel.graf.count; ++b) {
-            canvas.setPenColor(panel.edgecolor[std::size_t(a)][std::size_t(b)]);
-            canvas.setFontColor(panel.labelcolor[std::size_t(a)][std::size_t(b)]);
-            doconnect(canvas, panel.graf, a, b);
-        }
+    for (const bool coloured : {false, true})
+        for (int a = 1; a <= panel.graf.count; ++a)
+            for (int b = 1; b <= panel.graf.count; ++b) {
+                const toolkit::Color pen = panel.edgecolor[std::size_t(a)][std::size_t(b)];
+                if ((pen != toolkit::clBlack) != coloured)
+                    continue;
+                canvas.setPenColor(pen);
+                canvas.setFontColor(panel.labelcolor[std::size_t(a)][std::size_t(b)]);
+                doconnect(canvas, panel.graf, a, b);
+            }
     canvas.flush();
     return ref;
 }

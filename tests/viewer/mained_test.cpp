@@ -1,5 +1,7 @@
 // The viewer's main window: its controls, the start-up order and the buttons that open the
 // walkthroughs on the selected catalogue row.
+#include "viewer/dijkstrawindow.h"
+#include "viewer/floydwindow.h"
 #include "viewer/form2.h"
 #include "viewer/mained.h"
 #include "viewer/szel.h"
@@ -72,8 +74,8 @@ TEST(ViewerMain, LayoutTextsAndTabOrder)
     const Button buttons[] = {{mained->Button1, "Mélységi Bejárás", 40, true},
                               {mained->Button2, "Szélességi Bejárás", 64, true},
                               {mained->Button3, "Depth Bejárás", 88, false},
-                              {mained->Button4, "Floyd-Warshall algoritmus", 112, false},
-                              {mained->Button5, "Dijkstra algoritmus", 136, false},
+                              {mained->Button4, "Floyd-Warshall algoritmus", 112, true},
+                              {mained->Button5, "Dijkstra algoritmus", 136, true},
                               {mained->exitbutt, "Kilépés", 552, true}};
     for (const Button& b : buttons) {
         EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
@@ -99,7 +101,7 @@ TEST(ViewerMain, LayoutTextsAndTabOrder)
     EXPECT_EQ(met, order);
 }
 
-TEST(ViewerMain, StartUpReadsTheCatalogueAndCreatesBothWalkthroughsHidden)
+TEST(ViewerMain, StartUpReadsTheCatalogueAndCreatesTheWalkthroughsHidden)
 {
     WorkDir dir;
     MessageRecorder messages;
@@ -117,6 +119,16 @@ TEST(ViewerMain, StartUpReadsTheCatalogueAndCreatesBothWalkthroughsHidden)
     EXPECT_FALSE(mained->szel->isVisible());
     EXPECT_EQ(mained->Form2->windowTitle(), QStringLiteral("Mélységi bejárás"));
     EXPECT_EQ(mained->szel->windowTitle(), QStringLiteral("Szélességi bejárás"));
+    // The shortest-path windows after the traversals, in the order of their buttons.
+    ASSERT_NE(mained->floyd, nullptr);
+    ASSERT_NE(mained->dijkstra, nullptr);
+    const QObjectList children = mained->children();
+    EXPECT_LT(children.indexOf(mained->szel), children.indexOf(mained->floyd));
+    EXPECT_LT(children.indexOf(mained->floyd), children.indexOf(mained->dijkstra));
+    EXPECT_FALSE(mained->floyd->isVisible());
+    EXPECT_FALSE(mained->dijkstra->isVisible());
+    EXPECT_EQ(mained->floyd->windowTitle(), QStringLiteral("Floyd-Warshall algoritmus"));
+    EXPECT_EQ(mained->dijkstra->windowTitle(), QStringLiteral("Dijkstra algoritmus"));
 }
 
 TEST(ViewerMain, AMissingCatalogueIsReportedAndTheWindowComesUp)
@@ -136,10 +148,24 @@ TEST(ViewerMain, AMissingCatalogueIsReportedAndTheWindowComesUp)
     EXPECT_TRUE(mained->isEnabled());
 }
 
+// The buttons that open a walkthrough, with the window each opens.
+enum class Opens { DepthFirst, BreadthFirst, FloydWarshall, Dijkstra };
+
 struct OpenCase {
     const char* name;
-    bool depthFirst;
+    Opens opens;
 };
+
+std::pair<QPushButton*, viewer::WalkFrame*> buttonAndWindow(const Tmained& mained, Opens opens)
+{
+    switch (opens) {
+    case Opens::DepthFirst: return {mained.Button1, mained.Form2};
+    case Opens::BreadthFirst: return {mained.Button2, mained.szel};
+    case Opens::FloydWarshall: return {mained.Button4, mained.floyd};
+    case Opens::Dijkstra: break;
+    }
+    return {mained.Button5, mained.dijkstra};
+}
 
 class OpenWalkthrough : public ::testing::TestWithParam<OpenCase> {};
 
@@ -154,9 +180,7 @@ TEST_P(OpenWalkthrough, ButtonsActOnTheTopSelectedRow)
                                 catalogueBytesOf({{"A", "a.grf"}, {"B", "b.grf"}, {"C", "c.grf"}}));
     const auto mained = viewer::createViewer();
     mained->show();
-    QPushButton* button = GetParam().depthFirst ? mained->Button1 : mained->Button2;
-    viewer::WalkFrame* window = GetParam().depthFirst ? static_cast<viewer::WalkFrame*>(mained->Form2)
-                                                      : static_cast<viewer::WalkFrame*>(mained->szel);
+    const auto [button, window] = buttonAndWindow(*mained, GetParam().opens);
 
     // Without a click the first entry is selected.
     int count = -1;
@@ -190,9 +214,7 @@ TEST_P(OpenWalkthrough, AGraphThatCannotBeReadIsReportedAndTheWindowIsNotShown)
     testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"Rossz", "bad.grf"}, {"Nincs", "nincs.grf"}}));
     const auto mained = viewer::createViewer();
     mained->show();
-    QPushButton* button = GetParam().depthFirst ? mained->Button1 : mained->Button2;
-    viewer::WalkFrame* window = GetParam().depthFirst ? static_cast<viewer::WalkFrame*>(mained->Form2)
-                                                      : static_cast<viewer::WalkFrame*>(mained->szel);
+    const auto [button, window] = buttonAndWindow(*mained, GetParam().opens);
     EXPECT_FALSE(pressAndLook(button, window, {}));
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("bad.grf"))) << messages.texts[0].toStdString();
@@ -213,9 +235,7 @@ TEST_P(OpenWalkthrough, ARowWithoutAFileNameIsRefused)
     testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"Nevtelen", ""}}));
     const auto mained = viewer::createViewer();
     mained->show();
-    QPushButton* button = GetParam().depthFirst ? mained->Button1 : mained->Button2;
-    viewer::WalkFrame* window = GetParam().depthFirst ? static_cast<viewer::WalkFrame*>(mained->Form2)
-                                                      : static_cast<viewer::WalkFrame*>(mained->szel);
+    const auto [button, window] = buttonAndWindow(*mained, GetParam().opens);
     EXPECT_FALSE(pressAndLook(button, window, {}));
     EXPECT_EQ(messages.texts,
               QStringList{QStringLiteral("A kiválasztott sorban nincs fájlnév megadva, ezért a bejárás nem nyitható meg.")});
@@ -228,10 +248,13 @@ TEST_P(OpenWalkthrough, ARowWithoutAFileNameIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OpenWalkthrough,
-                         ::testing::Values(OpenCase{"DepthFirst", true}, OpenCase{"BreadthFirst", false}),
+                         ::testing::Values(OpenCase{"DepthFirst", Opens::DepthFirst},
+                                           OpenCase{"BreadthFirst", Opens::BreadthFirst},
+                                           OpenCase{"FloydWarshall", Opens::FloydWarshall},
+                                           OpenCase{"Dijkstra", Opens::Dijkstra}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A whole session: open both walkthroughs, run them, close them and leave: no file changes.
+// A whole session: open every walkthrough, run it, close it and leave: no file changes.
 TEST(ViewerMain, TheViewerNeverWritesAFile)
 {
     WorkDir dir;
@@ -241,9 +264,8 @@ TEST(ViewerMain, TheViewerNeverWritesAFile)
     const auto before = folderBytes(dir.root());
     const auto mained = viewer::createViewer();
     mained->show();
-    for (viewer::WalkFrame* window : {static_cast<viewer::WalkFrame*>(mained->Form2),
-                                      static_cast<viewer::WalkFrame*>(mained->szel)}) {
-        QPushButton* button = window == mained->Form2 ? mained->Button1 : mained->Button2;
+    for (const Opens opens : {Opens::DepthFirst, Opens::BreadthFirst, Opens::FloydWarshall, Opens::Dijkstra}) {
+        const auto [button, window] = buttonAndWindow(*mained, opens);
         std::vector<int> lines;
         EXPECT_TRUE(pressAndLook(button, window, [&] {
             // Drag a vertex, then run to the end.

@@ -44,12 +44,6 @@ QStringList displays(const WalkFrame& frame)
     return texts;
 }
 
-QImage graphPixels(WalkFrame& frame)
-{
-    QApplication::processEvents();
-    return frame.dispg->picture();
-}
-
 class ControlsTest : public ::testing::TestWithParam<Window> {
 protected:
     void SetUp() override
@@ -143,43 +137,13 @@ TEST_P(ControlsTest, AnyRouteShowsWhatStepsForwardShow)
         g.save(QStringLiteral("r.grf"));
         const int s = std::uniform_int_distribution<int>(1, n)(rng);
 
-        auto forward = makeWindow(GetParam());
-        forward->prepare(QStringLiteral("r.grf"));
-        forward->show();
-        RunDriver driver(*forward, s);
-        std::vector<QStringList> texts;
-        std::vector<QImage> pixels;
-        driver.atPause = [&](int) {
-            texts.push_back(displays(*forward));
-            pixels.push_back(graphPixels(*forward));
-            return true;
+        auto make = [&] {
+            auto window = makeWindow(GetParam());
+            window->prepare(QStringLiteral("r.grf"));
+            window->show();
+            return window;
         };
-        driver.run();
-        texts.push_back(displays(*forward));
-        pixels.push_back(graphPixels(*forward));
-
-        auto routed = makeWindow(GetParam());
-        routed->prepare(QStringLiteral("r.grf"));
-        routed->show();
-        QTest::mouseClick(routed->indbutt, Qt::LeftButton);
-        routed->pick(s);
-        const int end = routed->pauseCount();
-        ASSERT_EQ(end + 1, int(texts.size()));
-        std::uniform_int_distribution<int> route(0, 5);
-        std::uniform_int_distribution<int> anywhere(0, end);
-        for (int move = 0; move < 25; ++move) {
-            switch (route(rng)) {
-            case 0: QTest::mouseClick(routed->nextbutt, Qt::LeftButton); break;
-            case 1: QTest::mouseClick(routed->backbutt, Qt::LeftButton); break;
-            case 2: routed->timeline->setValue(anywhere(rng)); break;
-            case 3: QTest::mouseClick(routed->endbutt, Qt::LeftButton); break;
-            case 4: routed->firstPause(); break;
-            default: routed->goTo(anywhere(rng)); break;
-            }
-            const int k = routed->position();
-            ASSERT_EQ(displays(*routed), texts[std::size_t(k)]) << "round " << round << ", position " << k;
-            ASSERT_EQ(graphPixels(*routed), pixels[std::size_t(k)]) << "round " << round << ", position " << k;
-        }
+        ASSERT_NO_FATAL_FAILURE(expectAnyRouteShowsTheSame(make, s, displays, rng, 25, "round " + std::to_string(round)));
     }
 }
 

@@ -9,11 +9,14 @@
 #include "viewer/frame.h"
 #include "viewer/szel.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -127,6 +130,56 @@ inline int selectedListingLine(const viewer::WalkFrame& frame)
     if (selected.isEmpty())
         return -1;
     return frame.prg->row(selected.front());
+}
+
+// What the graph panel shows, with pending paints done.
+inline QImage graphPixels(viewer::WalkFrame& frame)
+{
+    QApplication::processEvents();
+    return frame.dispg->picture();
+}
+
+// Plays a run from the start vertex forward, as the user does, in a window made by `make`, noting
+// what `displays` and the graph's pixels show at every pause and at the end. Then, in a second
+// window, moves by random routes (next, back, the timeline, the end, the first pause, a jump) and
+// expects at every position what stepping forward showed there.
+inline void expectAnyRouteShowsTheSame(const std::function<std::unique_ptr<viewer::WalkFrame>()>& make, int start,
+                                       const std::function<QStringList(const viewer::WalkFrame&)>& displays,
+                                       std::mt19937& rng, int moves, const std::string& what)
+{
+    auto forward = make();
+    RunDriver driver(*forward, start);
+    std::vector<QStringList> texts;
+    std::vector<QImage> pixels;
+    driver.atPause = [&](int) {
+        texts.push_back(displays(*forward));
+        pixels.push_back(graphPixels(*forward));
+        return true;
+    };
+    driver.run();
+    texts.push_back(displays(*forward));
+    pixels.push_back(graphPixels(*forward));
+
+    auto routed = make();
+    QTest::mouseClick(routed->indbutt, Qt::LeftButton);
+    routed->pick(start);
+    const int end = routed->pauseCount();
+    ASSERT_EQ(end + 1, int(texts.size())) << what;
+    std::uniform_int_distribution<int> route(0, 5);
+    std::uniform_int_distribution<int> anywhere(0, end);
+    for (int move = 0; move < moves; ++move) {
+        switch (route(rng)) {
+        case 0: QTest::mouseClick(routed->nextbutt, Qt::LeftButton); break;
+        case 1: QTest::mouseClick(routed->backbutt, Qt::LeftButton); break;
+        case 2: routed->timeline->setValue(anywhere(rng)); break;
+        case 3: QTest::mouseClick(routed->endbutt, Qt::LeftButton); break;
+        case 4: routed->firstPause(); break;
+        default: routed->goTo(anywhere(rng)); break;
+        }
+        const int k = routed->position();
+        ASSERT_EQ(displays(*routed), texts[std::size_t(k)]) << what << ", position " << k;
+        ASSERT_EQ(graphPixels(*routed), pixels[std::size_t(k)]) << what << ", position " << k;
+    }
 }
 
 } // namespace walk_test

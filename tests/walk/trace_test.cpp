@@ -47,6 +47,68 @@ TEST(Trace, BreadthFirstOnThePath)
     EXPECT_EQ(lines[25], QStringLiteral("26\t11\t     until a_sor_ures();\t1 | 2 | 3 V\ti: 3\tTTT\t"));
 }
 
+// A shortest-path trace ends with the result: for Dijkstra the distances and the predecessors
+// (0 none), for Floyd-Warshall one line of distances per vertex; "∞" where there is no path.
+TEST(Trace, ShortestPathsEndWithTheResult)
+{
+    WorkDir dir;
+    walk_support::graph(4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}}, true).save(QStringLiteral("g.grf"));
+    const QStringList dijkstra =
+        traceLines(walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("g.grf"), QStringLiteral("1")));
+    ASSERT_GT(dijkstra.size(), 2);
+    EXPECT_EQ(dijkstra[dijkstra.size() - 2], QStringLiteral("távolság\t0\t3\t1\t∞"));
+    EXPECT_EQ(dijkstra.back(), QStringLiteral("előző\t0\t3\t1\t0"));
+    EXPECT_EQ(dijkstra[0], QStringLiteral("1\t3\t     for v:=1 to Szögpontszám do Távolság[v]:=∞;\t"
+                                          "Távolság: - - - - | Előző: - - - -\tu: 0, v: 0\tFFFF\t"));
+    EXPECT_EQ(dijkstra[6], QStringLiteral("7\t9\t          if u<>0 then begin\tTávolság: 0 ∞ ∞ ∞ | Előző: 0 0 0 0\t"
+                                          "u: 1, v: 0\tFFFF\t1"));
+    for (qsizetype k = 0; k < dijkstra.size() - 2; ++k)
+        EXPECT_EQ(dijkstra[k].count(QLatin1Char('\t')), 6) << dijkstra[k].toStdString();
+
+    // Floyd-Warshall takes any integer for the start vertex and ignores it.
+    const QByteArray floydBytes = walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("g.grf"), QStringLiteral("1"));
+    for (const char* start : {"0", "-7", "99"})
+        EXPECT_EQ(walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("g.grf"), QString::fromUtf8(start)), floydBytes);
+    const QStringList floyd = traceLines(floydBytes);
+    ASSERT_GT(floyd.size(), 4);
+    EXPECT_EQ(floyd.mid(floyd.size() - 4),
+              (QStringList{"távolság 1\t0\t3\t1\t∞", "távolság 2\t∞\t0\t∞\t∞", "távolság 3\t∞\t2\t0\t∞",
+                           "távolság 4\t1\t4\t2\t0"}));
+    EXPECT_EQ(floyd[0], QStringLiteral("1\t3\t     Kezdőértékek();\t\tk: 0, i: 0, j: 0\t\t"));
+    EXPECT_EQ(floyd[1], QStringLiteral("2\t4\t     for k:=1 to Szögpontszám do\t\tk: 1, i: 0, j: 0\t\t"));
+    EXPECT_EQ(floyd[2], QStringLiteral("3\t8\t                         D[i,j]:=D[i,k]+D[k,j];\tD[4,2]=∞ Előző[4,2]=0\t"
+                                       "k: 1, i: 4, j: 2\t\t"));
+}
+
+// A run the algorithm refuses gives no trace; a run stopped by a negative cycle gives the steps
+// up to the stop, and neither gives result lines.
+TEST(Trace, RefusedRunsGiveNoResult)
+{
+    WorkDir dir;
+    walk_support::graph(3, true, {{1, 2, 2}, {2, 3, -3}, {3, 2, 1}}, true).save(QStringLiteral("n.grf"));
+    try {
+        walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("n.grf"), QStringLiteral("1"));
+        ADD_FAILURE() << "no refusal";
+    } catch (const walk::Refused& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A(z) 2 → 3 él súlya negatív (-3)"))) << e.message().toStdString();
+        EXPECT_TRUE(e.steps.isEmpty());
+    }
+    try {
+        walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("n.grf"), QStringLiteral("1"));
+        ADD_FAILURE() << "no refusal";
+    } catch (const walk::Refused& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) 3. szögponton")))
+            << e.message().toStdString();
+        // k = 1 and k = 2 pass; at k = 2 the update of D[3,3] to -2 stops the run.
+        const QStringList steps = traceLines(e.steps);
+        ASSERT_FALSE(steps.isEmpty());
+        EXPECT_TRUE(steps.back().startsWith(QStringLiteral("%1\t10\t").arg(steps.size()))) << steps.back().toStdString();
+        EXPECT_TRUE(steps.back().contains(QStringLiteral("D[3,3]=-2"))) << steps.back().toStdString();
+        for (const QString& line : steps)
+            EXPECT_FALSE(line.startsWith(QStringLiteral("távolság"))) << line.toStdString();
+    }
+}
+
 struct BadTrace {
     const char* name;
     const char* walk;
@@ -74,10 +136,12 @@ TEST_P(TraceRefused, WithAMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TraceRefused,
-    ::testing::Values(BadTrace{"UnknownWalk", "dijkstra", "p.grf", "1", "Ismeretlen bejárás: „dijkstra”"},
+    ::testing::Values(BadTrace{"UnknownWalk", "prim", "p.grf", "1", "Ismeretlen bejárás: „prim”"},
                       BadTrace{"MissingFile", "dfs", "nincs.grf", "1", "„nincs.grf” fájl nem nyitható meg olvasásra: a fájl nem létezik"},
                       BadTrace{"Folder", "bfs", "mappa", "1", "ez a név egy mappáé"},
                       BadTrace{"StartZero", "dfs", "p.grf", "0", "a kezdő szögpont 1 és 3 közötti szám lehet"},
                       BadTrace{"StartTooLarge", "bfs", "p.grf", "4", "A(z) 4 nem szögpontja a gráfnak"},
-                      BadTrace{"StartNotANumber", "dfs", "p.grf", "egy", "„egy”"}),
+                      BadTrace{"StartNotANumber", "dfs", "p.grf", "egy", "„egy”"},
+                      BadTrace{"DijkstraStartTooLarge", "dijkstra", "p.grf", "4", "A(z) 4 nem szögpontja a gráfnak"},
+                      BadTrace{"FloydStartNotANumber", "floyd", "p.grf", "x", "„x”"}),
     [](const auto& info) { return std::string(info.param.name); });

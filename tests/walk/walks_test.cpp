@@ -20,30 +20,9 @@ namespace {
 
 constexpr walk::Color W = colors::white;
 
-std::vector<int> lines(Recording& r)
-{
-    std::vector<int> result;
-    for (int k = 0; k < r.pauseCount(); ++k)
-        result.push_back(r.seek(k).line());
-    return result;
-}
-
-std::vector<walk::Color> vertexColours(const Scene& s)
-{
-    std::vector<walk::Color> colours;
-    for (int v = 1; v <= s.vertexCount(); ++v)
-        colours.push_back(s.vertexColour(v));
-    return colours;
-}
-
 QString seenLetters(const Scene& s)
 {
     return walk::visitedLetters(s);
-}
-
-Recording recordFresh(const walk::Walk& walk, const Tgraf& g, int start)
-{
-    return walk.record(g, start, walk.opening(g, Scene()));
 }
 
 struct RunCase {
@@ -345,17 +324,6 @@ TEST(WalkRecording, EveryRouteReachesTheSameScene)
         const walk::Walk& w = round % 2 ? static_cast<const walk::Walk&>(dfs) : bfs;
         std::uniform_int_distribution<int> vertex(1, g.count);
         Recording r = recordFresh(w, g, vertex(rng));
-        std::vector<Scene> forward;
-        for (int k = 0; k <= r.endPosition(); ++k)
-            forward.push_back(r.seek(k));
-        std::uniform_int_distribution<int> position(0, r.endPosition());
-        for (int jump = 0; jump < 60; ++jump) {
-            const int k = jump % 3 == 0 ? std::clamp(r.position() + (jump % 2 ? 1 : -1), 0, r.endPosition())
-                                        : position(rng);
-            ASSERT_EQ(r.seek(k), forward[std::size_t(k)]) << "round " << round << ", position " << k;
-        }
-        // Backwards one step at a time from the end.
-        for (int k = r.endPosition(); k >= 0; --k)
-            ASSERT_EQ(r.seek(k), forward[std::size_t(k)]) << "round " << round << ", back to " << k;
+        expectEveryRouteTheSame(r, rng, "round " + std::to_string(round));
     }
 }

@@ -1,0 +1,179 @@
+#include "viewer/floydwindow.h"
+
+#include "toolkit/app.h"
+#include "walk/floydwarshall.h"
+#include "walk/shortest.h"
+
+#include <QFontMetrics>
+
+namespace viewer {
+
+namespace {
+
+namespace texts {
+const QString caption = QStringLiteral("Floyd-Warshall algoritmus");
+const QString graph = QStringLiteral("A gráf");
+const QString matrix = QStringLiteral("A gráf szomszédsági mátrixa");
+const QString algorithm = QStringLiteral("Az algoritmus");
+const QString distances = QStringLiteral("A D mátrix (távolságok)");
+const QString previous = QStringLiteral("Az \"Előző\" mátrix");
+const QString controls = QStringLiteral("Irányítás");
+const QString explanation = QStringLiteral("Magyarázat");
+const QString loops = QStringLiteral("k, i, j");
+const QString kijText = QStringLiteral("   k: %1   i: %2   j: %3");
+const QString widestKij = QStringLiteral("   k: 100   i: 100   j: 100");
+const QStringList memo = {
+    QStringLiteral("A Floyd–Warshall-algoritmus bármely két szögpont között megkeresi a legrövidebb utat; negatív "
+                   "hosszú él lehet, negatív kör nem. "),
+    QStringLiteral("D[i,j] az i-ből j-be vezető eddig ismert legrövidebb út hossza (∞, ha nincs út), Előző[i,j] az "
+                   "úton j előtti szögpont. "),
+    QStringLiteral("Kezdetben D az élek hossza (az átlóban 0), Előző az élek kezdőpontja. "),
+    QStringLiteral("A k-adik körben k is lehet közbülső pont: ahol i-ből k-n át rövidebb út vezet j-be, ott D[i,j] és "
+                   "Előző[i,j] javul; ∞-hez bármit adva ∞ marad. "),
+    QStringLiteral("Ha D[i,i] negatív lesz, i egy negatív körön van, és az algoritmus megáll. "),
+    QStringLiteral("Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "),
+    QStringLiteral("Csak minden új k-nál és javításnál áll meg. Sárga a k (a mátrixokban a sora és oszlopa), lila az "
+                   "i és a j; zöld a két összeadott, lazacszínű a javított cella. "),
+    QStringLiteral("A végén két szögpontra kattintva megjelenik a köztük vezető legrövidebb út."),
+};
+} // namespace texts
+
+// The graph, the matrix and the explanation along the top; the listing with k, i and j under
+// it at the left, the two matrices beside them; the controls along the bottom.
+FrameLayout windowLayout()
+{
+    return {texts::caption,
+            140,
+            50,
+            1016,
+            710,
+            {{8, 8, 369, 257, texts::graph, false},
+             {384, 8, 300, 257, texts::matrix, false},
+             {8, 272, 352, 200, texts::algorithm, false},
+             {367, 272, 317, 297, texts::distances, false},
+             {691, 272, 317, 297, texts::previous, false},
+             {8, 576, 1000, 126, texts::controls, false},
+             {691, 8, 317, 257, texts::explanation, false},
+             {8, 479, 352, 90, texts::loops, true}},
+            texts::memo,
+            false,
+            true};
+}
+
+QStringList numbers(int n)
+{
+    QStringList headers;
+    for (int v = 1; v <= n; ++v)
+        headers << QString::number(v);
+    return headers;
+}
+
+} // namespace
+
+FloydWindow::FloydWindow(QWidget* parent) : WalkFrame(parent, windowLayout(), std::make_unique<walk::FloydWarshall>())
+{
+    distances = new NumberGrid;
+    panel(4)->setContent(distances);
+    previous = new NumberGrid;
+    panel(5)->setContent(previous);
+
+    kij = new QLabel(texts::kijText.arg(0).arg(0).arg(0));
+    kij->setFont(toolkit::uiFont(20));
+    kij->setAutoFillBackground(true);
+    QPalette palette = kij->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    kij->setPalette(palette);
+    kij->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panel(8)->setContent(kij);
+    // The caption fits up to the largest vertex numbers.
+    const int wide = QFontMetrics(kij->font()).horizontalAdvance(texts::widestKij) + 2 + 10;
+    if (panel(8)->panelWidth() < wide)
+        panel(8)->setPanelSize(wide, panel(8)->panelHeight());
+    prepareDisplays();
+}
+
+void FloydWindow::prepareDisplays()
+{
+    const QStringList headers = numbers(vertexCount());
+    distances->setShape(headers, headers);
+    previous->setShape(headers, headers);
+    kShown_ = iShown_ = jShown_ = 0;
+}
+
+void FloydWindow::highlight(int k, int i, int j)
+{
+    const int n = distances->rows();
+    auto colour = [&](int row, int column) {
+        if (i > 0 && row == i && column == j)
+            return updated;
+        if (k > 0 && i > 0 && ((row == i && column == k) || (row == k && column == j)))
+            return added;
+        if (k > 0 && (row == k || column == k))
+            return kLine;
+        return toolkit::clWhite;
+    };
+    auto paint = [&](int row, int column) {
+        if (row < 1 || row > n || column < 1 || column > n)
+            return;
+        const toolkit::Color c = colour(row, column);
+        distances->setBackground(row - 1, column - 1, c);
+        previous->setBackground(row - 1, column - 1, c);
+    };
+    // What was highlighted and what is to be: the rows and columns of both k, and both cells.
+    for (int kk : {kShown_, k})
+        if (kk > 0)
+            for (int x = 1; x <= n; ++x) {
+                paint(kk, x);
+                paint(x, kk);
+            }
+    paint(iShown_, jShown_);
+    paint(i, j);
+    kShown_ = k;
+    iShown_ = i;
+    jShown_ = j;
+}
+
+void FloydWindow::showOwn(const walk::Scene& scene, const walk::Scene& before, bool whole)
+{
+    using walk::FloydWarshall;
+    const int n = std::min(scene.vertexCount(), distances->rows());
+    // Only the cells whose numbers differ from what is shown are written.
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            const std::int64_t d = FloydWarshall::distance(scene, i, j);
+            if (whole || d != FloydWarshall::distance(before, i, j))
+                distances->setNumber(i - 1, j - 1, d);
+            const int p = FloydWarshall::previous(scene, i, j);
+            if (whole || p != FloydWarshall::previous(before, i, j))
+                previous->setNumber(i - 1, j - 1, p < 0 ? walk::unset : p);
+        }
+    const int k = FloydWarshall::k(scene);
+    const int i = FloydWarshall::i(scene);
+    const int j = FloydWarshall::j(scene);
+    if (whole) {
+        kShown_ = iShown_ = jShown_ = 0;
+        for (int row = 1; row <= n; ++row)
+            for (int column = 1; column <= n; ++column) {
+                distances->setBackground(row - 1, column - 1, toolkit::clWhite);
+                previous->setBackground(row - 1, column - 1, toolkit::clWhite);
+            }
+    }
+    if (whole || k != kShown_ || i != iShown_ || j != jShown_) {
+        highlight(k, i, j);
+        distances->flush();
+        previous->flush();
+        // The cell updated, or at a new k its diagonal cell, stays in view.
+        const int row = i > 0 ? i : k;
+        const int column = j > 0 ? j : k;
+        if (row >= 1 && row <= n && column >= 1 && column <= n) {
+            distances->showCell(row - 1, column - 1);
+            previous->showCell(row - 1, column - 1);
+        }
+    }
+    distances->flush();
+    previous->flush();
+    if (whole || k != FloydWarshall::k(before) || i != FloydWarshall::i(before) || j != FloydWarshall::j(before))
+        kij->setText(texts::kijText.arg(k).arg(i).arg(j));
+}
+
+} // namespace viewer

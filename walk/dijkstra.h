@@ -1,0 +1,49 @@
+#pragma once
+// Dijkstra's algorithm from a start vertex: the distance array ("Távolság"), the predecessor
+// array ("Előző") and the finished set ("Kész"), paused before every statement; the finished
+// vertices, the round's vertex, the vertices reached, the shortest-path tree and the edge being
+// relaxed coloured. Among equal distances the lowest vertex number is chosen, and a distance is
+// improved only by a strictly shorter path. A graph with a negative edge is refused.
+#include "walk/walk.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace walk {
+
+class Dijkstra final : public Walk {
+public:
+    // Listing lines at which the run pauses.
+    enum Line { LineInfinity = 3, LineNoPrevious = 4, LineNotFinished = 5, LineStartZero = 6, LineRepeat = 7,
+                LineChoose = 8, LineIfChosen = 9, LineFinish = 10, LineFor = 11, LineIfEdge = 12,
+                LineIfShorter = 13, LineSetDistance = 14, LineSetPrevious = 15, LineEndIf = 16, LineUntil = 18 };
+
+    const QStringList& listing() const override;
+    Layout layout(int n) const override;
+    Scene opening(const Tgraf& graph, const Scene& previous) const override;
+    QStringList traceColumns(const Scene& scene) const override;
+    void check(const Tgraf& graph) const override;
+    QString note(const Scene& scene) const override;
+    QStringList resultLines(const Scene& end) const override;
+    Scene answerClick(const Tgraf& graph, const Scene& end, const Scene& shown, int vertex) const override;
+
+    // The run's variables in a scene: the start vertex, u (the round's vertex) and v (0 before
+    // they are set), the distance (infinity, or unset before the run sets it) and the
+    // predecessor (0 none, -1 before the run sets it) of each vertex, and the vertex chosen in
+    // each round 1..rounds.
+    static int start(const Scene& scene);
+    static int u(const Scene& scene);
+    static int v(const Scene& scene);
+    static std::int64_t distance(const Scene& scene, int v);
+    static int previous(const Scene& scene, int v);
+    static int rounds(const Scene& scene);
+    static int chosen(const Scene& scene, int round);
+    // The shortest path from the start vertex to v at the end of a run; empty when v cannot be
+    // reached.
+    static std::vector<int> pathTo(const Scene& end, int v);
+
+protected:
+    void run(Recorder& recorder, const Tgraf& graph, int start) const override;
+};
+
+} // namespace walk

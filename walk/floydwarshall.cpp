@@ -1,0 +1,344 @@
+#include "walk/floydwarshall.h"
+
+#include "toolkit/checked.h"
+#include "walk/shortest.h"
+
+namespace walk {
+
+namespace {
+
+namespace texts {
+const QStringList listing = {
+    QStringLiteral("procedure Floyd_Warshall;"),
+    QStringLiteral("var i,j,k:integer;"),
+    QStringLiteral("begin"),
+    QStringLiteral("     Kezdőértékek();"),
+    QStringLiteral("     for k:=1 to Szögpontszám do"),
+    QStringLiteral("          for i:=1 to Szögpontszám do"),
+    QStringLiteral("               for j:=1 to Szögpontszám do"),
+    QStringLiteral("                    if D[i,k]+D[k,j]<D[i,j] then begin"),
+    QStringLiteral("                         D[i,j]:=D[i,k]+D[k,j];"),
+    QStringLiteral("                         Előző[i,j]:=Előző[k,j];"),
+    QStringLiteral("                         if D[i,i]<0 then Negatív_kör(i)"),
+    QStringLiteral("                    end;"),
+    QStringLiteral("end;"),
+};
+const QString negativeCycle = QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) %1. szögponton is "
+                                             "átmegy (D[%1,%1] = %2). Ilyen gráfban nincs legrövidebb út, mert a "
+                                             "kört újra meg újra bejárva az út akármilyen rövid lehet, ezért az "
+                                             "algoritmus itt megáll.");
+const QString negativeCycleNote = QStringLiteral("Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív "
+                                                 "(D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus "
+                                                 "megállt.");
+const QString clickHint = QStringLiteral("Kattintson két szögpontra egymás után: a gráfon megjelenik az elsőből a "
+                                         "másodikba vezető legrövidebb út.");
+const QString secondClick = QStringLiteral("Az út a(z) %1. szögpontból indul: kattintson arra a szögpontra, ahová "
+                                           "az utat keresi.");
+const QString pathFound = QStringLiteral("Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4. "
+                                         "Újabb úthoz kattintson ismét két szögpontra.");
+const QString noPath = QStringLiteral("A(z) %1. szögpontból nem vezet út a(z) %2. szögpontba: D[%1,%2] = ∞. "
+                                      "Újabb úthoz kattintson ismét két szögpontra.");
+const QString distances = QStringLiteral("távolság %1");
+} // namespace texts
+
+// The walk's own numbers: k, i, j, the vertex on a negative cycle, the first vertex pressed for a
+// path after the end, then D (two numbers a cell) and Előző, row by row.
+enum Number { K = 0, I = 1, J = 2, Negative = 3, PathStart = 4, Matrices = 5 };
+
+int cell(int n, int i, int j)
+{
+    return (i - 1) * n + (j - 1);
+}
+int distanceNumber(int n, int i, int j)
+{
+    return Matrices + 2 * cell(n, i, j);
+}
+int previousNumber(int n, int i, int j)
+{
+    return Matrices + 2 * n * n + cell(n, i, j);
+}
+// Texts: the note.
+constexpr int noteText = 0;
+
+class Run {
+public:
+    Run(Recorder& recorder, const Tgraf& graph)
+        : r_(recorder), graph_(graph), n_(graph.count), d_(std::size_t(n_) * std::size_t(n_), infinity),
+          p_(d_.size(), 0)
+    {
+    }
+
+    void start()
+    {
+        const int n = n_;
+        // Every display starts empty: nothing is set yet.
+        for (int a = 1; a <= n; ++a) {
+            r_.setVertexColour(a, colors::white);
+            for (int b = 1; b <= n; ++b) {
+                r_.setNumber64(distanceNumber(n, a, b), unset);
+                r_.setNumber(previousNumber(n, a, b), -1);
+                r_.setEdgeColour(a, b, colors::edgeIdle);
+            }
+        }
+        r_.setNumber(Negative, 0);
+        r_.setNumber(PathStart, 0);
+        r_.setText(noteText, QString());
+        setPlace(0, 0, 0);
+        pauseAt(FloydWarshall::LineStart);
+
+        // D: the edges' lengths, 0 on the diagonal unless a loop is negative, infinity elsewhere;
+        // Előző: the edge's start where there is an edge.
+        for (int a = 1; a <= n; ++a)
+            for (int b = 1; b <= n; ++b) {
+                const auto length = edgeLength(graph_, a, b);
+                std::int64_t d = a == b ? 0 : infinity;
+                int p = 0;
+                if (length && (a != b || *length < 0)) {
+                    d = *length;
+                    p = a;
+                }
+                put(a, b, d, p);
+            }
+        for (int a = 1; a <= n; ++a)
+            if (at(d_, a, a) < 0) {
+                // A negative loop: a negative cycle before any round.
+                setPlace(0, a, a);
+                stop(a);
+                return;
+            }
+
+        for (int k = 1; k <= n; ++k) {
+            setPlace(k, 0, 0);
+            pauseAt(FloydWarshall::LineK);
+            for (int i = 1; i <= n; ++i) {
+                const std::int64_t ik = at(d_, i, k);
+                if (ik == infinity)
+                    continue;
+                const std::int64_t* kRow = &d_[std::size_t(k - 1) * std::size_t(n)];
+                for (int j = 1; j <= n; ++j) {
+                    const std::int64_t kj = kRow[j - 1];
+                    if (kj == infinity)
+                        continue;
+                    const std::int64_t through = toolkit::checkedAdd64(ik, kj);
+                    if (through >= at(d_, i, j))
+                        continue;
+                    setPlace(k, i, j);
+                    pauseAt(FloydWarshall::LineSetDistance);
+                    put(i, j, through, at(p_, i, j));
+                    pauseAt(FloydWarshall::LineSetPrevious);
+                    put(i, j, through, at(p_, k, j));
+                    pauseAt(FloydWarshall::LineCheck);
+                    if (at(d_, i, i) < 0) {
+                        stop(i);
+                        return;
+                    }
+                }
+            }
+        }
+        setPlace(0, 0, 0);
+        r_.setLine(-1);
+        r_.setText(noteText, texts::clickHint);
+    }
+
+private:
+    template <class T>
+    T& at(std::vector<T>& m, int a, int b)
+    {
+        return m[std::size_t(cell(n_, a, b))];
+    }
+
+    void put(int a, int b, std::int64_t d, int p)
+    {
+        at(d_, a, b) = d;
+        at(p_, a, b) = p;
+        r_.setNumber64(distanceNumber(n_, a, b), d);
+        r_.setNumber(previousNumber(n_, a, b), p);
+    }
+
+    void pauseAt(int line)
+    {
+        r_.setLine(line);
+        r_.pause();
+    }
+
+    // k, i and j, and their colours: k as the round's vertex, i and j as the pair updated.
+    void setPlace(int k, int i, int j)
+    {
+        for (int v : {k_, i_, j_})
+            if (v > 0)
+                r_.setVertexColour(v, colors::white);
+        k_ = k;
+        i_ = i;
+        j_ = j;
+        r_.setNumber(K, k);
+        r_.setNumber(I, i);
+        r_.setNumber(J, j);
+        for (int v : {i, j})
+            if (v > 0)
+                r_.setVertexColour(v, colors::reached);
+        if (k > 0)
+            r_.setVertexColour(k, colors::chosen);
+    }
+
+    // The run ends without a result: vertex v lies on a negative cycle.
+    void stop(int v)
+    {
+        r_.setNumber(Negative, v);
+        r_.setLine(-1);
+        r_.setText(noteText, texts::negativeCycleNote.arg(v).arg(at(d_, v, v)));
+    }
+
+    Recorder& r_;
+    const Tgraf& graph_;
+    int n_;
+    std::vector<std::int64_t> d_;
+    std::vector<int> p_;
+    int k_ = 0;
+    int i_ = 0;
+    int j_ = 0;
+};
+
+} // namespace
+
+const QStringList& FloydWarshall::listing() const
+{
+    return texts::listing;
+}
+
+Layout FloydWarshall::layout(int n) const
+{
+    return {n, true, Matrices + 3 * n * n, 1};
+}
+
+Scene FloydWarshall::opening(const Tgraf& graph, const Scene& previous) const
+{
+    const int n = graph.count;
+    Scene scene(layout(n));
+    scene.values()[Layout::lineSlot] = previous.line();
+    for (int a = 1; a <= n; ++a) {
+        scene.setVertexColour(a, colors::white);
+        for (int b = 1; b <= n; ++b) {
+            scene.setNumber64(distanceNumber(n, a, b), unset);
+            scene.setNumber(previousNumber(n, a, b), -1);
+        }
+    }
+    return scene;
+}
+
+void FloydWarshall::run(Recorder& recorder, const Tgraf& graph, int start) const
+{
+    (void)start;
+    Run run(recorder, graph);
+    run.start();
+}
+
+int FloydWarshall::k(const Scene& scene)
+{
+    return scene.number(K);
+}
+
+int FloydWarshall::i(const Scene& scene)
+{
+    return scene.number(I);
+}
+
+int FloydWarshall::j(const Scene& scene)
+{
+    return scene.number(J);
+}
+
+std::int64_t FloydWarshall::distance(const Scene& scene, int i, int j)
+{
+    return scene.number64(distanceNumber(scene.vertexCount(), i, j));
+}
+
+int FloydWarshall::previous(const Scene& scene, int i, int j)
+{
+    return scene.number(previousNumber(scene.vertexCount(), i, j));
+}
+
+int FloydWarshall::negativeCycleVertex(const Scene& scene)
+{
+    return scene.number(Negative);
+}
+
+int FloydWarshall::pathStart(const Scene& scene)
+{
+    return scene.number(PathStart);
+}
+
+std::vector<int> FloydWarshall::path(const Scene& end, int i, int j)
+{
+    const std::int64_t d = distance(end, i, j);
+    if (d == infinity || d == unset || negativeCycleVertex(end) != 0)
+        return {};
+    return pathBack(i, j, end.vertexCount(), [&](int v) { return previous(end, i, v); });
+}
+
+QString FloydWarshall::failure(const Scene& end) const
+{
+    const int v = negativeCycleVertex(end);
+    if (v == 0)
+        return {};
+    return texts::negativeCycle.arg(v).arg(distance(end, v, v));
+}
+
+QString FloydWarshall::note(const Scene& scene) const
+{
+    return scene.text(noteText);
+}
+
+Scene FloydWarshall::answerClick(const Tgraf& graph, const Scene& end, const Scene& shown, int vertex) const
+{
+    if (end.line() != -1 || shown.line() != -1 || negativeCycleVertex(end) != 0 || vertex < 1
+        || vertex > end.vertexCount())
+        return shown;
+    Scene answer = end;
+    const int from = shown.layout() == end.layout() ? pathStart(shown) : 0;
+    if (from == 0) {
+        answer.setNumber(PathStart, vertex);
+        answer.setVertexColour(vertex, colors::pathVertex);
+        answer.setText(noteText, texts::secondClick.arg(vertex));
+        return answer;
+    }
+    const std::vector<int> found = path(end, from, vertex);
+    if (found.empty()) {
+        answer.setVertexColour(from, colors::pathVertex);
+        answer.setVertexColour(vertex, colors::pathVertex);
+        answer.setText(noteText, texts::noPath.arg(from).arg(vertex));
+    } else {
+        markPath(answer, found, graph.directed);
+        answer.setText(noteText, texts::pathFound.arg(from).arg(vertex).arg(pathText(found))
+                                     .arg(distance(end, from, vertex)));
+    }
+    return answer;
+}
+
+QStringList FloydWarshall::traceColumns(const Scene& scene) const
+{
+    const int a = i(scene);
+    const int b = j(scene);
+    QString cellText;
+    if (a > 0 && b > 0)
+        cellText = QStringLiteral("D[%1,%2]=%3 Előző[%1,%2]=%4")
+                       .arg(a)
+                       .arg(b)
+                       .arg(distanceText(distance(scene, a, b)))
+                       .arg(previous(scene, a, b));
+    return {cellText, QStringLiteral("k: %1, i: %2, j: %3").arg(k(scene)).arg(a).arg(b), QString(), QString()};
+}
+
+QStringList FloydWarshall::resultLines(const Scene& end) const
+{
+    QStringList lines;
+    const int n = end.vertexCount();
+    for (int a = 1; a <= n; ++a) {
+        QStringList fields = {texts::distances.arg(a)};
+        for (int b = 1; b <= n; ++b)
+            fields << distanceText(distance(end, a, b));
+        lines << fields.join(QLatin1Char('\t'));
+    }
+    return lines;
+}
+
+} // namespace walk
