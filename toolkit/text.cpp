@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <charconv>
 
 namespace toolkit {
 
@@ -33,6 +34,24 @@ QByteArray toCp1250(const QString& text)
                                    "kódlapja (Windows-1250) nem tud tárolni.")
                         .arg(text));
     return bytes;
+}
+
+bool toInt32(const QString& text, std::int32_t& value)
+{
+    const QByteArray bytes = text.toLatin1();
+    if (text.isEmpty() || bytes.size() != text.size())
+        return false;
+    const char* first = bytes.constData();
+    const char* last = first + bytes.size();
+    if (*first == '+') {
+        ++first;
+        if (first != last && *first == '-')
+            return false;
+    }
+    if (first == last)
+        return false;
+    const auto result = std::from_chars(first, last, value);
+    return result.ec == std::errc() && result.ptr == last;
 }
 
 } // namespace toolkit

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstdint>
 
 namespace toolkit {
 
@@ -10,5 +11,8 @@ QString fromCp1250(QByteArrayView bytes);
 // Throws Error when the text holds a character that the code page cannot hold.
 QByteArray toCp1250(const QString& text);
 bool fitsCp1250(const QString& text);
+
+// Text to a 32-bit integer: an optional sign and decimal digits, nothing else.
+bool toInt32(const QString& text, std::int32_t& value);
 
 } // namespace toolkit
