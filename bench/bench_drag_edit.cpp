@@ -43,10 +43,9 @@ void dragStep(benchmark::State& state)
     const int height = form.surface->height();
     bench::completeGraph(100, width, height).save(QStringLiteral("complete.txt"));
 
-    CatalogueGrid grafok;
-    grafok.setRowCountAll(1); // the header row alone
-    grafok.addEntry(QStringLiteral("K100"), QStringLiteral("complete.txt"), 100, 9900, true, true);
-    form.prepare(grafok, 1);
+    Catalogue catalogue;
+    catalogue.append({QStringLiteral("K100"), QStringLiteral("complete.txt"), 100, 9900, true, true});
+    form.prepare(catalogue, 1);
     form.surface->repaint();
 
     // A vertex in the middle of the surface, pressed at its centre.

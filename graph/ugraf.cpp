@@ -180,6 +180,21 @@ bool Tgraf::deleteEdge(int a, int b)
     return had;
 }
 
+Tgraf::EdgePair Tgraf::edgePair(int a, int b) const
+{
+    checkVertex(a, count);
+    checkVertex(b, count);
+    return {a, b, matrix[a][b], matrix[b][a]};
+}
+
+void Tgraf::restore(const EdgePair& pair)
+{
+    checkVertex(pair.a, count);
+    checkVertex(pair.b, count);
+    matrix[pair.b][pair.a] = pair.ba;
+    matrix[pair.a][pair.b] = pair.ab;
+}
+
 Tgraf::CellValue Tgraf::cellValue(const QString& text)
 {
     if (text.isEmpty())

@@ -64,6 +64,17 @@ public:
     // Clears the edges between a and b in both directions, in a directed graph too. Returns
     // whether there was an edge from a to b.
     bool deleteEdge(int a, int b);
+    // The two entries between a and b as they stand (one entry when a is b): all that an edge
+    // edit changes, and what puts them back.
+    struct EdgePair {
+        int a = 0;
+        int b = 0;
+        std::int32_t ab = 0;
+        std::int32_t ba = 0;
+        bool operator==(const EdgePair&) const = default;
+    };
+    EdgePair edgePair(int a, int b) const;
+    void restore(const EdgePair& pair);
 
     // What a text typed into a matrix cell stores: nothing for an empty text; otherwise the
     // integer it reads as (an optional sign and decimal digits in 32 bits), -1 for any other

@@ -2,6 +2,7 @@
 // The viewer's main window "Gráfok": the catalogue grid and the buttons that open the
 // walkthroughs on the selected graph.
 #include "graph/catalogue.h"
+#include "graph/cataloguegrid.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +19,10 @@ class Tszel;
 class Tmained : public QWidget {
 public:
     explicit Tmained(QWidget* parent = nullptr);
+    ~Tmained() override;
 
+    // The catalogue's entries; the grid shows them.
+    Catalogue catalogue;
     CatalogueGrid* grafok;
     QLabel* Label1;
     QPushButton* Button1;
