@@ -5,6 +5,10 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <deque>
 
 using namespace editor_testing;
 using editor::Tedit;
@@ -374,4 +378,79 @@ TEST_F(EditForm, ReleaseDropsTheGraphAndTheMarkers)
     f.FormMouseMove({}, 10, 10);
     QTest::mouseClick(f.Button1, Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// A command that picks ends a pending placement first: the new vertex stays where it was left,
+// and the marker the user aims at is the one picked, not the new one following the pointer.
+TEST_F(EditForm, APickEndsAPlacementFirst)
+{
+    GraphSetup setup = triangle;
+    setup.weighted = false;
+    openGraph(setup);
+    Tedit& f = form();
+    f.sg->setChecked(false);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    moveMouse(f.surface, QPoint(300, 300), Qt::NoButton);
+    ASSERT_TRUE(f.placing);
+    // At each pick the pointer goes to the aimed marker's centre and presses whatever lies there.
+    std::deque<int> aims = {2, 3};
+    testing_support::WaitDriver driver([&] {
+        if (!f.picking || aims.empty())
+            return;
+        const QPoint centre(coords(aims.front()).x, coords(aims.front()).y);
+        aims.pop_front();
+        QWidget* under = f.surface->childAt(centre);
+        ASSERT_NE(under, nullptr);
+        moveMouse(under, under->mapFrom(f.surface, centre), Qt::NoButton);
+        under = f.surface->childAt(centre);
+        press(under, under->mapFrom(f.surface, centre));
+        release(under, under->mapFrom(f.surface, centre));
+    });
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    EXPECT_TRUE(aims.empty());
+    EXPECT_FALSE(f.placing);
+    EXPECT_EQ(f.graf->matrix[2][3], 1);
+    EXPECT_EQ(f.graf->matrix[4][2], 0);
+    EXPECT_EQ(f.graf->matrix[4][3], 0);
+    EXPECT_EQ(coords(4), (Coord{300, 300}));
+    EXPECT_EQ(centre(4), (Coord{300, 300}));
+}
+
+// The matrix grid's columns widen so that every value shows whole, also while it is typed.
+TEST_F(EditForm, MatrixColumnsShowEveryValueWhole)
+{
+    openGraph({4, true, true, {{1, 1, 1000}, {2, 2, 10000}, {3, 3, 123456}, {4, 4, -2147483647 - 1}, {1, 2, 5}},
+               {{20, 20}, {60, 20}, {100, 20}, {140, 20}}});
+    Tedit& f = form();
+    f.show();
+    toolkit::StringGrid* grid = f.matr;
+    // Where the view lays out a cell's text, by the style's own rule.
+    auto textRoom = [grid](int col, int row) {
+        QStyleOptionViewItem option;
+        option.initFrom(grid->viewport());
+        option.rect = grid->visualRect(grid->model()->index(row - 1, col - 1));
+        option.text = grid->cell(col, row);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.font = grid->font();
+        option.fontMetrics = grid->fontMetrics();
+        return grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, grid->viewport()).width();
+    };
+    for (int v = 1; v <= 4; ++v) {
+        SCOPED_TRACE(v);
+        const QString text = grid->cell(v, v);
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(text), textRoom(v, v)) << text.toStdString();
+    }
+    // Typed into a narrow column, the value widens it as it grows.
+    QTest::mouseClick(f.Button5, Qt::LeftButton);
+    openForm(1);
+    const QModelIndex at = grid->model()->index(0, 1);
+    grid->setCurrentIndex(at);
+    grid->edit(at);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    typeText(editor, QStringLiteral("-2147483648"));
+    EXPECT_LE(grid->fontMetrics().horizontalAdvance(editor->text()), textRoom(2, 1));
+    QApplication::processEvents(); // the editor follows the column at the next layout
+    EXPECT_GE(editor->width(), grid->fontMetrics().horizontalAdvance(editor->text()));
 }
