@@ -239,6 +239,7 @@ TEST(StringGrid, EditHandlerKnowsTheEditorAndTheTextBefore)
     g.setColCount(3);
     g.setRowCountAll(3);
     g.setEditable(true);
+    g.setEditTriggers(QAbstractItemView::EditKeyPressed); // editors open by F2 alone
     g.setCell(2, 1, QStringLiteral("15"));
     g.resize(400, 200);
     g.show();
