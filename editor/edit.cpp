@@ -184,7 +184,10 @@ Tedit::Tedit(QWidget* parent) : QDialog(parent)
     connect(redoButton, &QPushButton::clicked, this, toolkit::guarded([this](bool) { redoClick(); }));
     connect(undoAction, &QAction::triggered, this, toolkit::guarded([this](bool) { undoClick(); }));
     connect(redoAction, &QAction::triggered, this, toolkit::guarded([this](bool) { redoClick(); }));
-    connect(undoStack, &QUndoStack::indexChanged, this, [this](int) { updateUndoControls(); });
+    connect(undoStack, &QUndoStack::indexChanged, this, [this](int) {
+        dragLayer_.drop(); // the graph changed
+        updateUndoControls();
+    });
     updateUndoControls();
 
     connect(Button1, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button1Click(); }));
@@ -283,6 +286,7 @@ void Tedit::release()
     dragVertex_ = 0;
     catalogue_ = nullptr;
     entry_ = 0;
+    dragLayer_.drop();
     undoStack->clear();
     updateUndoControls();
     surface->invalidateSurface();
@@ -511,21 +515,9 @@ void Tedit::SzogPont1MouseMove(TSzogPont& marker, Qt::KeyboardModifiers shift, i
         return;
     marker.setVisible(true);
     marker.dragTo(x, y);
-
-    // Erase the edges at v by drawing them again where they were, in the background colour.
-    toolkit::Canvas& canvas = surface->canvas();
-    canvas.setPenColor(formColor);
-    canvas.setFontColor(formColor);
-    for (int i = 1; i <= graf->count; ++i) {
-        doconnect(canvas, *graf, i, v);
-        doconnect(canvas, *graf, v, i);
-    }
-    graf->moveVertex(v, {marker.CX(), marker.CY()});
-    canvas.setPenColor(toolkit::clBlack);
-    canvas.setFontColor(labelColor);
-    rp(canvas, *graf);
-    // The markers are child widgets: they are painted over the drawing with it.
-    surface->update();
+    // The edges at v erased where they were, in the background colour, v moved to the marker's
+    // new centre, every edge drawn again; the markers are child widgets and lie on top.
+    dragLayer_.step(*surface, *graf, v, {marker.CX(), marker.CY()}, {formColor, toolkit::clBlack, labelColor});
 }
 
 void Tedit::pick()

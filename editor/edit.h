@@ -4,6 +4,7 @@
 // `matr`. The user drags the markers, places new ones, and runs the commands of the command panel;
 // commands that need a vertex wait until the user presses a marker (a pick).
 #include "drawing/szogpont.h"
+#include "editor/draglayer.h"
 #include "graph/ugraf.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
@@ -165,6 +166,7 @@ private:
     bool closeRequested_ = false; // the frame was closed while it ran
     int dragVertex_ = 0;          // the vertex dragged, 0 when none
     Coord dragFrom_;              // where its drag (or the part of it not yet recorded) began
+    DragLayer dragLayer_;         // what makes the drag steps cheap
 };
 
 } // namespace editor

@@ -1,6 +1,8 @@
 // The edit form: opening, the drawing, dragging, placing a new vertex and the picks.
 #include "editor_support.h"
 
+#include "drawing/edges.h"
+#include "toolkit/canvas.h"
 #include "toolkit/color.h"
 
 #include <QGroupBox>
@@ -453,4 +455,80 @@ TEST_F(EditForm, MatrixColumnsShowEveryValueWhole)
     EXPECT_LE(grid->fontMetrics().horizontalAdvance(editor->text()), textRoom(2, 1));
     QApplication::processEvents(); // the editor follows the column at the next layout
     EXPECT_GE(editor->width(), grid->fontMetrics().horizontalAdvance(editor->text()));
+}
+
+// Every drag step leaves the picture that the plain step gives: the edges at the vertex erased
+// where they were, in the form colour (the labels' white boxes stay), and then every edge drawn
+// again in order. Checked pixel for pixel over moves across other vertices and labels, to the
+// corner and beyond the surface, and after a redraw of the surface in the middle of a drag.
+TEST_F(EditForm, EveryDragStepDrawsWhatThePlainStepDraws)
+{
+    GraphSetup dense{7, true, true, {}, {}};
+    for (int a = 1; a <= 7; ++a) {
+        dense.coords.push_back({30 + (a % 3) * 110 + a * 7, 30 + (a / 3) * 120});
+        for (int b = 1; b <= 7; ++b)
+            if ((a * 3 + b) % 4 != 0)
+                dense.edges.push_back({a, b, (a * 37 + b * 11) % 40 - 9 == 0 ? 5 : (a * 37 + b * 11) % 40 - 9});
+    }
+    GraphSetup undirected{6, false, true, {}, {}};
+    for (int a = 1; a <= 6; ++a) {
+        undirected.coords.push_back({40 + (a % 2) * 200, 40 + a * 60});
+        for (int b = a; b <= 6; ++b)
+            if ((a + b) % 3 != 0) {
+                const int w = a == 2 && b == 5 ? 3 : 8; // one uneven pair below
+                undirected.edges.push_back({a, b, w});
+                undirected.edges.push_back({b, a, a == 2 && b == 5 ? 4 : w});
+            }
+    }
+    GraphSetup unweighted = dense;
+    unweighted.weighted = false;
+    struct Case {
+        const char* name;
+        const GraphSetup* setup;
+        int v;
+    };
+    const Case cases[] = {{"dense directed weighted", &dense, 4},
+                          {"dense directed weighted, the first vertex", &dense, 1},
+                          {"undirected weighted", &undirected, 5},
+                          {"directed unweighted", &unweighted, 7}};
+    const std::vector<QPoint> path = {{5, 3}, {60, 40}, {-200, -10}, {30, -300}, {-20, 20}, {400, 300},
+                                      {900, 700}, {-600, -500}, {150, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::WorkDir own;
+        openGraph(*c.setup);
+        Tedit& f = form();
+        QImage expected = f.surface->drawing().copy();
+        Tgraf model = *f.graf;
+        toolkit::ImageCanvas plain(expected);
+        plain.setFont(f.surface->imageCanvas().font());
+        plain.setBrush(toolkit::BrushStyle::Solid, toolkit::clWhite);
+        TSzogPont* m = marker(c.v);
+        press(m, QPoint(9, 9));
+        for (std::size_t k = 0; k < path.size(); ++k) {
+            SCOPED_TRACE(k);
+            if (k == 6) {
+                // A redraw in the middle of the drag: the steps go on from the new picture.
+                f.surface->repaintSurface();
+                plain.flush();
+                expected = f.surface->drawing().copy();
+            }
+            moveMouse(m, QPoint(9, 9) + path[k]);
+            plain.setPenColor(Tedit::formColor);
+            plain.setFontColor(Tedit::formColor);
+            for (int i = 1; i <= model.count; ++i) {
+                doconnect(plain, model, i, c.v);
+                doconnect(plain, model, c.v, i);
+            }
+            model.coords[std::size_t(c.v)] = {m->CX(), m->CY()};
+            plain.setPenColor(toolkit::clBlack);
+            plain.setFontColor(Tedit::labelColor);
+            rp(plain, model);
+            plain.flush();
+            ASSERT_EQ(f.graf->coords[std::size_t(c.v)], model.coords[std::size_t(c.v)]);
+            ASSERT_TRUE(f.surface->drawing() == expected);
+        }
+        release(m, QPoint(9, 9));
+        windows.reset();
+    }
 }
