@@ -391,6 +391,12 @@ void Tedit::fillGrid()
             matr->setCell(j, i, QString::number(graf->matrix[i][j]));
 }
 
+void Tedit::fitGridColumns()
+{
+    for (int col = 1; col < matr->colCount(); ++col)
+        matr->fitColumnToTexts(col);
+}
+
 void Tedit::endDrag()
 {
     for (int k = 0; k < markercount; ++k)

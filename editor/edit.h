@@ -133,6 +133,8 @@ public:
     void syncMarkers();
     void syncGridSize();
     void fillGrid();
+    // Every column of the grid as wide as its texts need.
+    void fitGridColumns();
     void endDrag();
     // Makes the change a step of the undo history and carries it out.
     void push(QUndoCommand* command);

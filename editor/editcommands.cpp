@@ -109,6 +109,7 @@ void DeleteVertexCommand::redo()
     form_.syncMarkers();
     form_.syncGridSize();
     form_.fillGrid();
+    form_.fitGridColumns();
     form_.surface->invalidateSurface();
 }
 
@@ -121,6 +122,7 @@ void DeleteVertexCommand::undo()
     form_.fillGrid();
     for (const CellText& cell : cellTexts_)
         form_.matr->setCell(cell.col, cell.row, cell.text);
+    form_.fitGridColumns();
     form_.surface->invalidateSurface();
 }
 
@@ -187,6 +189,8 @@ void CellCommand::show(const State& state)
     form_.graf->restore(state.entries);
     form_.matr->setCell(row_, col_, state.mirrorText);
     form_.matr->setCell(col_, row_, state.text);
+    form_.matr->fitColumnToTexts(col_);
+    form_.matr->fitColumnToTexts(row_);
     form_.surface->invalidateSurface();
 }
 

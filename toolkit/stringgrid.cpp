@@ -184,6 +184,16 @@ int StringGrid::widthForText(const QString& text) const
     return fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
 }
 
+void StringGrid::fitColumnToTexts(int col)
+{
+    if (col < fixedCols_ || col >= colCount())
+        return;
+    int wanted = horizontalHeader()->defaultSectionSize();
+    for (int row = 0; row < rowCountAll(); ++row)
+        wanted = std::max(wanted, widthForText(cell(col, row)));
+    setColWidth(col, wanted);
+}
+
 void StringGrid::resetColumnWidths()
 {
     const int w = horizontalHeader()->defaultSectionSize();

@@ -63,6 +63,8 @@ public:
     void setColumnsGrowToFit(bool grow) { growToFit_ = grow; }
     // Every non-fixed column back to the default width.
     void resetColumnWidths();
+    // A non-fixed column as wide as its widest text needs, and not below the default width.
+    void fitColumnToTexts(int col);
     // The width a column needs for the text of a cell to show whole.
     int widthForText(const QString& text) const;
 

@@ -455,6 +455,12 @@ TEST_F(EditForm, MatrixColumnsShowEveryValueWhole)
     EXPECT_LE(grid->fontMetrics().horizontalAdvance(editor->text()), textRoom(2, 1));
     QApplication::processEvents(); // the editor follows the column at the next layout
     EXPECT_GE(editor->width(), grid->fontMetrics().horizontalAdvance(editor->text()));
+    // Undone, the value goes and the column is as narrow as before.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    f.undoClick();
+    EXPECT_EQ(grid->cell(2, 1), QStringLiteral("0"));
+    EXPECT_EQ(grid->colWidth(2), 26);
 }
 
 // Every drag step leaves the picture that the plain step gives: the edges at the vertex erased
