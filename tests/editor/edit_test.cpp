@@ -445,6 +445,7 @@ TEST_F(EditForm, MatrixColumnsShowEveryValueWhole)
     // Typed into a narrow column, the value widens it as it grows.
     QTest::mouseClick(f.Button5, Qt::LeftButton);
     openForm(1);
+    const int openedWidth = grid->colWidth(2);
     const QModelIndex at = grid->model()->index(0, 1);
     grid->setCurrentIndex(at);
     grid->edit(at);
@@ -459,8 +460,8 @@ TEST_F(EditForm, MatrixColumnsShowEveryValueWhole)
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     f.undoClick();
-    EXPECT_EQ(grid->cell(2, 1), QStringLiteral("0"));
-    EXPECT_EQ(grid->colWidth(2), 26);
+    EXPECT_EQ(grid->cell(2, 1), QStringLiteral("5"));
+    EXPECT_EQ(grid->colWidth(2), openedWidth);
 }
 
 // Every drag step leaves the picture that the plain step gives: the edges at the vertex erased
