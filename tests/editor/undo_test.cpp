@@ -320,6 +320,18 @@ TEST_F(Undo, ADragIsOneStep)
     ctrl(Qt::Key_Z);
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(f().surface->drawing() == freshDrawing());
+    // An undo in the middle of a drag takes back what the drag did so far and ends it.
+    TSzogPont* m = marker(3);
+    press(m, QPoint(9, 9));
+    moveMouse(m, QPoint(29, 9));
+    ASSERT_EQ(f().graf->coords[3], (Coord{140, 160}));
+    ctrl(Qt::Key_Z);
+    EXPECT_EQ(state(), before);
+    moveMouse(m, QPoint(49, 9));
+    release(m, QPoint(49, 9));
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(index(), 0);
+    EXPECT_TRUE(f().redoButton->isEnabled());
 }
 
 // The changes made in one cell editor are one step: typing -5 first stores -1 with "invalid
