@@ -70,22 +70,16 @@ Tmained::~Tmained()
 void Tmained::FormCreate()
 {
     toolkit::guard([this] {
-        try {
-            const QString note = catalogue.loadlist();
-            if (!note.isEmpty())
-                toolkit::showMessage(note);
-        } catch (const toolkit::Error& error) {
-            // The entries read completely are in the grid. The file itself is kept before the
-            // first rewrite, so that what could not be read is not lost.
-            QString text = error.message();
-            const QFileInfo file(catalogue::fileName);
-            if (file.exists()) {
-                backupName_ = freeBackupName();
-                text += QStringLiteral("\n\n") + catalogue::shownAfterError(catalogue.count()) + QLatin1Char(' ') +
-                        t::backupNote.arg(backupName_);
-            }
-            toolkit::showMessage(text);
+        const Catalogue::StartReading reading = catalogue.loadAtStart();
+        QString text = reading.message;
+        // The entries read completely are in the grid. The file itself is kept before the first
+        // rewrite, so that what could not be read is not lost.
+        if (reading.failed && QFileInfo::exists(catalogue::fileName)) {
+            backupName_ = freeBackupName();
+            text += QLatin1Char(' ') + t::backupNote.arg(backupName_);
         }
+        if (!text.isEmpty())
+            toolkit::showMessage(text);
     });
     grafok->selectGridRow(1);
 }

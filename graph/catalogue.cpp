@@ -5,16 +5,7 @@
 #include "toolkit/files.h"
 #include "toolkit/text.h"
 
-namespace catalogue {
-
-QString shownAfterError(int entries)
-{
-    if (entries <= 0)
-        return QStringLiteral("A hiba előtt egyetlen bejegyzés sem olvasható be, ezért a táblázat üres.");
-    return QStringLiteral("A táblázat a hiba előtt hiánytalanul beolvasott %1 bejegyzést mutatja.").arg(entries);
-}
-
-} // namespace catalogue
+#include <QFileInfo>
 
 QStringList CatalogueEntry::rowTexts() const
 {
@@ -58,6 +49,24 @@ QString Catalogue::loadlist(const QString& fileName)
     }
     emit reset();
     return note;
+}
+
+Catalogue::StartReading Catalogue::loadAtStart(const QString& fileName)
+{
+    try {
+        return {loadlist(fileName), false};
+    } catch (const toolkit::Error& error) {
+        QString text = error.message();
+        // A file that is there but did not read: what the grid shows of it.
+        if (QFileInfo::exists(fileName)) {
+            text += QStringLiteral("\n\n");
+            text += count() == 0
+                        ? QStringLiteral("A hiba előtt egyetlen bejegyzés sem olvasható be, ezért a táblázat üres.")
+                        : QStringLiteral("A táblázat a hiba előtt hiánytalanul beolvasott %1 bejegyzést mutatja.")
+                              .arg(count());
+        }
+        return {text, true};
+    }
 }
 
 QString Catalogue::read(const QString& fileName)

@@ -25,10 +25,6 @@ inline const QString unweightedText = QStringLiteral("Nem Súlyzott");
 
 enum Column { NameCol = 0, FileCol = 1, VertexCountCol = 2, EdgeCountCol = 3, DirectedCol = 4, WeightedCol = 5 };
 
-// What the grid shows of a catalogue whose reading failed after `entries` entries: a sentence to
-// follow the error's message.
-QString shownAfterError(int entries);
-
 } // namespace catalogue
 
 struct CatalogueEntry {
@@ -62,6 +58,14 @@ public:
     // a clean file returns an empty text. On a failure the entries read completely before it are
     // kept and the error (toolkit::Error) is thrown.
     QString loadlist(const QString& fileName = catalogue::fileName);
+    // loadlist as a main window runs it at its start: the entries that can be read are kept, and
+    // what the user is to be told comes back: nothing for a clean file, the note, or the error's
+    // message followed by what the grid shows.
+    struct StartReading {
+        QString message;
+        bool failed = false;
+    };
+    StartReading loadAtStart(const QString& fileName = catalogue::fileName);
     // The catalogue file's bytes; throws toolkit::Error when a text cannot be written in the
     // file's code page.
     QByteArray toBytes() const;

@@ -6,7 +6,6 @@
 #include "viewer/szel.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 namespace viewer {
 
@@ -69,16 +68,9 @@ Tmained::~Tmained()
 void Tmained::FormCreate()
 {
     toolkit::guard([this] {
-        try {
-            const QString note = catalogue.loadlist();
-            if (!note.isEmpty())
-                toolkit::showMessage(note);
-        } catch (const toolkit::Error& error) {
-            QString text = error.message();
-            if (QFileInfo::exists(catalogue::fileName))
-                text += QStringLiteral("\n\n") + catalogue::shownAfterError(catalogue.count());
-            toolkit::showMessage(text);
-        }
+        const QString message = catalogue.loadAtStart().message;
+        if (!message.isEmpty())
+            toolkit::showMessage(message);
     });
     grafok->selectGridRow(1);
 }

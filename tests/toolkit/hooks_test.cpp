@@ -17,6 +17,26 @@
 using testing_support::MessageRecorder;
 using testing_support::WaitDriver;
 
+namespace {
+
+// Acts on the modal message box as a user would, once it is up.
+void answerModalBox(std::function<void(QMessageBox&)> act)
+{
+    auto answer = std::make_shared<std::function<void()>>();
+    *answer = [answer, act = std::move(act)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, *answer);
+            return;
+        }
+        act(*box);
+        *answer = {}; // ends the cycle of the shared function and its copy of itself
+    };
+    QTimer::singleShot(0, *answer);
+}
+
+} // namespace
+
 TEST(MessageHook, HookReceivesTextsAndIsRestoredInOrder)
 {
     QStringList outer;
@@ -53,20 +73,13 @@ TEST(MessageHook, WithoutHookAModalBoxWithOkShowsTheText)
     QString shown;
     QStringList buttons;
     bool modal = false;
-    // Answers the box as a user would, once it is up.
-    std::function<void()> answer = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(5, answer);
-            return;
-        }
-        shown = box->text();
-        modal = box->isModal();
-        for (QAbstractButton* b : box->buttons())
+    answerModalBox([&](QMessageBox& box) {
+        shown = box.text();
+        modal = box.isModal();
+        for (QAbstractButton* b : box.buttons())
             buttons << b->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-    QTimer::singleShot(0, answer);
+        box.button(QMessageBox::Ok)->click();
+    });
     toolkit::showMessage(QStringLiteral("A fájl nem nyitható meg."));
     EXPECT_EQ(shown, QStringLiteral("A fájl nem nyitható meg."));
     EXPECT_TRUE(modal);
@@ -115,20 +128,14 @@ TEST(QuestionHook, WithoutHookAModalBoxAsksWithNemAsTheDefault)
         QString shown;
         QStringList buttons;
         QString defaultButton;
-        std::function<void()> answer = [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                QTimer::singleShot(5, answer);
-                return;
-            }
-            shown = box->text();
-            for (QAbstractButton* b : box->buttons())
+        answerModalBox([&](QMessageBox& box) {
+            shown = box.text();
+            for (QAbstractButton* b : box.buttons())
                 buttons << b->text();
-            if (box->defaultButton())
-                defaultButton = box->defaultButton()->text();
-            c.act(*box);
-        };
-        QTimer::singleShot(0, answer);
+            if (box.defaultButton())
+                defaultButton = box.defaultButton()->text();
+            c.act(box);
+        });
         EXPECT_EQ(toolkit::askQuestion(QStringLiteral("Biztosan?")), c.answer);
         EXPECT_EQ(shown, QStringLiteral("Biztosan?"));
         buttons.sort();
