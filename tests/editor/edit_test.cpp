@@ -100,6 +100,30 @@ TEST_F(EditForm, LayoutAndTexts)
     EXPECT_EQ(f.surface->width(), 478);
 }
 
+// "Visszavon" and "Újra" have a box of their own below "Beállítások", with the look of the
+// other command buttons, their texts whole.
+TEST_F(EditForm, TheUndoButtonsHaveABoxOfTheirOwn)
+{
+    openGraph(triangle);
+    Tedit& f = form();
+    EXPECT_EQ(f.undoBox->title(), QStringLiteral("Visszavonás"));
+    EXPECT_EQ(f.undoButton->text(), QStringLiteral("Visszavon"));
+    EXPECT_EQ(f.redoButton->text(), QStringLiteral("Újra"));
+    EXPECT_EQ(f.undoBox->parentWidget(), f.Panel2);
+    EXPECT_GE(f.undoBox->y(), f.GroupBox4->geometry().bottom());
+    EXPECT_LE(f.undoBox->geometry().bottom(), f.Panel2->height());
+    EXPECT_LE(f.undoBox->fontMetrics().horizontalAdvance(f.undoBox->title()) + 16, f.undoBox->width());
+    for (QPushButton* b : {f.undoButton, f.redoButton}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_EQ(b->parentWidget(), f.undoBox);
+        EXPECT_EQ(b->width(), 81);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 4, b->width());
+        EXPECT_TRUE(QRect(QPoint(0, 0), f.undoBox->size()).contains(b->geometry()));
+        EXPECT_FALSE(b->autoDefault());
+        EXPECT_FALSE(b->isEnabled()); // nothing to undo or redo yet
+    }
+}
+
 TEST_F(EditForm, OpeningFillsTheGridAndPlacesTheMarkers)
 {
     openGraph(triangle);
