@@ -47,8 +47,8 @@ void BM_RefuseOneWordCatalogue(benchmark::State& state)
     const QString file = dir.filePath(QStringLiteral("grafok.txt"));
     writeFile(file, QByteArray(tokenBytes, '7'));
     refuse(state, [&] {
-        CatalogueGrid grid;
-        loadlist(grid, file);
+        Catalogue catalogue;
+        catalogue.loadlist(file);
     });
 }
 

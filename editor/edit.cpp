@@ -1,6 +1,7 @@
 #include "editor/edit.h"
 
 #include "drawing/edges.h"
+#include "editor/editcommands.h"
 #include "editor/elh.h"
 #include "editor/exchangeui.h"
 #include "editor/texts.h"
@@ -8,36 +9,19 @@
 #include "toolkit/app.h"
 #include "toolkit/error.h"
 #include "toolkit/message.h"
+#include "toolkit/text.h"
 #include "toolkit/wait.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
-#include <charconv>
 
 namespace editor {
 
 namespace t = texts::edit;
-
-bool toInt32(const QString& text, std::int32_t& value)
-{
-    const QByteArray bytes = text.toLatin1();
-    if (text.isEmpty() || bytes.size() != text.size())
-        return false;
-    const char* first = bytes.constData();
-    const char* last = first + bytes.size();
-    if (*first == '+') {
-        ++first;
-        if (first != last && *first == '-')
-            return false;
-    }
-    if (first == last)
-        return false;
-    const auto result = std::from_chars(first, last, value);
-    return result.ec == std::errc() && result.ptr == last;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The drawing surface.
@@ -71,14 +55,18 @@ class Tedit::CommandScope {
 public:
     explicit CommandScope(Tedit& form) : form_(form)
     {
+        // A placement still pending ends first: the pick is of a vertex in its place.
+        form_.endPlacement();
         form_.busy_ = true;
         form_.setCommandsEnabled(false);
+        form_.updateUndoControls();
     }
     ~CommandScope()
     {
         form_.busy_ = false;
         form_.picking = false;
         form_.setCommandsEnabled(true);
+        form_.updateUndoControls();
         if (form_.closeRequested_) {
             form_.closeRequested_ = false;
             form_.done(resultCancel);
@@ -146,6 +134,8 @@ Tedit::Tedit(QWidget* parent) : QDialog(parent)
     matr->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     matr->setEditTextHandler([this](int col, int row, const QString& text) { matrSetEditText(col, row, text); });
+    // Every value shows whole: a column widens to the widest text put into it.
+    matr->setColumnsGrowToFit(true);
     panelLayout->addWidget(matr, 1);
 
     Panel2 = new QWidget(Panel1);
@@ -177,8 +167,31 @@ Tedit::Tedit(QWidget* parent) : QDialog(parent)
     sg = new QCheckBox(t::hints, GroupBox4);
     sg->setGeometry(8, 16, 81, 17);
     sg->setChecked(true);
-    GroupBox5 = group(320, 49, texts::exchange::pictureGroup);
+    GroupBox5 = group(408, 49, texts::exchange::pictureGroup);
     Button7 = button(GroupBox5, 16, texts::exchange::pictureButton, false);
+
+    // The undo history: its two buttons in a box of their own, and the keys on the whole form.
+    undoStack = new QUndoStack(this);
+    undoBox = group(320, 81, t::groupUndo);
+    undoButton = button(undoBox, 16, t::undo, false);
+    redoButton = button(undoBox, 44, t::redo, false);
+    undoAction = new QAction(t::undo, this);
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction = new QAction(t::redo, this);
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* action : {undoAction, redoAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(undoButton, &QPushButton::clicked, this, toolkit::guarded([this](bool) { undoClick(); }));
+    connect(redoButton, &QPushButton::clicked, this, toolkit::guarded([this](bool) { redoClick(); }));
+    connect(undoAction, &QAction::triggered, this, toolkit::guarded([this](bool) { undoClick(); }));
+    connect(redoAction, &QAction::triggered, this, toolkit::guarded([this](bool) { redoClick(); }));
+    connect(undoStack, &QUndoStack::indexChanged, this, [this](int) {
+        dragLayer_.drop(); // the graph changed
+        updateUndoControls();
+    });
+    updateUndoControls();
 
     connect(Button1, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, toolkit::guarded([this](bool) { Button2Click(); }));
@@ -212,6 +225,17 @@ Tedit::~Tedit()
     release();
 }
 
+void Tedit::updateUndoControls()
+{
+    const bool canUndo = !busy_ && graf && undoStack->canUndo();
+    const bool canRedo = !busy_ && graf && undoStack->canRedo();
+    undoButton->setEnabled(canUndo);
+    redoButton->setEnabled(canRedo);
+    // The keys stay live while a cell editor is open, where they act on its text.
+    undoAction->setEnabled(!busy_);
+    redoAction->setEnabled(!busy_);
+}
+
 TSzogPont* Tedit::createMarker(int k)
 {
     auto* marker = new TSzogPont(surface);
@@ -232,38 +256,25 @@ TSzogPont* Tedit::createMarker(int k)
     return marker;
 }
 
-void Tedit::prepare(CatalogueGrid& grafok, int row)
+void Tedit::prepare(Catalogue& catalogue, int entry)
 {
     release();
     graf = std::make_unique<Tgraf>();
-    fname = grafok.cell(catalogue::FileCol, row);
+    fname = catalogue.entry(entry).file;
     try {
         graf->load(fname);
     } catch (...) {
         graf.reset();
         throw;
     }
-    grafok_ = &grafok;
-    row_ = row;
+    catalogue_ = &catalogue;
+    entry_ = entry;
 
-    const int size = graf->count > 0 ? graf->count : 1;
-    matr->setRowCountAll(size + 1);
-    matr->setColCount(size + 1);
-    for (int k = 1; k <= size; ++k) {
-        matr->setCell(0, k, QString::number(k));
-        matr->setCell(k, 0, QString::number(k));
-    }
-    for (int i = 1; i <= graf->count; ++i)
-        for (int j = 1; j <= graf->count; ++j)
-            matr->setCell(j, i, QString::number(graf->matrix[i][j]));
-
-    markercount = graf->count;
-    for (int k = 1; k <= graf->count; ++k) {
-        TSzogPont* marker = createMarker(k);
-        marker->setCX(graf->coords[k].x);
-        marker->setCY(graf->coords[k].y);
-        markers[k - 1] = marker;
-    }
+    matr->resetColumnWidths();
+    syncGridSize();
+    fillGrid();
+    syncMarkers();
+    updateUndoControls();
     surface->invalidateSurface();
 }
 
@@ -276,14 +287,18 @@ void Tedit::release()
     }
     markercount = 0;
     placing = false;
-    grafok_ = nullptr;
-    row_ = 0;
+    dragVertex_ = 0;
+    catalogue_ = nullptr;
+    entry_ = 0;
+    dragLayer_.drop();
+    undoStack->clear();
+    updateUndoControls();
     surface->invalidateSurface();
 }
 
-void Tedit::open(CatalogueGrid& grafok, int row)
+void Tedit::open(Catalogue& catalogue, int entry)
 {
-    prepare(grafok, row);
+    prepare(catalogue, entry);
     struct Release {
         Tedit& form;
         ~Release() { form.release(); }
@@ -353,15 +368,122 @@ void Tedit::setCommandsEnabled(bool enabled)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Keeping the markers and the grid in step with the graph, for the commands.
+
+void Tedit::syncMarkers()
+{
+    const int n = graf ? graf->count : 0;
+    while (markercount > n) {
+        delete markers[markercount - 1];
+        markers[markercount - 1] = nullptr;
+        --markercount;
+    }
+    while (markercount < n) {
+        markers[markercount] = createMarker(markercount + 1);
+        ++markercount;
+    }
+    for (int k = 1; k <= n; ++k) {
+        markers[k - 1]->setCX(graf->coords[k].x);
+        markers[k - 1]->setCY(graf->coords[k].y);
+    }
+}
+
+void Tedit::syncGridSize()
+{
+    const int size = graf && graf->count > 0 ? graf->count : 1;
+    matr->setRowCountAll(size + 1);
+    matr->setColCount(size + 1);
+    for (int k = 1; k <= size; ++k) {
+        matr->setCell(0, k, QString::number(k));
+        matr->setCell(k, 0, QString::number(k));
+    }
+}
+
+void Tedit::fillGrid()
+{
+    for (int i = 1; i <= graf->count; ++i)
+        for (int j = 1; j <= graf->count; ++j)
+            matr->setCell(j, i, QString::number(graf->matrix[i][j]));
+}
+
+void Tedit::fitGridColumns()
+{
+    for (int col = 1; col < matr->colCount(); ++col)
+        matr->fitColumnToTexts(col);
+}
+
+void Tedit::endDrag()
+{
+    for (int k = 0; k < markercount; ++k)
+        markers[k]->isdown = false;
+    dragVertex_ = 0;
+}
+
+void Tedit::settleDrag()
+{
+    if (!validVertex(dragVertex_))
+        return;
+    const Coord at = graf->coords[dragVertex_];
+    if (at == dragFrom_)
+        return;
+    const Coord from = std::exchange(dragFrom_, at);
+    undoStack->push(new MoveVertexCommand(*this, dragVertex_, from, at, true, false));
+}
+
+void Tedit::push(QUndoCommand* command)
+{
+    settleDrag();
+    undoStack->push(command);
+}
+
+QLineEdit* Tedit::openCellEditor() const
+{
+    const QModelIndex current = matr->currentIndex();
+    return current.isValid() ? qobject_cast<QLineEdit*>(matr->indexWidget(current)) : nullptr;
+}
+
+void Tedit::undoClick()
+{
+    if (busy_ || !graf)
+        return;
+    if (QLineEdit* editor = openCellEditor()) {
+        editor->undo();
+        return;
+    }
+    endPlacement();
+    settleDrag();
+    endDrag();
+    undoStack->undo();
+}
+
+void Tedit::redoClick()
+{
+    if (busy_ || !graf)
+        return;
+    if (QLineEdit* editor = openCellEditor()) {
+        editor->redo();
+        return;
+    }
+    endPlacement();
+    settleDrag();
+    endDrag();
+    undoStack->redo();
+}
+
+// ---------------------------------------------------------------------------------------------
 // Mouse: placing, picking and dragging.
 
 void Tedit::endPlacement()
 {
-    if (placing && graf && markercount >= 1 && markercount <= graf->count) {
-        const TSzogPont* last = markers[markercount - 1];
-        graf->coords[markercount] = {last->CX(), last->CY()};
-    }
+    if (!placing)
+        return;
     placing = false;
+    if (graf && markercount >= 1 && markercount == graf->count) {
+        const TSzogPont* last = markers[markercount - 1];
+        const Coord at{last->CX(), last->CY()};
+        if (at != graf->coords[markercount])
+            push(new MoveVertexCommand(*this, markercount, graf->coords[markercount], at, false, true));
+    }
 }
 
 void Tedit::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
@@ -380,19 +502,27 @@ void Tedit::FormMouseMove(Qt::KeyboardModifiers, int x, int y)
 
 void Tedit::SzogPont1MouseDown(TSzogPont& marker, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
-    if (placing && validVertex(marker.index))
-        graf->coords[marker.index] = {marker.CX(), marker.CY()};
+    // Only the marker being placed stands away from its vertex's position: ending the placement
+    // stores it, whichever marker was pressed.
     endPlacement();
+    settleDrag();
     marker.isdown = true;
     picked = marker.index;
     picking = false;
     marker.smx = x;
     marker.smy = y;
+    dragVertex_ = validVertex(marker.index) ? marker.index : 0;
+    if (dragVertex_)
+        dragFrom_ = graf->coords[dragVertex_];
 }
 
 void Tedit::SzogPont1MouseUp(TSzogPont& marker, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     marker.isdown = false;
+    if (marker.index == dragVertex_) {
+        settleDrag();
+        dragVertex_ = 0;
+    }
 }
 
 void Tedit::SzogPont1MouseMove(TSzogPont& marker, Qt::KeyboardModifiers shift, int x, int y)
@@ -406,21 +536,9 @@ void Tedit::SzogPont1MouseMove(TSzogPont& marker, Qt::KeyboardModifiers shift, i
         return;
     marker.setVisible(true);
     marker.dragTo(x, y);
-
-    // Erase the edges at v by drawing them again where they were, in the background colour.
-    toolkit::Canvas& canvas = surface->canvas();
-    canvas.setPenColor(formColor);
-    canvas.setFontColor(formColor);
-    for (int i = 1; i <= graf->count; ++i) {
-        doconnect(canvas, *graf, i, v);
-        doconnect(canvas, *graf, v, i);
-    }
-    graf->coords[v] = {marker.CX(), marker.CY()};
-    canvas.setPenColor(toolkit::clBlack);
-    canvas.setFontColor(labelColor);
-    rp(canvas, *graf);
-    // The markers are child widgets: they are painted over the drawing with it.
-    surface->update();
+    // The edges at v erased where they were, in the background colour, v moved to the marker's
+    // new centre, every edge drawn again; the markers are child widgets and lie on top.
+    dragLayer_.step(*surface, *graf, v, {marker.CX(), marker.CY()}, {formColor, toolkit::clBlack, labelColor});
 }
 
 void Tedit::pick()
@@ -447,22 +565,9 @@ void Tedit::Button1Click()
     }
     // A placement still pending keeps the place where its marker was left.
     endPlacement();
-    const int n = ++graf->count;
-    matr->setRowCountAll(n + 1);
-    matr->setColCount(n + 1);
-    matr->setCell(n, 0, QString::number(n));
-    matr->setCell(0, n, QString::number(n));
-    for (int k = 1; k <= n; ++k) {
-        matr->setCell(n, k, QStringLiteral("0"));
-        matr->setCell(k, n, QStringLiteral("0"));
-        graf->matrix[n][k] = 0;
-        graf->matrix[k][n] = 0;
-    }
-    ++markercount;
-    TSzogPont* marker = createMarker(markercount);
-    marker->setLeft(0);
-    marker->setTop(0);
-    markers[markercount - 1] = marker;
+    // The new marker comes at the top-left corner of the surface and follows the pointer.
+    const int half = TSzogPont::size / 2;
+    push(new AddVertexCommand(*this, {half, half}));
     placing = true;
 }
 
@@ -478,32 +583,7 @@ void Tedit::Button2Click()
     const int p = picked;
     if (!validVertex(p))
         return;
-    markers[p - 1]->isdown = false;
-
-    delete markers[markercount - 1];
-    markers[markercount - 1] = nullptr;
-    --markercount;
-    matr->setRowCountAll(matr->rowCountAll() - 1);
-    matr->setColCount(matr->colCount() - 1);
-
-    const int n = --graf->count;
-    auto& m = graf->matrix;
-    for (int i = 1; i <= n + 1; ++i)
-        for (int j = p; j <= n; ++j)
-            m[i][j] = m[i][j + 1];
-    for (int i = 1; i <= n + 1; ++i)
-        for (int j = p; j <= n; ++j)
-            m[j][i] = m[j + 1][i];
-    for (int j = p; j <= n; ++j)
-        graf->coords[j] = graf->coords[j + 1];
-    for (int k = 1; k <= n; ++k) {
-        markers[k - 1]->setCX(graf->coords[k].x);
-        markers[k - 1]->setCY(graf->coords[k].y);
-    }
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            matr->setCell(j, i, QString::number(m[i][j]));
-    repaintForm();
+    push(new DeleteVertexCommand(*this, p));
 }
 
 // The two picks of the edge commands: the first vertex in money green until the second is
@@ -543,13 +623,12 @@ void Tedit::Button3Click()
             elh->hossz->setText(QStringLiteral("1"));
             elh->hossz->selectAll();
             elh->exec(); // the result is not looked at: closing the dialog counts as OK
-            accepted = toInt32(elh->hossz->text(), w) && w != -123;
+            accepted = toolkit::toInt32(elh->hossz->text(), w) && w != -123;
         }
     }
-    graf->matrix[firstpick][picked] = w;
-    if (!graf->directed)
-        graf->matrix[picked][firstpick] = w;
-    repaintForm();
+    if (!validVertex(firstpick) || !validVertex(picked))
+        return;
+    push(new EdgeCommand(*this, firstpick, picked, w));
 }
 
 void Tedit::Button6Click()
@@ -566,32 +645,33 @@ void Tedit::Button6Click()
 
     if (graf->matrix[firstpick][picked] == 0)
         toolkit::showMessage(t::noSuchEdge);
-    graf->matrix[firstpick][picked] = 0;
-    graf->matrix[picked][firstpick] = 0;
-    repaintForm();
+    if (!validVertex(firstpick) || !validVertex(picked))
+        return;
+    push(new EdgeCommand(*this, firstpick, picked, std::nullopt));
 }
 
 void Tedit::matrSetEditText(int col, int row, const QString& text)
 {
-    if (!graf || text.isEmpty())
+    if (!graf)
         return;
     // The grid of a graph without vertices still has one cell; it stands for no vertex.
     if (!validVertex(row) || !validVertex(col))
         return;
-    std::int32_t value = 0;
-    const bool converts = toInt32(text, value);
-    if (!converts || value == -1)
+    // The cell's text before this change: the grid tells it for a change made in its editor.
+    const int session = matr->editSession();
+    CellCommand::State before;
+    before.text = session != 0 ? matr->textBeforeEdit() : matr->cell(col, row);
+    before.mirrorText = row == col ? before.text : matr->cell(row, col);
+    const Tgraf::CellValue cell = Tgraf::cellValue(text);
+    if (cell.invalid)
         toolkit::showMessage(t::invalidData);
-    if (!converts)
-        value = -1;
-    if (!graf)
-        return; // the form was closed meanwhile
-    graf->matrix[row][col] = value;
-    if (!graf->directed) {
-        graf->matrix[col][row] = value;
-        matr->setCell(row, col, text);
-    }
-    surface->invalidateSurface();
+    if (!validVertex(row) || !validVertex(col))
+        return; // the form was closed or the graph changed meanwhile
+    before.entries = graf->edgePair(row, col);
+    if (cell.empty && before.text == text)
+        return; // nothing changed
+    push(new CellCommand(*this, row, col, session, before,
+                         cell.empty ? std::nullopt : std::optional<std::int32_t>(cell.value), text));
 }
 
 void Tedit::Button4Click()
@@ -601,10 +681,8 @@ void Tedit::Button4Click()
     // The marker of a vertex still being placed stands where the user sees it.
     endPlacement();
     graf->save(fname);
-    if (grafok_ && row_ >= 1 && row_ <= grafok_->entryCount()) {
-        grafok_->setCell(catalogue::VertexCountCol, row_, QString::number(graf->count));
-        grafok_->setCell(catalogue::EdgeCountCol, row_, QString::number(graf->edgeCount()));
-    }
+    if (catalogue_ && entry_ >= 1 && entry_ <= catalogue_->count())
+        catalogue_->setCounts(entry_, graf->count, graf->edgeCount());
     done(resultOk);
 }
 

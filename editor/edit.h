@@ -5,20 +5,25 @@
 // commands that need a vertex wait until the user presses a marker (a pick).
 #include "drawing/picture.h"
 #include "drawing/szogpont.h"
+#include "editor/draglayer.h"
 #include "graph/ugraf.h"
 #include "toolkit/canvas.h"
 #include "toolkit/stringgrid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSplitter>
+#include <QUndoStack>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
-class CatalogueGrid;
+class Catalogue;
+class QLineEdit;
 
 namespace editor {
 
@@ -59,6 +64,7 @@ public:
     QGroupBox* GroupBox2;
     QGroupBox* GroupBox3;
     QGroupBox* GroupBox4;
+    QGroupBox* undoBox;   // "Visszavonás"
     QPushButton* Button3; // "Új él"
     QPushButton* Button1; // "Új szögpont"
     QPushButton* Button6; // "Él-t"
@@ -68,6 +74,14 @@ public:
     QCheckBox* sg;        // "Segítségek"
     QGroupBox* GroupBox5; // "Kép"
     QPushButton* Button7; // "Kép mentése…"
+    QPushButton* undoButton; // "Visszavon"
+    QPushButton* redoButton; // "Újra"
+
+    // Every change of the graph since the opening, one command each; Ctrl+Z undoes the last,
+    // Ctrl+Y and Ctrl+Shift+Z redo it.
+    QUndoStack* undoStack;
+    QAction* undoAction;
+    QAction* redoAction;
 
     // The edge-length dialog that "Új él" shows for a weighted graph.
     Telh* elh = nullptr;
@@ -82,12 +96,12 @@ public:
     int picked = 0;                                       // vertex pressed last
     int firstpick = 0;                                    // first vertex of an edge command
 
-    // Opens the form for the graph of a catalogue row: loads it, shows the form modally, and
+    // Opens the form for the graph of a catalogue entry: loads it, shows the form modally, and
     // drops the graph and the markers after the form has closed. A graph file that cannot be
     // read is reported by the exception, and the form is not shown.
-    void open(CatalogueGrid& grafok, int row);
+    void open(Catalogue& catalogue, int entry);
     // The steps of the opening before the showing, and the clean-up after it.
-    void prepare(CatalogueGrid& grafok, int row);
+    void prepare(Catalogue& catalogue, int entry);
     void release();
 
     // Handlers.
@@ -105,6 +119,10 @@ public:
     void Button4Click(); // "Ment, Kilép"
     void Button5Click(); // "Nem Ment"
     void matrSetEditText(int col, int row, const QString& text);
+    // "Visszavon" and "Újra", also Ctrl+Z and Ctrl+Y: within an open cell editor they act on its
+    // text; while a command waits for a pick they do nothing.
+    void undoClick();
+    void redoClick();
 
     // Waits until the user presses a marker; the vertex is then in `picked`.
     void pick();
@@ -113,6 +131,18 @@ public:
     void repaintForm();
     // What the drawing surface shows, for a picture of it.
     drawing::GraphScene scene();
+
+    // For the commands, after they changed the graph: markers as many as the vertices, each at
+    // its vertex's position; the grid's size and headers for the vertex count; every cell of the
+    // grid showing its matrix value. A drag in progress ends.
+    void syncMarkers();
+    void syncGridSize();
+    void fillGrid();
+    // Every column of the grid as wide as its texts need.
+    void fitGridColumns();
+    void endDrag();
+    // Makes the change a step of the undo history and carries it out.
+    void push(QUndoCommand* command);
 
     // Closing by the frame is "Nem Ment"; while a command waits for a pick it happens when the
     // command has ended.
@@ -128,16 +158,22 @@ private:
     TSzogPont* createMarker(int k);
     // Ends a placement: the placed marker's centre becomes its vertex's position.
     void endPlacement();
+    // A drag that moved its marker becomes a step of the undo history; the drag goes on from
+    // there.
+    void settleDrag();
     bool validVertex(int v) const { return graf && v >= 1 && v <= graf->count; }
     void setCommandsEnabled(bool enabled);
+    void updateUndoControls();
+    // The cell editor of the grid, when one is open.
+    QLineEdit* openCellEditor() const;
 
-    CatalogueGrid* grafok_ = nullptr; // the catalogue row of the open graph
-    int row_ = 0;
+    Catalogue* catalogue_ = nullptr; // the catalogue entry of the open graph
+    int entry_ = 0;
     bool busy_ = false;           // a command with picks runs
     bool closeRequested_ = false; // the frame was closed while it ran
+    int dragVertex_ = 0;          // the vertex dragged, 0 when none
+    Coord dragFrom_;              // where its drag (or the part of it not yet recorded) began
+    DragLayer dragLayer_;         // what makes the drag steps cheap
 };
-
-// Text to a 32-bit integer: an optional sign and decimal digits, nothing else.
-bool toInt32(const QString& text, std::int32_t& value);
 
 } // namespace editor

@@ -10,10 +10,12 @@
 #include "toolkit/error.h"
 #include "toolkit/files.h"
 #include "toolkit/message.h"
+#include "toolkit/syserror.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace editor {
 
@@ -39,6 +41,7 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
     setFont(toolkit::uiFont(11));
     grafok = new CatalogueGrid(this);
     grafok->setGeometry(16, 16, 489, 561);
+    grafok->setCatalogue(&catalogue);
     auto button = [this](const QString& caption, int top, bool bold) {
         auto* b = new QPushButton(caption, this);
         b->setGeometry(512, top, 57, 22);
@@ -67,22 +70,24 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
+Tmained::~Tmained()
+{
+    grafok->setCatalogue(nullptr); // the grid outlives the catalogue as a child widget
+}
+
 void Tmained::FormCreate()
 {
     toolkit::guard([this] {
-        try {
-            loadlist(*grafok);
-        } catch (const toolkit::Error& error) {
-            // The entries read completely are in the grid. The file itself is kept before the
-            // first rewrite, so that what could not be read is not lost.
-            QString text = error.message();
-            const QFileInfo file(catalogue::fileName);
-            if (file.exists()) {
-                backupName_ = freeBackupName();
-                text += QStringLiteral("\n\n") + t::backupNote.arg(backupName_);
-            }
-            toolkit::showMessage(text);
+        const Catalogue::StartReading reading = catalogue.loadAtStart();
+        QString text = reading.message;
+        // The entries read completely are in the grid. The file itself is kept before the first
+        // rewrite, so that what could not be read is not lost.
+        if (reading.failed && QFileInfo::exists(catalogue::fileName)) {
+            backupName_ = freeBackupName();
+            text += QLatin1Char(' ') + t::backupNote.arg(backupName_);
         }
+        if (!text.isEmpty())
+            toolkit::showMessage(text);
     });
     grafok->selectGridRow(1);
 }
@@ -94,7 +99,7 @@ void Tmained::savelist()
             toolkit::writeFileAtomic(backupName_, toolkit::readFileBytes(catalogue::fileName));
         backupName_.clear();
     }
-    ::savelist(*grafok);
+    catalogue.savelist();
 }
 
 void Tmained::ujbuttClick()
@@ -125,16 +130,16 @@ void Tmained::ujbuttClick()
 
 void Tmained::addEntry(const QString& name, const QString& file, const Tgraf& graf)
 {
-    grafok->addEntry(name, file, graf.count, graf.edgeCount(), graf.directed, graf.weighted);
+    catalogue.append({name, file, graf.count, graf.edgeCount(), graf.directed, graf.weighted});
     // The selection stays where it was; the first entry of an empty catalogue becomes selected.
-    if (grafok->selectedEntry() == 0 && grafok->entryCount() == 1)
+    if (grafok->selectedEntry() == 0 && catalogue.count() == 1)
         grafok->selectGridRow(1);
     savelist();
 }
 
 int Tmained::selectedFileRow()
 {
-    if (grafok->entryCount() == 0) {
+    if (catalogue.count() == 0) {
         toolkit::showMessage(t::emptyCatalogue);
         return 0;
     }
@@ -143,7 +148,7 @@ int Tmained::selectedFileRow()
         toolkit::showMessage(t::noSelection);
         return 0;
     }
-    if (grafok->cell(catalogue::FileCol, row).isEmpty()) {
+    if (catalogue.entry(row).file.isEmpty()) {
         toolkit::showMessage(t::noFileName);
         return 0;
     }
@@ -157,7 +162,7 @@ void Tmained::modbuttClick()
     const int row = selectedFileRow();
     if (row == 0)
         return;
-    edit->open(*grafok, row);
+    edit->open(catalogue, row);
     savelist();
 }
 
@@ -169,20 +174,31 @@ void Tmained::grafokDblClick()
 void Tmained::delbuttClick()
 {
     // The last entry cannot be deleted; with no entry there is nothing to delete.
-    if (grafok->entryCount() <= 1)
+    if (catalogue.count() <= 1)
         return;
     const int row = grafok->selectedEntry();
     if (row == 0)
         return;
-    // Only a graph file of the working folder is deleted; whether that succeeds is not looked at.
-    const QString file = grafok->cell(catalogue::FileCol, row);
-    if (isPlainFileName(file) && file != catalogue::fileName)
-        QFile::remove(file);
-    const int last = grafok->entryCount();
-    for (int r = row; r < last; ++r)
-        grafok->setRowTexts(r, grafok->rowTexts(r + 1));
-    grafok->setRowCountAll(grafok->rowCountAll() - 1);
-    grafok->selectGridRow(std::min(row, grafok->entryCount()));
+    const CatalogueEntry entry = catalogue.entry(row);
+    // Only a graph file of the working folder is deleted, never the catalogue itself.
+    const QFileInfo info(entry.file);
+    const bool deletesFile = isPlainFileName(entry.file) && entry.file != catalogue::fileName &&
+                             (info.isSymLink() || (info.exists() && !info.isDir()));
+    if (!toolkit::askQuestion(deletesFile ? t::askDeleteWithFile.arg(entry.name, entry.file)
+                                          : t::askDelete.arg(entry.name)))
+        return;
+    QString failure;
+    if (deletesFile) {
+        errno = 0;
+        if (!QFile::remove(entry.file)) {
+            const int why = errno;
+            failure = t::fileNotDeleted.arg(entry.file, toolkit::removeFailureText(entry.file, why));
+        }
+    }
+    catalogue.remove(row);
+    grafok->selectGridRow(std::min(row, catalogue.count()));
+    if (!failure.isEmpty())
+        toolkit::showMessage(failure);
     savelist();
 }
 
@@ -200,7 +216,7 @@ EditorWindows::EditorWindows()
 {
     mained->edit = edit.get();
     mained->ujgrf = ujgrf.get();
-    ujgrf->catalogue = mained->grafok;
+    ujgrf->catalogue = &mained->catalogue;
     edit->elh = elh.get();
 }
 

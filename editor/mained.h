@@ -1,8 +1,9 @@
 #pragma once
 // The editor's main window "Gráfok": the catalogue grid and the commands "Új", "Módosít",
-// "Töröl" and "Kilép". Every change of the grid is written to the catalogue file at once.
+// "Töröl" and "Kilép". Every change of the catalogue is written to its file at once.
 #include "graph/catalogue.h"
 #include "graph/ugraf.h"
+#include "graph/cataloguegrid.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -19,7 +20,10 @@ class Telh;
 class Tmained : public QWidget {
 public:
     explicit Tmained(QWidget* parent = nullptr);
+    ~Tmained() override;
 
+    // The catalogue's entries; the grid shows them.
+    Catalogue catalogue;
     CatalogueGrid* grafok;
     QPushButton* ujbutt;
     QPushButton* modbutt;
@@ -38,8 +42,8 @@ public:
     void grafokDblClick();
     void delbuttClick();
     void exitbuttClick();
-    // Writes the catalogue file from the grid. When the catalogue did not read cleanly at
-    // start-up, the file as it was is first kept under the backup name.
+    // Writes the catalogue file: the one place where the editor writes it. When the catalogue
+    // did not read cleanly at start-up, the file as it was is first kept under the backup name.
     void savelist();
     // Appends the entry of a graph written to file, then writes the catalogue.
     void addEntry(const QString& name, const QString& file, const Tgraf& graf);

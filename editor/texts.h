@@ -17,8 +17,15 @@ inline const QString noFileName =
     QStringLiteral("A kiválasztott bejegyzéshez nem tartozik filenév, ezért a gráf nem nyitható meg.");
 // %1: the name under which the unreadable catalogue is kept.
 inline const QString backupNote =
-    QStringLiteral("A beolvasott bejegyzések látszanak. Az eredeti katalógust a program az első mentés "
-                   "előtt „%1” néven megőrzi, így a be nem olvasott bejegyzések sem vesznek el.");
+    QStringLiteral("Az eredeti katalógust a program az első mentés előtt „%1” néven megőrzi, így a be nem "
+                   "olvasott bejegyzések sem vesznek el.");
+// %1: the graph's name, %2: its file.
+inline const QString askDeleteWithFile = QStringLiteral("Biztosan törli a(z) „%1” gráfot és a(z) „%2” fájlt?");
+// %1: the graph's name; its file is not one the editor deletes (not there, or not in the folder).
+inline const QString askDelete = QStringLiteral("Biztosan törli a(z) „%1” gráfot a katalógusból?");
+// %1: the file, %2: why.
+inline const QString fileNotDeleted =
+    QStringLiteral("A gráf kikerült a katalógusból, de a(z) „%1” fájl nem törölhető: %2.");
 inline const QString backupName = QStringLiteral("grafok.txt.bak");
 } // namespace mained
 
@@ -98,6 +105,9 @@ inline const QString groupNew = QStringLiteral("Új");
 inline const QString groupDelete = QStringLiteral("Töröl");
 inline const QString groupExit = QStringLiteral("Kilép");
 inline const QString groupSettings = QStringLiteral("Beállítások");
+inline const QString groupUndo = QStringLiteral("Visszavonás");
+inline const QString undo = QStringLiteral("Visszavon");
+inline const QString redo = QStringLiteral("Újra");
 inline const QString newEdge = QStringLiteral("Új él");
 inline const QString newVertex = QStringLiteral("Új szögpont");
 inline const QString deleteEdge = QStringLiteral("Él-t");

@@ -75,10 +75,8 @@ QString Tujgrf::refusal() const
         return t::notPlain;
     if (file == catalogue::fileName)
         return t::catalogueFile.arg(file);
-    if (catalogue)
-        for (int r = 1; r <= catalogue->entryCount(); ++r)
-            if (catalogue->cell(catalogue::FileCol, r) == file)
-                return t::inCatalogue.arg(file);
+    if (catalogue && catalogue->findFile(file) != 0)
+        return t::inCatalogue.arg(file);
     const QFileInfo info(file);
     if (info.exists() || info.isSymLink())
         return t::exists.arg(file);

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-class CatalogueGrid;
+class Catalogue;
 
 namespace editor {
 
@@ -29,7 +29,7 @@ public:
     QPushButton* Button2;
 
     // The catalogue whose file names a new file name must not repeat.
-    const CatalogueGrid* catalogue = nullptr;
+    const Catalogue* catalogue = nullptr;
 
     void Button1Click();
     void Button2Click();

@@ -1,89 +1,154 @@
 #include "graph/catalogue.h"
 
+#include "toolkit/checked.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"
 
-#include <QAbstractItemView>
+#include <QFileInfo>
 
-CatalogueGrid::CatalogueGrid(QWidget* parent) : toolkit::StringGrid(parent)
+QStringList CatalogueEntry::rowTexts() const
 {
-    setFixedCols(0);
-    setFixedRows(1);
-    setColCount(6);
-    setRowCountAll(2);
-    setDefaultColWidth(80);
-    setDefaultRowHeight(17);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setEditable(false);
-    setTabKeyNavigation(false); // Tab moves on to the next control, as in the other windows
+    return {name,
+            file,
+            QString::number(vertices),
+            QString::number(edges),
+            directed ? catalogue::directedText : catalogue::undirectedText,
+            weighted ? catalogue::weightedText : catalogue::unweightedText};
 }
 
-int CatalogueGrid::selectedEntry() const
+void Catalogue::check(int number) const
 {
-    const int row = topSelectedRow();
-    return row >= 1 && row <= entryCount() ? row : 0;
+    if (number < 1 || number > count())
+        toolkit::indexError(number, 1, count());
 }
 
-void CatalogueGrid::addEntry(const QString& name, const QString& file, int vertices, int edges, bool directed,
-                             bool weighted)
+const CatalogueEntry& Catalogue::entry(int number) const
 {
-    const int row = rowCountAll();
-    setRowCountAll(row + 1);
-    setRowTexts(row, {name, file, QString::number(vertices), QString::number(edges),
-                      directed ? catalogue::directedText : catalogue::undirectedText,
-                      weighted ? catalogue::weightedText : catalogue::unweightedText});
+    check(number);
+    return entries_[std::size_t(number - 1)];
 }
 
-void loadlist(CatalogueGrid& grafok, const QString& fileName)
+int Catalogue::findFile(const QString& file) const
 {
-    grafok.setRowTexts(0, catalogue::headerTexts);
-    grafok.setRowCountAll(1);
-    toolkit::ByteReader in(toolkit::readFileBytes(fileName), fileName);
-    const std::int32_t n = in.readInt();
-    if (n > catalogue::maxEntries)
-        throw toolkit::Error(QStringLiteral("A(z) „%1” katalógus első sora %2 bejegyzést ír; legfeljebb %3 "
-                                            "bejegyzés lehet benne.")
-                                 .arg(fileName)
-                                 .arg(n)
-                                 .arg(catalogue::maxEntries));
-    in.skipLine();
-    for (std::int32_t k = 0; k < n; ++k) {
-        const QString name = toolkit::fromCp1250(in.readLineText(catalogue::maxNameLength));
-        in.skipLine();
-        const QString file = toolkit::fromCp1250(in.readLineText(catalogue::maxNameLength));
-        in.skipLine();
-        const std::int32_t vertices = in.readInt();
-        in.skipLine();
-        const std::int32_t edges = in.readInt();
-        in.skipLine();
-        const std::int32_t directed = in.readInt();
-        in.skipLine();
-        const std::int32_t weighted = in.readInt();
-        in.skipLine();
-        grafok.addEntry(name, file, vertices, edges, directed == 1, weighted == 1);
+    for (int k = 1; k <= count(); ++k)
+        if (entries_[std::size_t(k - 1)].file == file)
+            return k;
+    return 0;
+}
+
+QString Catalogue::loadlist(const QString& fileName)
+{
+    entries_.clear();
+    QString note;
+    try {
+        note = read(fileName);
+    } catch (...) {
+        emit reset(); // the watchers see the entries read before the error
+        throw;
+    }
+    emit reset();
+    return note;
+}
+
+Catalogue::StartReading Catalogue::loadAtStart(const QString& fileName)
+{
+    try {
+        return {loadlist(fileName), false};
+    } catch (const toolkit::Error& error) {
+        QString text = error.message();
+        // A file that is there but did not read: what the grid shows of it.
+        if (QFileInfo::exists(fileName)) {
+            text += QStringLiteral("\n\n");
+            text += count() == 0
+                        ? QStringLiteral("A hiba előtt egyetlen bejegyzés sem olvasható be, ezért a táblázat üres.")
+                        : QStringLiteral("A táblázat a hiba előtt hiánytalanul beolvasott %1 bejegyzést mutatja.")
+                              .arg(count());
+        }
+        return {text, true};
     }
 }
 
-QByteArray catalogueBytes(const CatalogueGrid& grafok)
+QString Catalogue::read(const QString& fileName)
+{
+    toolkit::ByteReader in(toolkit::readFileBytes(fileName), fileName);
+    const std::int32_t promised = in.readInt();
+    in.skipLine();
+    // Reading stops where the file ends: a first line larger than the entries present adds no
+    // entry that is not there.
+    while (count() < promised && !in.restIsBlank()) {
+        CatalogueEntry e;
+        e.name = toolkit::fromCp1250(in.readLineText(catalogue::maxNameLength));
+        in.skipLine();
+        e.file = toolkit::fromCp1250(in.readLineText(catalogue::maxNameLength));
+        in.skipLine();
+        e.vertices = in.readInt();
+        in.skipLine();
+        e.edges = in.readInt();
+        in.skipLine();
+        e.directed = in.readInt() == 1;
+        in.skipLine();
+        e.weighted = in.readInt() == 1;
+        in.skipLine();
+        entries_.push_back(std::move(e));
+    }
+    if (count() >= promised)
+        return {};
+    if (count() == 0)
+        return QStringLiteral("A(z) „%1” katalógus első sora %2 bejegyzést ígér, de egy sem található meg "
+                              "benne; a táblázat üres.")
+            .arg(fileName)
+            .arg(promised);
+    return QStringLiteral("A(z) „%1” katalógus első sora %2 bejegyzést ígér, de csak %3 található meg benne; "
+                          "a táblázat a megtalált %3 bejegyzést mutatja.")
+        .arg(fileName)
+        .arg(promised)
+        .arg(count());
+}
+
+QByteArray Catalogue::toBytes() const
 {
     QByteArray out;
     auto line = [&out](const QByteArray& text) {
         out += text;
         out += "\r\n";
     };
-    line(QByteArray::number(grafok.entryCount()));
-    for (int r = 1; r <= grafok.entryCount(); ++r) {
-        for (int c = catalogue::NameCol; c <= catalogue::EdgeCountCol; ++c)
-            line(toolkit::toCp1250(grafok.cell(c, r)));
-        line(grafok.cell(catalogue::DirectedCol, r) == catalogue::directedText ? "1" : "0");
-        line(grafok.cell(catalogue::WeightedCol, r) == catalogue::weightedText ? "1" : "0");
+    line(QByteArray::number(count()));
+    for (const CatalogueEntry& e : entries_) {
+        line(toolkit::toCp1250(e.name));
+        line(toolkit::toCp1250(e.file));
+        line(QByteArray::number(e.vertices));
+        line(QByteArray::number(e.edges));
+        line(e.directed ? "1" : "0");
+        line(e.weighted ? "1" : "0");
     }
     return out;
 }
 
-void savelist(const CatalogueGrid& grafok, const QString& fileName)
+void Catalogue::savelist(const QString& fileName) const
 {
-    toolkit::writeFileAtomic(fileName, catalogueBytes(grafok));
+    toolkit::writeFileAtomic(fileName, toBytes());
+}
+
+int Catalogue::append(const CatalogueEntry& entry)
+{
+    entries_.push_back(entry);
+    emit inserted(count());
+    return count();
+}
+
+void Catalogue::remove(int number)
+{
+    check(number);
+    entries_.erase(entries_.begin() + (number - 1));
+    emit removed(number);
+}
+
+void Catalogue::setCounts(int number, int vertices, int edges)
+{
+    check(number);
+    CatalogueEntry& e = entries_[std::size_t(number - 1)];
+    e.vertices = vertices;
+    e.edges = edges;
+    emit changed(number);
 }

@@ -1,20 +1,20 @@
 #pragma once
-// The catalogue "grafok.txt" and the catalogue grid `grafok` that both main windows show. While a
-// program runs the grid's rows are the catalogue entries: row 0 is the header, rows 1..N the
-// entries, columns name, file, vertex count, edge count, direction and weighting.
-#include "toolkit/stringgrid.h"
-
+// The catalogue "grafok.txt": the list of graphs the system knows, each with its name, the name
+// of its graph file, its vertex and edge counts and whether it is directed and weighted. While a
+// program runs the list lives here; the catalogue grid only shows it, and every change of the
+// list goes through this class, which tells its watchers by signals.
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace catalogue {
 
 inline const QString fileName = QStringLiteral("grafok.txt");
 inline constexpr int maxNameLength = 20; // the reader keeps at most this many characters
-inline constexpr int maxEntries = 10000;  // a larger first line is refused as malformed
 
-// The header row that loadlist puts into row 0, columns 0 to 5.
+// The header row of the grid, columns 0 to 5.
 inline const QStringList headerTexts = {QStringLiteral("Név"),          QStringLiteral("File"),
                                         QStringLiteral("SzögpontSzám"), QStringLiteral("Élszám"),
                                         QStringLiteral("Irányítás"),    QStringLiteral("Súlyzottság")};
@@ -27,28 +27,67 @@ enum Column { NameCol = 0, FileCol = 1, VertexCountCol = 2, EdgeCountCol = 3, Di
 
 } // namespace catalogue
 
-// The catalogue grid with its fixed settings: 6 columns of 80 pixels, rows of 17, one fixed
-// row, whole-row range selection, no editing; created with the header row and one blank row.
-class CatalogueGrid : public toolkit::StringGrid {
-public:
-    explicit CatalogueGrid(QWidget* parent = nullptr);
+struct CatalogueEntry {
+    QString name;
+    QString file;
+    int vertices = 0;
+    int edges = 0;
+    bool directed = false;
+    bool weighted = false;
 
-    // Number of entry rows.
-    int entryCount() const { return rowCountAll() - 1; }
-    // The selected entry (top row of the selection), or 0 when there is none.
-    int selectedEntry() const;
-    // Appends an entry row.
-    void addEntry(const QString& name, const QString& file, int vertices, int edges, bool directed,
-                  bool weighted);
+    bool operator==(const CatalogueEntry&) const = default;
+    // The six texts of the entry's grid row.
+    QStringList rowTexts() const;
 };
 
-// Fills the grid from the catalogue file. On a failure the grid keeps the entries read completely
-// before it (never a blank or half-filled row) and the error (toolkit::Error) is thrown.
-void loadlist(CatalogueGrid& grafok, const QString& fileName = catalogue::fileName);
+class Catalogue : public QObject {
+    Q_OBJECT
 
-// The catalogue file's bytes for the grid as it stands; throws toolkit::Error when a text
-// cannot be written in the file's code page.
-QByteArray catalogueBytes(const CatalogueGrid& grafok);
+public:
+    explicit Catalogue(QObject* parent = nullptr) : QObject(parent) {}
 
-// Writes the catalogue file whole, or leaves the old one as it was and throws toolkit::Error.
-void savelist(const CatalogueGrid& grafok, const QString& fileName = catalogue::fileName);
+    // Entries are numbered 1..count() in file order: the numbers of their grid rows.
+    int count() const { return int(entries_.size()); }
+    const CatalogueEntry& entry(int number) const;
+    const std::vector<CatalogueEntry>& entries() const { return entries_; }
+    // The number of the first entry whose file name is the given one, or 0.
+    int findFile(const QString& file) const;
+
+    // Reads the catalogue file in place of the entries held. A first line that promises more
+    // entries than the file holds gives the entries present and a note for the user, returned;
+    // a clean file returns an empty text. On a failure the entries read completely before it are
+    // kept and the error (toolkit::Error) is thrown.
+    QString loadlist(const QString& fileName = catalogue::fileName);
+    // loadlist as a main window runs it at its start: the entries that can be read are kept, and
+    // what the user is to be told comes back: nothing for a clean file, the note, or the error's
+    // message followed by what the grid shows.
+    struct StartReading {
+        QString message;
+        bool failed = false;
+    };
+    StartReading loadAtStart(const QString& fileName = catalogue::fileName);
+    // The catalogue file's bytes; throws toolkit::Error when a text cannot be written in the
+    // file's code page.
+    QByteArray toBytes() const;
+    // Writes the catalogue file whole, or leaves the old one as it was and throws toolkit::Error.
+    void savelist(const QString& fileName = catalogue::fileName) const;
+
+    // Adds an entry at the end; returns its number.
+    int append(const CatalogueEntry& entry);
+    void remove(int number);
+    // The counts of an entry, after its graph was saved.
+    void setCounts(int number, int vertices, int edges);
+
+signals:
+    // Every entry may have changed (after reading the file).
+    void reset();
+    void inserted(int number);
+    void removed(int number);
+    void changed(int number);
+
+private:
+    void check(int number) const;
+    QString read(const QString& fileName);
+
+    std::vector<CatalogueEntry> entries_;
+};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 namespace toolkit {
 
@@ -109,18 +110,48 @@ std::int64_t floorDiv(__int128 a, std::int64_t b, std::int64_t& rem)
     return std::int64_t(q);
 }
 
+// Writes pixels: plainly, or with the order numbers of ordered drawing. `at` is a pixel's
+// position in 32-bit words from the image's first pixel.
+struct PlainWrite {
+    std::uint32_t* pixels;
+    std::uint32_t value;
+    void operator()(qsizetype at) const { pixels[at] = value; }
+};
+struct RecordWrite {
+    std::uint32_t* pixels;
+    std::uint32_t value;
+    std::uint32_t* orders;
+    std::uint32_t order;
+    void operator()(qsizetype at) const
+    {
+        pixels[at] = value;
+        orders[at] = order;
+    }
+};
+struct TestWrite {
+    std::uint32_t* pixels;
+    std::uint32_t value;
+    const std::uint32_t* orders;
+    std::uint32_t order;
+    void operator()(qsizetype at) const
+    {
+        if (order >= orders[at])
+            pixels[at] = value;
+    }
+};
+
 // The pixels of a visible stretch of a line: step i is at i along the major axis and at
 // acc >> 32 along the minor one, acc growing by the slope.
-template <bool XMajor>
-void setLinePixels(std::uint32_t* first, std::int64_t acc, std::int64_t slope, std::int64_t n, std::int64_t stride,
-                   std::uint32_t pixel)
+template <bool XMajor, class Write>
+void setLinePixels(const Write& write, std::int64_t first, std::int64_t acc, std::int64_t slope, std::int64_t n,
+                   std::int64_t stride)
 {
     if constexpr (XMajor) {
         for (std::int64_t i = 0; i < n; ++i, acc += slope)
-            first[i + (acc >> 32) * stride] = pixel;
+            write(first + i + (acc >> 32) * stride);
     } else {
         for (std::int64_t i = 0, row = 0; i < n; ++i, acc += slope, row += stride)
-            first[row + (acc >> 32)] = pixel;
+            write(first + row + (acc >> 32));
     }
 }
 
@@ -128,15 +159,16 @@ void setLinePixels(std::uint32_t* first, std::int64_t acc, std::int64_t slope, s
 // every coordinate gets one pixel; the minor coordinate is the exact one rounded half up. The
 // line is walked from its lower major coordinate, so a line drawn in either direction sets the
 // same pixels. Only the part within the image is walked.
-void plotLinePixels(QImage& image, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                    std::uint32_t pixel)
+template <class Write>
+void plotLinePixels(const QImage& image, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                    const Write& write)
 {
     const std::int64_t w = image.width();
     const std::int64_t h = image.height();
     if (w <= 0 || h <= 0)
         return;
-    uchar* bits = image.bits();
     const qsizetype bpl = image.bytesPerLine();
+    const std::int64_t stride = bpl / qsizetype(sizeof(std::uint32_t));
     const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
     // Walk along the major axis u, the minor one being v.
     std::int64_t u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
@@ -155,7 +187,7 @@ void plotLinePixels(QImage& image, std::int64_t x1, std::int64_t y1, std::int64_
         return;
     if (du == 0) { // a single point
         if (v1 >= 0 && v1 < vLimit)
-            reinterpret_cast<std::uint32_t*>(bits + (xMajor ? v1 : u1) * bpl)[xMajor ? u1 : v1] = pixel;
+            write((xMajor ? v1 : u1) * stride + (xMajor ? u1 : v1));
         return;
     }
     // The minor coordinate at the first visible step, v1 + floor((2 (us - u1) dv + du) / (2 du)),
@@ -195,25 +227,47 @@ void plotLinePixels(QImage& image, std::int64_t x1, std::int64_t y1, std::int64_
         --hi;
     if (lo > hi)
         return;
-    const std::int64_t stride = bpl / qsizetype(sizeof(std::uint32_t));
     const std::int64_t majorStep = xMajor ? 1 : stride;
     const std::int64_t minorStep = xMajor ? stride : 1;
-    std::uint32_t* const pixels = reinterpret_cast<std::uint32_t*>(bits);
     // Start at the first visible pixel, keeping only the fraction of the accumulator.
     std::int64_t acc = acc0 + lo * slope;
     const std::int64_t first = (us + lo) * majorStep + (vStart + (acc >> 32)) * minorStep;
     acc &= one - 1;
     if (xMajor)
-        setLinePixels<true>(pixels + first, acc, slope, hi - lo + 1, stride, pixel);
+        setLinePixels<true>(write, first, acc, slope, hi - lo + 1, stride);
     else
-        setLinePixels<false>(pixels + first, acc, slope, hi - lo + 1, stride, pixel);
+        setLinePixels<false>(write, first, acc, slope, hi - lo + 1, stride);
 }
 
 } // namespace
 
+template <class F>
+void ImageCanvas::withWriter(Color color, F&& f)
+{
+    auto* pixels = reinterpret_cast<std::uint32_t*>(image_.bits());
+    const std::uint32_t value = argb(color);
+    switch (orderMode_) {
+    case OrderMode::Record:
+        f(RecordWrite{pixels, value, orders_, order_});
+        break;
+    case OrderMode::Test:
+        f(TestWrite{pixels, value, orders_, order_});
+        break;
+    case OrderMode::Off:
+        f(PlainWrite{pixels, value});
+        break;
+    }
+}
+
 void ImageCanvas::plotLine(int x1, int y1, int x2, int y2, Color color)
 {
-    plotLinePixels(image_, x1, y1, x2, y2, argb(color));
+    withWriter(color, [&](const auto& write) { plotLinePixels(image_, x1, y1, x2, y2, write); });
+}
+
+void ImageCanvas::setOrdering(OrderMode mode, std::uint32_t* orders)
+{
+    orderMode_ = orders ? mode : OrderMode::Off;
+    orders_ = orders;
 }
 
 void ImageCanvas::drawLine(int x1, int y1, int x2, int y2)
@@ -301,15 +355,13 @@ void ImageCanvas::drawText(int x, int y, const QString& text)
     const std::int64_t h = image_.height();
     if (w <= 0 || h <= 0)
         return;
-    uchar* bits = image_.bits();
-    const qsizetype bpl = image_.bytesPerLine();
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
     const bool inside = std::int64_t(x) + std::min(0, mask.bounds.left()) >= 0 &&
                         std::int64_t(y) + std::min(0, mask.bounds.top()) >= 0 &&
                         std::int64_t(x) + std::max(mask.width, mask.bounds.right() + 1) <= w &&
                         std::int64_t(y) + std::max(height_, mask.bounds.bottom() + 1) <= h;
     if (inside) {
         // The usual case, a text wholly within the image: its pixels by their offsets.
-        const qsizetype stride = bpl / qsizetype(sizeof(std::uint32_t));
         if (mask.stride != stride) {
             mask.offsets.clear();
             for (const Run& run : mask.runs)
@@ -317,34 +369,44 @@ void ImageCanvas::drawText(int x, int y, const QString& text)
                     mask.offsets.push_back(std::int32_t(run.y * stride + run.x + i));
             mask.stride = stride;
         }
-        std::uint32_t* corner = reinterpret_cast<std::uint32_t*>(bits + qsizetype(y) * bpl) + x;
+        const qsizetype corner = qsizetype(y) * stride + x;
         if (brushStyle() == BrushStyle::Solid) {
-            const std::uint32_t box = argb(brushColor());
-            for (int r = 0; r < height_; ++r)
-                std::fill_n(corner + qsizetype(r) * stride, mask.width, box);
+            withWriter(brushColor(), [&](const auto& write) {
+                using Write = std::decay_t<decltype(write)>;
+                for (int r = 0; r < height_; ++r) {
+                    const qsizetype row = corner + qsizetype(r) * stride;
+                    if constexpr (std::is_same_v<Write, PlainWrite>)
+                        std::fill_n(write.pixels + row, mask.width, write.value);
+                    else
+                        for (int i = 0; i < mask.width; ++i)
+                            write(row + i);
+                }
+            });
         }
-        const std::uint32_t ink = argb(fontColor());
-        for (const std::int32_t offset : mask.offsets)
-            corner[offset] = ink;
+        withWriter(fontColor(), [&](const auto& write) {
+            for (const std::int32_t offset : mask.offsets)
+                write(corner + offset);
+        });
         return;
     }
-    auto fill = [&](std::int64_t row, std::int64_t from, std::int64_t to, std::uint32_t pixel) {
+    auto fill = [&](const auto& write, std::int64_t row, std::int64_t from, std::int64_t to) {
         if (row < 0 || row >= h)
             return;
         from = std::max<std::int64_t>(from, 0);
         to = std::min<std::int64_t>(to, w);
-        auto* line = reinterpret_cast<std::uint32_t*>(bits + row * bpl);
         for (std::int64_t i = from; i < to; ++i)
-            line[i] = pixel;
+            write(row * stride + i);
     };
     if (brushStyle() == BrushStyle::Solid) {
-        const std::uint32_t box = argb(brushColor());
-        for (int r = 0; r < height_; ++r)
-            fill(std::int64_t(y) + r, x, std::int64_t(x) + mask.width, box);
+        withWriter(brushColor(), [&](const auto& write) {
+            for (int r = 0; r < height_; ++r)
+                fill(write, std::int64_t(y) + r, x, std::int64_t(x) + mask.width);
+        });
     }
-    const std::uint32_t ink = argb(fontColor());
-    for (const Run& run : mask.runs)
-        fill(std::int64_t(y) + run.y, std::int64_t(x) + run.x, std::int64_t(x) + run.x + run.length, ink);
+    withWriter(fontColor(), [&](const auto& write) {
+        for (const Run& run : mask.runs)
+            fill(write, std::int64_t(y) + run.y, std::int64_t(x) + run.x, std::int64_t(x) + run.x + run.length);
+    });
 }
 
 PainterCanvas::PainterCanvas(QPainter& painter, const QFont& font) : painter_(painter), font_(font)
@@ -443,6 +505,7 @@ void CanvasWidget::repaintSurface()
         image_ = QImage(wanted, QImage::Format_RGB32);
     }
     dirty_ = false;
+    ++redraws_;
     canvas_->clear(background_);
     paintSurface(*canvas_);
     update();
@@ -462,6 +525,13 @@ QImage CanvasWidget::picture()
 }
 
 const QImage& CanvasWidget::drawing()
+{
+    ensureSurface();
+    canvas_->flush();
+    return image_;
+}
+
+QImage& CanvasWidget::drawingToChange()
 {
     ensureSurface();
     canvas_->flush();

@@ -85,6 +85,15 @@ public:
 
     bool linesAlikeBothWays() const override { return direct(); }
 
+    // Ordered drawing, on 32-bit images: `orders` holds one number per pixel, laid out as the
+    // image's pixels (bytesPerLine / 4 to a row). With Record every pixel drawn takes the order
+    // set; with Test a pixel is drawn only where the order set is at least the one held there,
+    // which stays as it is. So what a drawing in a given order would show can be put together
+    // from parts drawn at different times.
+    enum class OrderMode { Off, Record, Test };
+    void setOrdering(OrderMode mode, std::uint32_t* orders);
+    void setOrder(std::uint32_t order) { order_ = order; }
+
     // Finishes pending drawing; the image may then be read or replaced.
     void flush();
     // Fills the whole image with a colour.
@@ -110,6 +119,9 @@ private:
 
     QPainter& painter();
     bool direct() const;
+    // Calls f with the pixel writer of the ordering in force, for a colour.
+    template <class F>
+    void withWriter(Color color, F&& f);
     TextMask& textMask(const QString& text);
     void plotLine(int x1, int y1, int x2, int y2, Color color);
 
@@ -119,6 +131,9 @@ private:
     int ascent_ = 0;
     int height_ = 0;
     Color painterPen_ = 0xFFFFFFFFu; // none set yet
+    OrderMode orderMode_ = OrderMode::Off;
+    std::uint32_t* orders_ = nullptr;
+    std::uint32_t order_ = 0;
     // Open addressing by the text's characters; emptied when half full.
     struct CachedText {
         QString text;
@@ -231,6 +246,12 @@ public:
     QImage picture();
     // The drawing alone, without child widgets.
     const QImage& drawing();
+    // The drawing, for a host that puts pixels into it itself (brought up to date first); call
+    // update() afterwards.
+    QImage& drawingToChange();
+    // Counts the redraws from the background: a host that keeps something derived from the
+    // drawing knows by it that the drawing was made anew.
+    quint64 redraws() const { return redraws_; }
 
 protected:
     virtual void paintSurface(Canvas& canvas);
@@ -244,6 +265,7 @@ private:
     Color background_ = 0xC0C0C0;
     bool dirty_ = true;
     bool ownFont_ = false;
+    quint64 redraws_ = 0;
     std::function<void(Canvas&)> paintRoutine_;
 };
 

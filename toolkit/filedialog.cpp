@@ -1,10 +1,10 @@
 #include "toolkit/filedialog.h"
 
+#include "toolkit/message.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
 
 namespace toolkit {
@@ -14,12 +14,6 @@ namespace {
 FileDialogHook& fileDialogHook()
 {
     static FileDialogHook hook;
-    return hook;
-}
-
-QuestionHook& questionHook()
-{
-    static QuestionHook hook;
     return hook;
 }
 
@@ -87,7 +81,7 @@ FileChoice chooseSaveFile(QWidget* parent, const QString& caption, const QString
         return {};
     const QFileInfo target(choice.fileName);
     if ((target.exists() || target.isSymLink()) &&
-        !askYesNo(QStringLiteral("A(z) „%1” fájl már létezik. Felülírja?").arg(choice.fileName)))
+        !askQuestion(QStringLiteral("A(z) „%1” fájl már létezik. Felülírja?").arg(choice.fileName)))
         return {};
     return choice;
 }
@@ -96,29 +90,6 @@ FileDialogHook setFileDialogHook(FileDialogHook hook)
 {
     FileDialogHook previous = std::move(fileDialogHook());
     fileDialogHook() = std::move(hook);
-    return previous;
-}
-
-bool askYesNo(const QString& text)
-{
-    if (questionHook()) {
-        QuestionHook hook = questionHook();
-        return hook(text);
-    }
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
-                    activeParent(nullptr));
-    QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
-}
-
-QuestionHook setQuestionHook(QuestionHook hook)
-{
-    QuestionHook previous = std::move(questionHook());
-    questionHook() = std::move(hook);
     return previous;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The file dialogs for opening and saving, with Hungarian texts, and a question box with "Igen"
-// and "Nem". Tests install hooks that answer in place of the dialogs.
+// The file dialogs for opening and saving, with Hungarian texts. Tests install a hook that
+// answers in place of the dialogs.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,7 +19,7 @@ struct FileChoice {
 
 // Asks for a file. Filters are in Qt's form ("PNG-kép (*.png)"). A name typed without an
 // extension gets the first extension of the chosen filter. Saving does not ask about an existing
-// file: the caller does, with askYesNo.
+// file: the caller does (chooseSaveFile below asks).
 FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& caption, const QStringList& filters,
                       const QString& suggestedName = {});
 
@@ -33,9 +33,5 @@ using FileDialogHook = std::function<FileChoice(FileDialogMode, const QString& c
 // Installs hook (or removes it with an empty one); returns the previous hook.
 FileDialogHook setFileDialogHook(FileDialogHook hook);
 
-// A modal question; true for "Igen".
-bool askYesNo(const QString& text);
-using QuestionHook = std::function<bool(const QString&)>;
-QuestionHook setQuestionHook(QuestionHook hook);
 
 } // namespace toolkit

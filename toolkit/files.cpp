@@ -140,6 +140,14 @@ std::int32_t ByteReader::readInt()
     return value;
 }
 
+bool ByteReader::restIsBlank() const
+{
+    for (qsizetype i = pos_; i < bytes_.size(); ++i)
+        if (static_cast<unsigned char>(bytes_[i]) > 32)
+            return false;
+    return true;
+}
+
 void ByteReader::skipLine()
 {
     while (pos_ < bytes_.size()) {

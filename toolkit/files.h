@@ -40,6 +40,8 @@ public:
     // At most maxBytes bytes of the line are kept; the reader stays on that line (call skipLine).
     QByteArray readLineText(int maxBytes);
     bool atEnd() const { return pos_ >= bytes_.size(); }
+    // Whether no byte above code 32 is left: nothing more can be read but blanks and line ends.
+    bool restIsBlank() const;
     // 1-based number of the line the cursor is on, for messages.
     int lineNumber() const { return line_; }
 

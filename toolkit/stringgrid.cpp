@@ -6,11 +6,15 @@
 #include <QLineEdit>
 #include <QEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace toolkit {
 
 namespace {
+
+constexpr const char* sessionProperty = "editSession";
 
 // The cell editor reports every change of its text to the grid.
 class EditDelegate : public QStyledItemDelegate {
@@ -23,18 +27,26 @@ public:
         editor->setFrame(false);
         const int col = index.column() + grid_->fixedCols();
         const int row = index.row() + grid_->fixedRows();
-        QObject::connect(editor, &QLineEdit::textEdited, grid_,
-                         [grid = grid_, col, row](const QString& text) { grid->cellEdited(col, row, text); });
+        const int session = grid_->nextEditSession();
+        editor->setProperty(sessionProperty, session);
+        QObject::connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_, col, row, session](const QString& text) {
+            grid->cellEdited(col, row, text, session);
+        });
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+        // The cell takes the editor's text at every change; giving the same text back would
+        // move the cursor to the end and clear the editor's own undo.
+        auto* line = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (line->text() != text)
+            line->setText(text);
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         grid_->cellEdited(index.column() + grid_->fixedCols(), index.row() + grid_->fixedRows(),
-                          static_cast<QLineEdit*>(editor)->text());
+                          static_cast<QLineEdit*>(editor)->text(), editor->property(sessionProperty).toInt());
     }
 
 private:
@@ -158,6 +170,35 @@ void StringGrid::setCell(int col, int row, const QString& text)
     QTableWidgetItem* it = itemAt(col, row, true);
     if (it->text() != text)
         it->setText(text);
+    if (growToFit_ && col >= fixedCols_) {
+        const int wanted = widthForText(text);
+        if (wanted > colWidth(col))
+            setColWidth(col, wanted);
+    }
+}
+
+int StringGrid::widthForText(const QString& text) const
+{
+    // The item's text margin on both sides, and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+}
+
+void StringGrid::fitColumnToTexts(int col)
+{
+    if (col < fixedCols_ || col >= colCount())
+        return;
+    int wanted = horizontalHeader()->defaultSectionSize();
+    for (int row = 0; row < rowCountAll(); ++row)
+        wanted = std::max(wanted, widthForText(cell(col, row)));
+    setColWidth(col, wanted);
+}
+
+void StringGrid::resetColumnWidths()
+{
+    const int w = horizontalHeader()->defaultSectionSize();
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, w);
 }
 
 QStringList StringGrid::rowTexts(int row) const
@@ -254,10 +295,11 @@ public:
 };
 } // namespace
 
-void StringGrid::cellEdited(int col, int row, const QString& text)
+void StringGrid::cellEdited(int col, int row, const QString& text, int session)
 {
     if (col >= colCount() || row >= rowCountAll())
         return; // the grid shrank while the editor was open
+    const QString before = cell(col, row);
     setCell(col, row, text);
     if (!editTextHandler_)
         return;
@@ -266,7 +308,11 @@ void StringGrid::cellEdited(int col, int row, const QString& text)
     KeepEditorOpen keeper;
     if (editor)
         editor->installEventFilter(&keeper);
+    const int outerSession = std::exchange(reportSession_, session);
+    QString outerBefore = std::exchange(reportBefore_, session != 0 ? before : QString());
     guard([&] { editTextHandler_(col, row, text); });
+    reportSession_ = outerSession;
+    reportBefore_ = std::move(outerBefore);
     if (editor)
         editor->removeEventFilter(&keeper);
 }

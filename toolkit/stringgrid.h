@@ -47,8 +47,26 @@ public:
     {
         editTextHandler_ = std::move(handler);
     }
-    // Called by the cell editor; public for the item delegate.
-    void cellEdited(int col, int row, const QString& text);
+    // Called by the cell editor (session: the editor's number, see editSession); public for the
+    // item delegate.
+    void cellEdited(int col, int row, const QString& text, int session = 0);
+    // While the edit handler runs for a change made in a cell editor: the number of that editor
+    // (each editor opened gets the next one, from 1 on) and the cell's text before the change.
+    // Outside such a call, 0 and an empty text.
+    int editSession() const { return reportSession_; }
+    const QString& textBeforeEdit() const { return reportBefore_; }
+    // Numbers the next cell editor; for the item delegate.
+    int nextEditSession() { return ++sessions_; }
+
+    // Whether a column widens to show every text set into its cells whole (it never narrows by
+    // itself); off by default.
+    void setColumnsGrowToFit(bool grow) { growToFit_ = grow; }
+    // Every non-fixed column back to the default width.
+    void resetColumnWidths();
+    // A non-fixed column as wide as its widest text needs, and not below the default width.
+    void fitColumnToTexts(int col);
+    // The width a column needs for the text of a cell to show whole.
+    int widthForText(const QString& text) const;
 
 private:
     QTableWidgetItem* itemAt(int col, int row, bool create);
@@ -59,6 +77,10 @@ private:
     QString corner_;
     int cornerWidth_ = 64;
     std::function<void(int, int, const QString&)> editTextHandler_;
+    int sessions_ = 0;
+    int reportSession_ = 0;
+    QString reportBefore_;
+    bool growToFit_ = false;
 };
 
 } // namespace toolkit

@@ -92,4 +92,16 @@ QString writeFailureText(const QString& fileName, int errorNumber)
     return QStringLiteral("a fájl nem írható");
 }
 
+QString removeFailureText(const QString& fileName, int errorNumber)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists() && !info.isSymLink())
+        return QStringLiteral("a fájl nem létezik");
+    if (info.isDir())
+        return systemErrorText(EISDIR);
+    if (knownNumber(errorNumber))
+        return systemErrorText(errorNumber);
+    return QStringLiteral("a rendszer nem engedte törölni");
+}
+
 } // namespace toolkit

@@ -17,4 +17,7 @@ QString readFailureText(const QString& fileName, int errorNumber);
 // permission, full disk, too large).
 QString writeFailureText(const QString& fileName, int errorNumber);
 
+// Why a file could not be deleted.
+QString removeFailureText(const QString& fileName, int errorNumber);
+
 } // namespace toolkit

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <charconv>
 
 namespace toolkit {
 
@@ -40,6 +41,24 @@ QString cutForMessage(const QString& text, int maxChars)
     if (text.size() <= maxChars)
         return text;
     return text.left(maxChars) + QChar(0x2026);
+}
+
+bool toInt32(const QString& text, std::int32_t& value)
+{
+    const QByteArray bytes = text.toLatin1();
+    if (text.isEmpty() || bytes.size() != text.size())
+        return false;
+    const char* first = bytes.constData();
+    const char* last = first + bytes.size();
+    if (*first == '+') {
+        ++first;
+        if (first != last && *first == '-')
+            return false;
+    }
+    if (first == last)
+        return false;
+    const auto result = std::from_chars(first, last, value);
+    return result.ec == std::errc() && result.ptr == last;
 }
 
 } // namespace toolkit

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstdint>
 
 namespace toolkit {
 
@@ -14,5 +15,8 @@ bool fitsCp1250(const QString& text);
 // A text as a message quotes it: whole when it is short, otherwise its first maxChars characters
 // followed by "…", so that a huge word from a file never makes a huge message.
 QString cutForMessage(const QString& text, int maxChars = 20);
+
+// Text to a 32-bit integer: an optional sign and decimal digits, nothing else.
+bool toInt32(const QString& text, std::int32_t& value);
 
 } // namespace toolkit

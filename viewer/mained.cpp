@@ -3,6 +3,7 @@
 #include "toolkit/error.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
+#include "toolkit/message.h"
 #include "viewer/form2.h"
 #include "viewer/szel.h"
 
@@ -30,6 +31,7 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
     setWindowTitle(texts::caption);
     grafok = new CatalogueGrid(this);
     grafok->setGeometry(16, 16, 489, 561);
+    grafok->setCatalogue(&catalogue);
     Label1 = new QLabel(texts::algorithms, this);
     Label1->setGeometry(512, 16, 80, 13);
     auto button = [this](const QString& caption, int top, bool enabled) {
@@ -62,20 +64,29 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
+Tmained::~Tmained()
+{
+    grafok->setCatalogue(nullptr); // the grid outlives the catalogue as a child widget
+}
+
 void Tmained::FormCreate()
 {
-    toolkit::guard([this] { loadlist(*grafok); });
+    toolkit::guard([this] {
+        const QString message = catalogue.loadAtStart().message;
+        if (!message.isEmpty())
+            toolkit::showMessage(message);
+    });
     grafok->selectGridRow(1);
 }
 
 QString Tmained::selectedFile() const
 {
-    if (grafok->entryCount() <= 0)
+    if (catalogue.count() <= 0)
         throw toolkit::Error(texts::noEntry);
     const int row = grafok->selectedEntry();
     if (row <= 0)
         throw toolkit::Error(texts::noSelection);
-    const QString file = grafok->cell(catalogue::FileCol, row);
+    const QString file = catalogue.entry(row).file;
     if (file.isEmpty())
         throw toolkit::Error(texts::noFileName);
     return file;

@@ -2,6 +2,7 @@
 // The viewer's main window "Gráfok": the catalogue grid and the buttons that open the
 // walkthroughs on the selected graph: the two traversals and the two shortest-path algorithms.
 #include "graph/catalogue.h"
+#include "graph/cataloguegrid.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +22,10 @@ class WalkFrame;
 class Tmained : public QWidget {
 public:
     explicit Tmained(QWidget* parent = nullptr);
+    ~Tmained() override;
 
+    // The catalogue's entries; the grid shows them.
+    Catalogue catalogue;
     CatalogueGrid* grafok;
     QLabel* Label1;
     QPushButton* Button1;

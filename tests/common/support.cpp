@@ -41,6 +41,20 @@ MessageRecorder::~MessageRecorder()
     toolkit::setMessageHook(std::move(previous_));
 }
 
+QuestionRecorder::QuestionRecorder(bool defaultAnswer, QList<bool> answers)
+    : defaultAnswer(defaultAnswer), answers(std::move(answers))
+{
+    previous_ = toolkit::setQuestionHook([this](const QString& text) {
+        texts << text;
+        return this->answers.isEmpty() ? this->defaultAnswer : this->answers.takeFirst();
+    });
+}
+
+QuestionRecorder::~QuestionRecorder()
+{
+    toolkit::setQuestionHook(std::move(previous_));
+}
+
 WaitDriver::WaitDriver(std::function<void()> act)
 {
     previous_ = toolkit::setWaitHook(std::move(act));

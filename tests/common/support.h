@@ -45,6 +45,20 @@ private:
     toolkit::MessageHook previous_;
 };
 
+// Records the texts of questions instead of asking them, while it lives, and answers each with
+// the next of the given answers, or with the default answer when none is left.
+class QuestionRecorder {
+public:
+    explicit QuestionRecorder(bool defaultAnswer = true, QList<bool> answers = {});
+    ~QuestionRecorder();
+    QStringList texts;
+    bool defaultAnswer;
+    QList<bool> answers;
+
+private:
+    toolkit::QuestionHook previous_;
+};
+
 // Calls act at every round of every wait while it lives.
 class WaitDriver {
 public:

@@ -1,10 +1,16 @@
 // The edit form: opening, the drawing, dragging, placing a new vertex and the picks.
 #include "editor_support.h"
 
+#include "drawing/edges.h"
+#include "toolkit/canvas.h"
 #include "toolkit/color.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <deque>
 
 using namespace editor_testing;
 using editor::Tedit;
@@ -92,6 +98,30 @@ TEST_F(EditForm, LayoutAndTexts)
     QApplication::processEvents();
     EXPECT_EQ(f.Panel1->width(), 407);
     EXPECT_EQ(f.surface->width(), 478);
+}
+
+// "Visszavon" and "Újra" have a box of their own below "Beállítások", with the look of the
+// other command buttons, their texts whole.
+TEST_F(EditForm, TheUndoButtonsHaveABoxOfTheirOwn)
+{
+    openGraph(triangle);
+    Tedit& f = form();
+    EXPECT_EQ(f.undoBox->title(), QStringLiteral("Visszavonás"));
+    EXPECT_EQ(f.undoButton->text(), QStringLiteral("Visszavon"));
+    EXPECT_EQ(f.redoButton->text(), QStringLiteral("Újra"));
+    EXPECT_EQ(f.undoBox->parentWidget(), f.Panel2);
+    EXPECT_GE(f.undoBox->y(), f.GroupBox4->geometry().bottom());
+    EXPECT_LE(f.undoBox->geometry().bottom(), f.Panel2->height());
+    EXPECT_LE(f.undoBox->fontMetrics().horizontalAdvance(f.undoBox->title()) + 16, f.undoBox->width());
+    for (QPushButton* b : {f.undoButton, f.redoButton}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_EQ(b->parentWidget(), f.undoBox);
+        EXPECT_EQ(b->width(), 81);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 4, b->width());
+        EXPECT_TRUE(QRect(QPoint(0, 0), f.undoBox->size()).contains(b->geometry()));
+        EXPECT_FALSE(b->autoDefault());
+        EXPECT_FALSE(b->isEnabled()); // nothing to undo or redo yet
+    }
 }
 
 TEST_F(EditForm, OpeningFillsTheGridAndPlacesTheMarkers)
@@ -374,4 +404,162 @@ TEST_F(EditForm, ReleaseDropsTheGraphAndTheMarkers)
     f.FormMouseMove({}, 10, 10);
     QTest::mouseClick(f.Button1, Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// A command that picks ends a pending placement first: the new vertex stays where it was left,
+// and the marker the user aims at is the one picked, not the new one following the pointer.
+TEST_F(EditForm, APickEndsAPlacementFirst)
+{
+    GraphSetup setup = triangle;
+    setup.weighted = false;
+    openGraph(setup);
+    Tedit& f = form();
+    f.sg->setChecked(false);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    moveMouse(f.surface, QPoint(300, 300), Qt::NoButton);
+    ASSERT_TRUE(f.placing);
+    // At each pick the pointer goes to the aimed marker's centre and presses whatever lies there.
+    std::deque<int> aims = {2, 3};
+    testing_support::WaitDriver driver([&] {
+        if (!f.picking || aims.empty())
+            return;
+        const QPoint centre(coords(aims.front()).x, coords(aims.front()).y);
+        aims.pop_front();
+        QWidget* under = f.surface->childAt(centre);
+        ASSERT_NE(under, nullptr);
+        moveMouse(under, under->mapFrom(f.surface, centre), Qt::NoButton);
+        under = f.surface->childAt(centre);
+        press(under, under->mapFrom(f.surface, centre));
+        release(under, under->mapFrom(f.surface, centre));
+    });
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    EXPECT_TRUE(aims.empty());
+    EXPECT_FALSE(f.placing);
+    EXPECT_EQ(f.graf->matrix[2][3], 1);
+    EXPECT_EQ(f.graf->matrix[4][2], 0);
+    EXPECT_EQ(f.graf->matrix[4][3], 0);
+    EXPECT_EQ(coords(4), (Coord{300, 300}));
+    EXPECT_EQ(centre(4), (Coord{300, 300}));
+}
+
+// The matrix grid's columns widen so that every value shows whole, also while it is typed.
+TEST_F(EditForm, MatrixColumnsShowEveryValueWhole)
+{
+    openGraph({4, true, true, {{1, 1, 1000}, {2, 2, 10000}, {3, 3, 123456}, {4, 4, -2147483647 - 1}, {1, 2, 5}},
+               {{20, 20}, {60, 20}, {100, 20}, {140, 20}}});
+    Tedit& f = form();
+    f.show();
+    toolkit::StringGrid* grid = f.matr;
+    // Where the view lays out a cell's text, by the style's own rule.
+    auto textRoom = [grid](int col, int row) {
+        QStyleOptionViewItem option;
+        option.initFrom(grid->viewport());
+        option.rect = grid->visualRect(grid->model()->index(row - 1, col - 1));
+        option.text = grid->cell(col, row);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.font = grid->font();
+        option.fontMetrics = grid->fontMetrics();
+        return grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, grid->viewport()).width();
+    };
+    for (int v = 1; v <= 4; ++v) {
+        SCOPED_TRACE(v);
+        const QString text = grid->cell(v, v);
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(text), textRoom(v, v)) << text.toStdString();
+    }
+    // Typed into a narrow column, the value widens it as it grows.
+    QTest::mouseClick(f.Button5, Qt::LeftButton);
+    openForm(1);
+    const int openedWidth = grid->colWidth(2);
+    const QModelIndex at = grid->model()->index(0, 1);
+    grid->setCurrentIndex(at);
+    grid->edit(at);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    typeText(editor, QStringLiteral("-2147483648"));
+    EXPECT_LE(grid->fontMetrics().horizontalAdvance(editor->text()), textRoom(2, 1));
+    QApplication::processEvents(); // the editor follows the column at the next layout
+    EXPECT_GE(editor->width(), grid->fontMetrics().horizontalAdvance(editor->text()));
+    // Undone, the value goes and the column is as narrow as before.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    f.undoClick();
+    EXPECT_EQ(grid->cell(2, 1), QStringLiteral("5"));
+    EXPECT_EQ(grid->colWidth(2), openedWidth);
+}
+
+// Every drag step leaves the picture that the plain step gives: the edges at the vertex erased
+// where they were, in the form colour (the labels' white boxes stay), and then every edge drawn
+// again in order. Checked pixel for pixel over moves across other vertices and labels, to the
+// corner and beyond the surface, and after a redraw of the surface in the middle of a drag.
+TEST_F(EditForm, EveryDragStepDrawsWhatThePlainStepDraws)
+{
+    GraphSetup dense{7, true, true, {}, {}};
+    for (int a = 1; a <= 7; ++a) {
+        dense.coords.push_back({30 + (a % 3) * 110 + a * 7, 30 + (a / 3) * 120});
+        for (int b = 1; b <= 7; ++b)
+            if ((a * 3 + b) % 4 != 0)
+                dense.edges.push_back({a, b, (a * 37 + b * 11) % 40 - 9 == 0 ? 5 : (a * 37 + b * 11) % 40 - 9});
+    }
+    GraphSetup undirected{6, false, true, {}, {}};
+    for (int a = 1; a <= 6; ++a) {
+        undirected.coords.push_back({40 + (a % 2) * 200, 40 + a * 60});
+        for (int b = a; b <= 6; ++b)
+            if ((a + b) % 3 != 0) {
+                const int w = a == 2 && b == 5 ? 3 : 8; // one uneven pair below
+                undirected.edges.push_back({a, b, w});
+                undirected.edges.push_back({b, a, a == 2 && b == 5 ? 4 : w});
+            }
+    }
+    GraphSetup unweighted = dense;
+    unweighted.weighted = false;
+    struct Case {
+        const char* name;
+        const GraphSetup* setup;
+        int v;
+    };
+    const Case cases[] = {{"dense directed weighted", &dense, 4},
+                          {"dense directed weighted, the first vertex", &dense, 1},
+                          {"undirected weighted", &undirected, 5},
+                          {"directed unweighted", &unweighted, 7}};
+    const std::vector<QPoint> path = {{5, 3}, {60, 40}, {-200, -10}, {30, -300}, {-20, 20}, {400, 300},
+                                      {900, 700}, {-600, -500}, {150, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::WorkDir own;
+        openGraph(*c.setup);
+        Tedit& f = form();
+        QImage expected = f.surface->drawing().copy();
+        Tgraf model = *f.graf;
+        toolkit::ImageCanvas plain(expected);
+        plain.setFont(f.surface->imageCanvas().font());
+        plain.setBrush(toolkit::BrushStyle::Solid, toolkit::clWhite);
+        TSzogPont* m = marker(c.v);
+        press(m, QPoint(9, 9));
+        for (std::size_t k = 0; k < path.size(); ++k) {
+            SCOPED_TRACE(k);
+            if (k == 6) {
+                // A redraw in the middle of the drag: the steps go on from the new picture.
+                f.surface->repaintSurface();
+                plain.flush();
+                expected = f.surface->drawing().copy();
+            }
+            moveMouse(m, QPoint(9, 9) + path[k]);
+            plain.setPenColor(Tedit::formColor);
+            plain.setFontColor(Tedit::formColor);
+            for (int i = 1; i <= model.count; ++i) {
+                doconnect(plain, model, i, c.v);
+                doconnect(plain, model, c.v, i);
+            }
+            model.coords[std::size_t(c.v)] = {m->CX(), m->CY()};
+            plain.setPenColor(toolkit::clBlack);
+            plain.setFontColor(Tedit::labelColor);
+            rp(plain, model);
+            plain.flush();
+            ASSERT_EQ(f.graf->coords[std::size_t(c.v)], model.coords[std::size_t(c.v)]);
+            ASSERT_TRUE(f.surface->drawing() == expected);
+        }
+        release(m, QPoint(9, 9));
+        windows.reset();
+    }
 }

@@ -31,7 +31,7 @@ void EditorFixture::start(const std::vector<Entry>& entries)
 
 void EditorFixture::openForm(int row)
 {
-    form().prepare(grid(), row);
+    form().prepare(windows->mained->catalogue, row);
     form().show();
     QApplication::processEvents();
 }

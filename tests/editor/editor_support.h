@@ -196,11 +196,13 @@ struct Entry {
 QByteArray catalogueBytes(const std::vector<Entry>& entries);
 void writeCatalogue(const std::vector<Entry>& entries);
 
-// The working folder, the message recorder and the editor's windows, made in that order.
+// The working folder, the message and question recorders (every question answered "Igen") and
+// the editor's windows, made in that order.
 class EditorFixture : public ::testing::Test {
 protected:
     testing_support::WorkDir dir;
     testing_support::MessageRecorder messages;
+    testing_support::QuestionRecorder questions;
     std::unique_ptr<editor::EditorWindows> windows;
 
     // Writes the catalogue and the graph files, then starts the windows.

@@ -221,7 +221,10 @@ TEST_F(ExchangeUi, FormPictureIsWhatTheSurfaceShows)
     EXPECT_EQ(f.GroupBox5->title(), QStringLiteral("Kép"));
     EXPECT_EQ(f.Button7->text(), QStringLiteral("Kép mentése…"));
     EXPECT_LE(f.Button7->fontMetrics().horizontalAdvance(f.Button7->text()) + 4, f.Button7->width());
-    EXPECT_GT(f.GroupBox5->y(), f.GroupBox4->geometry().bottom());
+    // Below every other box of the command panel, and within it.
+    for (const QWidget* box : {f.GroupBox4, static_cast<QGroupBox*>(f.undoBox)})
+        EXPECT_GT(f.GroupBox5->y(), box->geometry().bottom());
+    EXPECT_LE(f.GroupBox5->geometry().bottom(), f.Panel2->height());
     // A vertex in the first-pick colour shows so in the picture too.
     f.markers[1]->setBrushColor(editor::Tedit::moneyGreen);
     answers.files = {{QStringLiteral("kep.png"), 0}, {QStringLiteral("kep.svg"), 2}};

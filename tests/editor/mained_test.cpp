@@ -5,6 +5,10 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace editor_testing;
 using testing_support::readBytes;
@@ -424,4 +428,174 @@ TEST_F(MainWindow, AMissingCatalogueIsReportedWithoutABackup)
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes({{"Első", "egy.txt"}}));
     EXPECT_EQ(grid().selectedEntry(), 1);
     EXPECT_EQ(QDir().entryList(QDir::Files), (QStringList{"egy.txt", "grafok.txt"}));
+}
+
+// "Töröl" asks first, "Nem" being the default; only "Igen" deletes. The question names the graph,
+// and its file when the file is one that the editor deletes.
+TEST_F(MainWindow, DeleteAsksBeforeItDeletes)
+{
+    struct Case {
+        const char* name;
+        const char* file;  // of the second entry
+        bool fileExists;
+        bool answer;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"yes", "ketto.txt", true, true, "Biztosan törli a(z) „Második” gráfot és a(z) „ketto.txt” fájlt?"},
+        {"no", "ketto.txt", true, false, "Biztosan törli a(z) „Második” gráfot és a(z) „ketto.txt” fájlt?"},
+        {"file already gone", "ketto.txt", false, true, "Biztosan törli a(z) „Második” gráfot a katalógusból?"},
+        {"file outside the folder", "../ketto.txt", true, true,
+         "Biztosan törli a(z) „Második” gráfot a katalógusból?"},
+        {"the catalogue itself", "grafok.txt", true, true, "Biztosan törli a(z) „Második” gráfot a katalógusból?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::WorkDir own;
+        questions.texts.clear();
+        questions.answers = {c.answer};
+        std::vector<Entry> entries = threeEntries;
+        entries[1].file = QString::fromUtf8(c.file);
+        writeOneVertexFiles();
+        if (!c.fileExists)
+            QFile::remove(entries[1].file);
+        writeLfCatalogue(entries);
+        windows = std::make_unique<editor::EditorWindows>();
+        const QByteArray before = readBytes(QStringLiteral("grafok.txt"));
+        grid().selectGridRow(2);
+        QTest::mouseClick(mained().delbutt, Qt::LeftButton);
+        EXPECT_EQ(questions.texts, QStringList{QString::fromUtf8(c.question)});
+        EXPECT_TRUE(messages.texts.isEmpty());
+        if (c.answer) {
+            EXPECT_EQ(grid().entryCount(), 2);
+            EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes({entries[0], entries[2]}));
+            // Only the graph's own file in the folder is deleted: the others all stay.
+            const bool ownFile = entries[1].file == QStringLiteral("ketto.txt");
+            EXPECT_EQ(QFileInfo::exists(QStringLiteral("ketto.txt")), !ownFile);
+            EXPECT_TRUE(QFileInfo::exists(QStringLiteral("egy.txt")));
+            EXPECT_TRUE(QFileInfo::exists(QStringLiteral("harom.txt")));
+        } else {
+            EXPECT_EQ(grid().entryCount(), 3);
+            EXPECT_EQ(grid().selectedEntry(), 2);
+            EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before); // not rewritten
+            EXPECT_EQ(readBytes(QStringLiteral("ketto.txt")), newGraphBytes);
+        }
+        windows.reset();
+    }
+}
+
+namespace {
+
+// Makes a file one that nobody may delete (the immutable attribute) while it lives; active()
+// tells whether the system allowed it.
+class Undeletable {
+public:
+    explicit Undeletable(const QString& fileName)
+    {
+        fd_ = ::open(QFile::encodeName(fileName).constData(), O_RDONLY);
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            active_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~Undeletable()
+    {
+        int flags = 0;
+        if (active_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool active() const { return active_; }
+
+private:
+    int fd_ = -1;
+    bool active_ = false;
+};
+
+} // namespace
+
+TEST_F(MainWindow, AFileThatCannotBeDeletedIsReported)
+{
+    writeOneVertexFiles();
+    start(threeEntries);
+    Undeletable keep(QStringLiteral("ketto.txt"));
+    if (!keep.active())
+        GTEST_SKIP() << "this system does not let the test make a file undeletable";
+    grid().selectGridRow(2);
+    QTest::mouseClick(mained().delbutt, Qt::LeftButton);
+    EXPECT_EQ(messages.texts, QStringList{"A gráf kikerült a katalógusból, de a(z) „ketto.txt” fájl nem törölhető: "
+                                          "nincs hozzá jogosultság."});
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("ketto.txt")));
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes({threeEntries[0], threeEntries[2]}));
+}
+
+// A first line that promises more entries than the file holds: the entries present are shown and
+// added, the message says how many were promised and how many found, and the next save writes
+// the entries present with their true number. Nothing is kept as a backup: nothing is lost.
+TEST_F(MainWindow, AFirstLinePromisingMoreEntriesThanPresent)
+{
+    struct Case {
+        const char* firstLine;
+        int present;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"5", 2, "A(z) „grafok.txt” katalógus első sora 5 bejegyzést ígér, de csak 2 található meg benne; a "
+                 "táblázat a megtalált 2 bejegyzést mutatja."},
+        {"2000000000", 3, "A(z) „grafok.txt” katalógus első sora 2000000000 bejegyzést ígér, de csak 3 található "
+                          "meg benne; a táblázat a megtalált 3 bejegyzést mutatja."},
+        {"7", 0, "A(z) „grafok.txt” katalógus első sora 7 bejegyzést ígér, de egy sem található meg benne; a "
+                 "táblázat üres."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        testing_support::WorkDir own;
+        messages.texts.clear();
+        const std::vector<Entry> present(threeEntries.begin(), threeEntries.begin() + c.present);
+        QByteArray bytes = catalogueBytes(present);
+        bytes.replace(0, bytes.indexOf('\r'), c.firstLine);
+        writeBytes(QStringLiteral("grafok.txt"), bytes);
+        windows = std::make_unique<editor::EditorWindows>();
+        EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(grid().entryCount(), c.present);
+        EXPECT_EQ(mained().pendingBackup(), QString());
+        QTest::mouseClick(mained().exitbutt, Qt::LeftButton);
+        EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes(present));
+        EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"grafok.txt"});
+        windows.reset();
+    }
+}
+
+// The message of an unreadable catalogue tells how many entries are shown.
+TEST_F(MainWindow, TheMessageOfAnUnreadableCatalogueSaysWhatIsShown)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int shown;
+        const char* sentence;
+    };
+    QByteArray second = catalogueBytes(threeEntries);
+    second.replace("\r\n1\r\n0\r\n1\r\n0\r\n", "\r\nsok\r\n0\r\n1\r\n0\r\n");
+    const Case cases[] = {
+        {"the second entry", second, 1, "A táblázat a hiba előtt hiánytalanul beolvasott 1 bejegyzést mutatja."},
+        {"the first line", QByteArray("három\r\n"), 0,
+         "A hiba előtt egyetlen bejegyzés sem olvasható be, ezért a táblázat üres."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::WorkDir own;
+        messages.texts.clear();
+        writeBytes(QStringLiteral("grafok.txt"), c.bytes);
+        windows = std::make_unique<editor::EditorWindows>();
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].contains(QString::fromUtf8(c.sentence))) << messages.texts[0].toStdString();
+        EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("„grafok.txt.bak”")));
+        EXPECT_EQ(grid().entryCount(), c.shown);
+        windows.reset();
+    }
 }

@@ -1,9 +1,11 @@
-// The catalogue file and the catalogue grid.
+// The catalogue: its file, the list of entries and the grid that shows them.
 #include "common/support.h"
 #include "graph/catalogue.h"
+#include "graph/cataloguegrid.h"
 #include "toolkit/error.h"
 
 #include <QHeaderView>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -35,10 +37,22 @@ std::string show(const std::vector<Row>& rows)
     return out;
 }
 
-QString loadError(CatalogueGrid& g, const QString& file = catalogue::fileName)
+// A catalogue shown in a grid, as the main windows have it.
+struct Shown {
+    Catalogue catalogue;
+    CatalogueGrid grid;
+    Shown() { grid.setCatalogue(&catalogue); }
+    ~Shown() { grid.setCatalogue(nullptr); }
+};
+
+// Reads the catalogue file; returns the error's message, or an empty text. The note for the
+// user goes into *note.
+QString loadError(Catalogue& c, QString* note = nullptr, const QString& file = catalogue::fileName)
 {
     try {
-        loadlist(g, file);
+        const QString n = c.loadlist(file);
+        if (note)
+            *note = n;
     } catch (const toolkit::Error& e) {
         return e.message();
     }
@@ -78,7 +92,8 @@ TEST(CatalogueGrid, StartsWithHeaderAndOneBlankRowAndTheFixedSettings)
 }
 
 // Each case: the bytes of "grafok.txt" (or no file), the entry rows that loadlist gives, the
-// error it reports (if any), and what savelist writes from that grid.
+// error it reports (if any), what savelist writes from those entries, and the parts of the note
+// that tells the user about a first line promising more entries than the file holds.
 TEST(Catalogue, ReadingAndWritingRules)
 {
     struct Case {
@@ -87,6 +102,7 @@ TEST(Catalogue, ReadingAndWritingRules)
         std::vector<Row> rows;
         QStringList errorParts = {};
         std::optional<QByteArray> saved = std::nullopt;
+        QStringList noteParts = {};
     };
     const std::vector<Case> cases = {
         {"no entries", QByteArray("0\r\n"), {}, {}, QByteArray("0\r\n")},
@@ -114,12 +130,17 @@ TEST(Catalogue, ReadingAndWritingRules)
          {},
          QByteArray("4\r\na\r\na\r\n1\r\n0\r\n0\r\n0\r\nb\r\nb\r\n1\r\n0\r\n0\r\n0\r\nc\r\nc\r\n1\r\n0\r\n1\r\n1"
                     "\r\nd\r\nd\r\n1\r\n0\r\n1\r\n1\r\n")},
-        {"more entries announced than present",
-         QByteArray("3\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\n"),
-         {row("A", "a.txt", "2", "1", true, false), row("", "", "0", "0", false, false),
-          row("", "", "0", "0", false, false)},
+        {"more entries announced than present: the entries present, and a note that says so",
+         QByteArray("3\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\n\r\n\r\n"),
+         {row("A", "a.txt", "2", "1", true, false)},
          {},
-         QByteArray("3\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n")},
+         QByteArray("1\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\n"),
+         {"„grafok.txt”", "3 bejegyzést", "csak 1 található", "a megtalált 1 bejegyzést mutatja"}},
+        {"an entry cut short is present; its missing lines read as 0",
+         QByteArray("2\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\nB\r\nb.txt\r\n"),
+         {row("A", "a.txt", "2", "1", true, false), row("B", "b.txt", "0", "0", false, false)},
+         {},
+         QByteArray("2\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\nB\r\nb.txt\r\n0\r\n0\r\n0\r\n0\r\n")},
         {"fewer entries announced than present: the rest is dropped",
          QByteArray("1\r\nA\r\na.txt\r\n2\r\n1\r\n1\r\n0\r\nB\r\nb.txt\r\n3\r\n3\r\n0\r\n0\r\n"),
          {row("A", "a.txt", "2", "1", true, false)},
@@ -149,8 +170,11 @@ TEST(Catalogue, ReadingAndWritingRules)
          {"„grafok.txt”", "13. sor", "„1.0”"}},
         {"a first line that is not a number", QByteArray("egy\r\nA\r\n"), {}, {"„grafok.txt”", "1. sor", "„egy”"},
          QByteArray("0\r\n")},
-        {"a first line above 10000 is refused as malformed", QByteArray("10001\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\n"),
-         {}, {"„grafok.txt”", "10001"}, QByteArray("0\r\n")},
+        {"a first line of millions adds only the entries present", QByteArray("10001\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\n"),
+         {row("A", "a", "1", "0", false, false)}, {}, QByteArray("1\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\n"),
+         {"„grafok.txt”", "10001 bejegyzést", "csak 1 található"}},
+        {"the largest first line and no entry", QByteArray("2147483647\r\n \r\n"), {}, {}, QByteArray("0\r\n"),
+         {"„grafok.txt”", "2147483647 bejegyzést", "egy sem található", "a táblázat üres"}},
         {"a first line beyond 32 bits", QByteArray("4294967297\r\n"), {}, {"„grafok.txt”", "„4294967297”"}},
         {"missing file", std::nullopt, {}, {"„grafok.txt”"}, QByteArray("0\r\n")},
     };
@@ -159,73 +183,107 @@ TEST(Catalogue, ReadingAndWritingRules)
         WorkDir dir;
         if (c.file)
             writeBytes(catalogue::fileName, *c.file);
-        CatalogueGrid g;
-        const QString error = loadError(g);
+        Shown shown;
+        CatalogueGrid& g = shown.grid;
+        QString note;
+        const QString error = loadError(shown.catalogue, &note);
         EXPECT_EQ(g.rowTexts(0), header);
         EXPECT_EQ(entryRows(g), c.rows) << show(entryRows(g));
+        EXPECT_EQ(shown.catalogue.count(), int(c.rows.size()));
         if (c.errorParts.isEmpty()) {
             EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         } else {
             for (const QString& part : c.errorParts)
                 EXPECT_TRUE(error.contains(part)) << error.toStdString() << " lacks " << part.toStdString();
         }
+        if (c.noteParts.isEmpty()) {
+            EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+        } else {
+            for (const QString& part : c.noteParts)
+                EXPECT_TRUE(note.contains(part)) << note.toStdString() << " lacks " << part.toStdString();
+        }
         if (!c.saved)
             continue;
         const QByteArray before = c.file ? *c.file : QByteArray();
-        EXPECT_EQ(catalogueBytes(g), *c.saved);
-        savelist(g);
+        EXPECT_EQ(shown.catalogue.toBytes(), *c.saved);
+        shown.catalogue.savelist();
         EXPECT_EQ(readBytes(catalogue::fileName), *c.saved);
-        // What savelist wrote reads back to the same grid.
-        CatalogueGrid again;
-        EXPECT_EQ(loadError(again), QString());
-        EXPECT_EQ(entryRows(again), c.rows) << show(entryRows(again));
+        // What savelist wrote reads back to the same entries, without a note.
+        Shown again;
+        EXPECT_EQ(loadError(again.catalogue, &note), QString());
+        EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+        EXPECT_EQ(entryRows(again.grid), c.rows) << show(entryRows(again.grid));
     }
 }
 
 TEST(Catalogue, LoadingAgainReplacesEveryRow)
 {
     WorkDir dir;
-    CatalogueGrid g;
+    Shown shown;
+    CatalogueGrid& g = shown.grid;
     writeBytes(catalogue::fileName, QByteArray("2\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\nB\r\nb\r\n1\r\n0\r\n0\r\n0\r\n"));
-    loadlist(g);
+    shown.catalogue.loadlist();
     EXPECT_EQ(g.entryCount(), 2);
     writeBytes(catalogue::fileName, k4);
-    loadlist(g);
+    shown.catalogue.loadlist();
     EXPECT_EQ(entryRows(g), (std::vector<Row>{row("K4", "k4.txt", "4", "6", false, false)}));
     // A failed read after a good one leaves the header only.
     writeBytes(catalogue::fileName, QByteArray("1\r\nA\r\na\r\nsok\r\n"));
-    EXPECT_FALSE(loadError(g).isEmpty());
+    EXPECT_FALSE(loadError(shown.catalogue).isEmpty());
     EXPECT_EQ(g.rowCountAll(), 1);
     EXPECT_EQ(g.rowTexts(0), header);
 }
 
-TEST(Catalogue, SavelistWritesCellsAsTheyStandAndComparesFlagTextsExactly)
+TEST(Catalogue, SavelistWritesEveryEntryAsItStandsWhateverItsLength)
 {
     WorkDir dir;
-    CatalogueGrid g;
-    g.setRowCountAll(1);
-    g.addEntry(QStringLiteral("Egy nagyon hosszú gráfnév"), QStringLiteral("nagyon_hosszu_nev_1.txt"), 3, 2, true,
-               true);
-    g.addEntry(QStringLiteral("b"), QStringLiteral("b.txt"), 1, 0, false, false);
-    g.setCell(catalogue::EdgeCountCol, 2, QStringLiteral("sok"));
-    g.setCell(catalogue::DirectedCol, 2, QStringLiteral("irányított"));
-    g.setCell(catalogue::WeightedCol, 2, QStringLiteral("Súlyzott "));
-    g.setCell(catalogue::VertexCountCol, 1, QString());
-    savelist(g);
+    Catalogue c;
+    c.append({QStringLiteral("Egy nagyon hosszú gráfnév"), QStringLiteral("nagyon_hosszu_nev_1.txt"), 3, 2, true, true});
+    c.append({QStringLiteral("b"), QStringLiteral("b.txt"), 1, 0, false, false});
+    c.savelist();
     EXPECT_EQ(readBytes(catalogue::fileName),
-              QByteArray("2\r\nEgy nagyon hossz\xFA gr\xE1" "fn\xE9v\r\nnagyon_hosszu_nev_1.txt\r\n\r\n2\r\n1\r\n1\r\n"
-                         "b\r\nb.txt\r\n1\r\nsok\r\n0\r\n0\r\n"));
+              QByteArray("2\r\nEgy nagyon hossz\xFA gr\xE1" "fn\xE9v\r\nnagyon_hosszu_nev_1.txt\r\n3\r\n2\r\n1\r\n1\r\n"
+                         "b\r\nb.txt\r\n1\r\n0\r\n0\r\n0\r\n"));
 }
 
 TEST(Catalogue, TextTheCodePageCannotHoldIsRefusedAndTheOldFileStays)
 {
     WorkDir dir;
     writeBytes(catalogue::fileName, k4);
-    CatalogueGrid g;
-    loadlist(g);
-    g.setCell(catalogue::NameCol, 1, QStringLiteral("K4 ☺"));
-    EXPECT_THROW(savelist(g), toolkit::Error);
+    Catalogue c;
+    c.loadlist();
+    c.append({QStringLiteral("K4 ☺"), QStringLiteral("k4b.txt"), 4, 6, false, false});
+    EXPECT_THROW(c.savelist(), toolkit::Error);
     EXPECT_EQ(readBytes(catalogue::fileName), k4);
+}
+
+// The grid follows every change of the entries: a new one at the end, one taken out, new counts.
+TEST(Catalogue, TheGridShowsEveryChangeOfTheEntries)
+{
+    Shown shown;
+    Catalogue& c = shown.catalogue;
+    CatalogueGrid& g = shown.grid;
+    EXPECT_EQ(g.rowTexts(0), header);
+    EXPECT_EQ(g.entryCount(), 0);
+    EXPECT_EQ(c.append({"A", "a.txt", 1, 0, false, false}), 1);
+    EXPECT_EQ(c.append({"B", "b.txt", 2, 1, true, false}), 2);
+    EXPECT_EQ(c.append({"C", "c.txt", 3, 3, false, true}), 3);
+    g.selectGridRow(3);
+    c.setCounts(2, 7, 12);
+    EXPECT_EQ(entryRows(g), (std::vector<Row>{row("A", "a.txt", "1", "0", false, false),
+                                              row("B", "b.txt", "7", "12", true, false),
+                                              row("C", "c.txt", "3", "3", false, true)}));
+    EXPECT_EQ(c.entry(2).edges, 12);
+    EXPECT_EQ(c.findFile(QStringLiteral("c.txt")), 3);
+    EXPECT_EQ(c.findFile(QStringLiteral("C")), 0);
+    c.remove(1);
+    EXPECT_EQ(entryRows(g), (std::vector<Row>{row("B", "b.txt", "7", "12", true, false),
+                                              row("C", "c.txt", "3", "3", false, true)}));
+    EXPECT_EQ(g.selectedEntry(), 2); // the selected entry stays selected under its new number
+    EXPECT_EQ(c.findFile(QStringLiteral("c.txt")), 2);
+    EXPECT_THROW(c.remove(3), toolkit::Error);
+    EXPECT_THROW(c.setCounts(0, 1, 1), toolkit::Error);
+    EXPECT_EQ(c.count(), 2);
 }
 
 TEST(Catalogue, SelectedEntryIsTheTopRowOfARangeSelectedWithTheMouse)
@@ -235,8 +293,9 @@ TEST(Catalogue, SelectedEntryIsTheTopRowOfARangeSelectedWithTheMouse)
     for (char c = 'A'; c <= 'E'; ++c)
         file += QByteArray(1, c) + "\r\nf.txt\r\n1\r\n0\r\n0\r\n0\r\n";
     writeBytes(catalogue::fileName, file);
-    CatalogueGrid g;
-    loadlist(g);
+    Shown shown;
+    CatalogueGrid& g = shown.grid;
+    shown.catalogue.loadlist();
     g.resize(489, 561);
     g.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
@@ -259,4 +318,50 @@ TEST(Catalogue, SelectedEntryIsTheTopRowOfARangeSelectedWithTheMouse)
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(0, 0)).center());
     QTest::keyClicks(g.viewport(), QStringLiteral("xyz"));
     EXPECT_EQ(g.cell(catalogue::NameCol, 1), QStringLiteral("A"));
+}
+
+// Whatever the user clicks, a selected entry stays selected: a click or a drag below the rows,
+// a click with Ctrl on the only selected row, Ctrl+Space on it.
+TEST(Catalogue, NoClickTakesTheSelectionAway)
+{
+    Shown shown;
+    for (const char* name : {"A", "B", "C"})
+        shown.catalogue.append({QString::fromLatin1(name), QStringLiteral("f.txt"), 1, 0, false, false});
+    CatalogueGrid& g = shown.grid;
+    g.resize(489, 561);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    const QPoint below(100, g.visualRect(g.model()->index(2, 0)).bottom() + 40);
+    const QPoint onSecond = g.visualRect(g.model()->index(1, 2)).center();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int selected;
+    };
+    const Case cases[] = {
+        {"click below the rows", [&] { QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, below); }, 2},
+        {"Ctrl+click below the rows",
+         [&] { QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ControlModifier, below); }, 2},
+        {"drag from the row down below the rows",
+         [&] {
+             QTest::mousePress(g.viewport(), Qt::LeftButton, {}, onSecond);
+             QTest::mouseMove(g.viewport(), below);
+             QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, below);
+         },
+         2},
+        {"Ctrl+click on the selected row",
+         [&] { QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ControlModifier, onSecond); }, 2},
+        {"Shift+click on the selected row",
+         [&] { QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, onSecond); }, 2},
+        {"Ctrl+Space", [&] { QTest::keyClick(g.viewport(), Qt::Key_Space, Qt::ControlModifier); }, 2},
+        {"right-click below the rows", [&] { QTest::mouseClick(g.viewport(), Qt::RightButton, {}, below); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.selectGridRow(2);
+        g.setCurrentCell(1, 0);
+        c.act();
+        EXPECT_EQ(g.selectedEntry(), c.selected);
+        EXPECT_EQ(g.selectionModel()->selectedRows().size(), 1);
+    }
 }

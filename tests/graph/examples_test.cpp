@@ -2,6 +2,7 @@
 // the graph files, and layouts that fit the viewer's graph panel.
 #include "common/support.h"
 #include "graph/catalogue.h"
+#include "graph/cataloguegrid.h"
 #include "graph/ugraf.h"
 
 #include <QDir>
@@ -56,11 +57,13 @@ std::vector<bool> reachableFromFirst(const Tgraf& g)
 
 TEST(Examples, CatalogueIsInTheExactFormatAndListsEveryGraphFile)
 {
+    Catalogue list;
     CatalogueGrid grid;
-    loadlist(grid, example(catalogue::fileName));
+    grid.setCatalogue(&list);
+    EXPECT_EQ(list.loadlist(example(catalogue::fileName)), QString());
     ASSERT_GE(grid.entryCount(), 5);
     ASSERT_LE(grid.entryCount(), 8);
-    EXPECT_EQ(catalogueBytes(grid), readBytes(example(catalogue::fileName)));
+    EXPECT_EQ(list.toBytes(), readBytes(example(catalogue::fileName)));
 
     QStringList files;
     for (int r = 1; r <= grid.entryCount(); ++r) {
@@ -81,8 +84,10 @@ TEST(Examples, CatalogueIsInTheExactFormatAndListsEveryGraphFile)
 
 TEST(Examples, EveryGraphFileMatchesItsEntryAndWhatSaveWrites)
 {
+    Catalogue list;
     CatalogueGrid grid;
-    loadlist(grid, example(catalogue::fileName));
+    grid.setCatalogue(&list);
+    list.loadlist(example(catalogue::fileName));
     WorkDir dir;
     bool hungarianName = false, negativeWeight = false, unreachable = false;
     int directedWeighted = 0, undirectedUnweighted = 0;

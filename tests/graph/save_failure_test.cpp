@@ -31,12 +31,11 @@ std::unique_ptr<Tgraf> bigGraph()
     return g;
 }
 
-// A catalogue grid whose file is far larger than the old one.
-void fillCatalogue(CatalogueGrid& grid)
+// A catalogue whose file is far larger than the old one.
+void fillCatalogue(Catalogue& list)
 {
-    grid.setRowCountAll(1);
     for (int i = 0; i < 200; ++i)
-        grid.addEntry(QStringLiteral("Gráf %1").arg(i), QStringLiteral("g%1.txt").arg(i), 100, 4950, false, true);
+        list.append({QStringLiteral("Gráf %1").arg(i), QStringLiteral("g%1.txt").arg(i), 100, 4950, false, true});
 }
 
 enum class Way { ReadOnlyFolder, FileSizeLimit };
@@ -98,9 +97,9 @@ TEST_P(FailedSave, LeavesTheOldGraphFileAndTheOldCatalogueUnchanged)
 
     const auto g = bigGraph();
     const QString graphError = saveFailing(failure.way, [&] { g->save(graphFile); });
-    CatalogueGrid grid;
-    fillCatalogue(grid);
-    const QString catalogueError = saveFailing(failure.way, [&] { savelist(grid, catalogueFile); });
+    Catalogue list;
+    fillCatalogue(list);
+    const QString catalogueError = saveFailing(failure.way, [&] { list.savelist(catalogueFile); });
 
     QFile::setPermissions(QStringLiteral("lap"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -121,9 +120,9 @@ TEST_P(FailedSave, LeavesTheOldGraphFileAndTheOldCatalogueUnchanged)
 
     // Once the cause is gone the same saves go through.
     g->save(graphFile);
-    savelist(grid, catalogueFile);
+    list.savelist(catalogueFile);
     EXPECT_EQ(readBytes(graphFile), g->toBytes());
-    EXPECT_EQ(readBytes(catalogueFile), catalogueBytes(grid));
+    EXPECT_EQ(readBytes(catalogueFile), list.toBytes());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FailedSave,
@@ -136,12 +135,12 @@ TEST(FailedSave, ToAFolderThatIsAFileOrIsMissingThrowsAndCreatesNothing)
     WorkDir dir;
     writeBytes(QStringLiteral("nem_mappa"), "x");
     const auto g = bigGraph();
-    CatalogueGrid grid;
-    fillCatalogue(grid);
+    Catalogue list;
+    fillCatalogue(list);
     for (const QString& target : {QStringLiteral("nem_mappa/g.txt"), QStringLiteral("nincs/g.txt")}) {
         SCOPED_TRACE(target.toStdString());
         EXPECT_THROW(g->save(target), toolkit::Error);
-        EXPECT_THROW(savelist(grid, target), toolkit::Error);
+        EXPECT_THROW(list.savelist(target), toolkit::Error);
     }
     EXPECT_EQ(readBytes(QStringLiteral("nem_mappa")), QByteArray("x"));
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"nem_mappa"});

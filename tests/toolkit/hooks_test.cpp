@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,6 +16,26 @@
 
 using testing_support::MessageRecorder;
 using testing_support::WaitDriver;
+
+namespace {
+
+// Acts on the modal message box as a user would, once it is up.
+void answerModalBox(std::function<void(QMessageBox&)> act)
+{
+    auto answer = std::make_shared<std::function<void()>>();
+    *answer = [answer, act = std::move(act)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, *answer);
+            return;
+        }
+        act(*box);
+        *answer = {}; // ends the cycle of the shared function and its copy of itself
+    };
+    QTimer::singleShot(0, *answer);
+}
+
+} // namespace
 
 TEST(MessageHook, HookReceivesTextsAndIsRestoredInOrder)
 {
@@ -51,24 +73,75 @@ TEST(MessageHook, WithoutHookAModalBoxWithOkShowsTheText)
     QString shown;
     QStringList buttons;
     bool modal = false;
-    // Answers the box as a user would, once it is up.
-    std::function<void()> answer = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(5, answer);
-            return;
-        }
-        shown = box->text();
-        modal = box->isModal();
-        for (QAbstractButton* b : box->buttons())
+    answerModalBox([&](QMessageBox& box) {
+        shown = box.text();
+        modal = box.isModal();
+        for (QAbstractButton* b : box.buttons())
             buttons << b->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-    QTimer::singleShot(0, answer);
+        box.button(QMessageBox::Ok)->click();
+    });
     toolkit::showMessage(QStringLiteral("A fájl nem nyitható meg."));
     EXPECT_EQ(shown, QStringLiteral("A fájl nem nyitható meg."));
     EXPECT_TRUE(modal);
     EXPECT_EQ(buttons.size(), 1);
+}
+
+TEST(QuestionHook, HookAnswersAndIsRestored)
+{
+    {
+        testing_support::QuestionRecorder outer(false);
+        EXPECT_FALSE(toolkit::askQuestion(QStringLiteral("első?")));
+        {
+            testing_support::QuestionRecorder inner(true, {false});
+            EXPECT_FALSE(toolkit::askQuestion(QStringLiteral("második?")));
+            EXPECT_TRUE(toolkit::askQuestion(QStringLiteral("harmadik?")));
+            EXPECT_EQ(inner.texts, (QStringList{QStringLiteral("második?"), QStringLiteral("harmadik?")}));
+        }
+        EXPECT_FALSE(toolkit::askQuestion(QStringLiteral("negyedik?")));
+        EXPECT_EQ(outer.texts, (QStringList{QStringLiteral("első?"), QStringLiteral("negyedik?")}));
+    }
+}
+
+// Without a hook the question is a modal box with "Igen" and "Nem", "Nem" being the default: a
+// user who presses Enter, Esc or one of the buttons gets that answer.
+TEST(QuestionHook, WithoutHookAModalBoxAsksWithNemAsTheDefault)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QMessageBox&)> act;
+        bool answer;
+    };
+    auto button = [](QMessageBox& box, const QString& text) {
+        for (QAbstractButton* b : box.buttons())
+            if (b->text() == text)
+                return b;
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+    const Case cases[] = {
+        {"Igen", [&](QMessageBox& box) { button(box, QStringLiteral("Igen"))->click(); }, true},
+        {"Nem", [&](QMessageBox& box) { button(box, QStringLiteral("Nem"))->click(); }, false},
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, false},
+        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shown;
+        QStringList buttons;
+        QString defaultButton;
+        answerModalBox([&](QMessageBox& box) {
+            shown = box.text();
+            for (QAbstractButton* b : box.buttons())
+                buttons << b->text();
+            if (box.defaultButton())
+                defaultButton = box.defaultButton()->text();
+            c.act(box);
+        });
+        EXPECT_EQ(toolkit::askQuestion(QStringLiteral("Biztosan?")), c.answer);
+        EXPECT_EQ(shown, QStringLiteral("Biztosan?"));
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Igen"), QStringLiteral("Nem")}));
+        EXPECT_EQ(defaultButton, QStringLiteral("Nem"));
+    }
 }
 
 TEST(Guard, ReportsEveryKindOfExceptionAndReturns)
@@ -84,6 +157,13 @@ TEST(Guard, ReportsEveryKindOfExceptionAndReturns)
     EXPECT_EQ(messages.texts[0], QStringLiteral("Hibás szám: \"1.5\""));
     EXPECT_EQ(messages.texts[1], QStringLiteral("Váratlan hiba: boom"));
     EXPECT_EQ(messages.texts[2], QStringLiteral("Váratlan hiba történt."));
+}
+
+TEST(Guard, AnExhaustedMemoryIsToldInHungarian)
+{
+    MessageRecorder messages;
+    toolkit::guard([] { throw std::bad_alloc(); });
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Váratlan hiba: elfogyott a memória.")});
 }
 
 TEST(Guard, GuardedHandlerPassesArgumentsAndStopsAtTheThrow)

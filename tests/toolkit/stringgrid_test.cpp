@@ -230,3 +230,56 @@ TEST(StringGrid, EditHandlerSeesEveryChangeAfterTheCellHoldsIt)
     EXPECT_EQ(g.cell(1, 1), QStringLiteral("z"));
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("rossz érték")});
 }
+
+// During the handler the grid tells which editor made the change and what the cell held before
+// it; typing in the middle of a text keeps the cursor there, and the editor's own undo works.
+TEST(StringGrid, EditHandlerKnowsTheEditorAndTheTextBefore)
+{
+    StringGrid g;
+    g.setColCount(3);
+    g.setRowCountAll(3);
+    g.setEditable(true);
+    g.setEditTriggers(QAbstractItemView::EditKeyPressed); // editors open by F2 alone
+    g.setCell(2, 1, QStringLiteral("15"));
+    g.resize(400, 200);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    struct Call {
+        int session;
+        QString before, text;
+        bool operator==(const Call&) const = default;
+    };
+    QList<Call> calls;
+    g.setEditTextHandler([&](int, int, const QString& text) {
+        calls.append({g.editSession(), g.textBeforeEdit(), text});
+    });
+    auto openEditor = [&] {
+        g.setCurrentCell(0, 1); // grid cell (2, 1)
+        QTest::keyClick(g.viewport(), Qt::Key_F2);
+        return qobject_cast<QLineEdit*>(g.indexWidget(g.currentIndex()));
+    };
+    QLineEdit* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(1);
+    QTest::keyClicks(editor, QStringLiteral("23"));
+    EXPECT_EQ(editor->text(), QStringLiteral("1235"));
+    EXPECT_EQ(editor->cursorPosition(), 3);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), QStringLiteral("15"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    const int first = calls.isEmpty() ? 0 : calls[0].session;
+    EXPECT_GE(first, 1);
+    EXPECT_EQ(calls, (QList<Call>{{first, "15", "125"}, {first, "125", "1235"}, {first, "1235", "15"},
+                                  {first, "15", "15"}}));
+    calls.clear();
+    editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("0"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].session, first + 1);
+    // A change from outside an editor is no editor's.
+    calls.clear();
+    g.cellEdited(1, 1, QStringLiteral("z"));
+    EXPECT_EQ(calls, (QList<Call>{{0, "", "z"}}));
+}

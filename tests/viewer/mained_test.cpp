@@ -148,6 +148,41 @@ TEST(ViewerMain, AMissingCatalogueIsReportedAndTheWindowComesUp)
     EXPECT_TRUE(mained->isEnabled());
 }
 
+// A first line promising more entries than present, or an entry that cannot be read: the
+// message says what the grid shows.
+TEST(ViewerMain, TheMessageAboutABrokenCatalogueSaysWhatIsShown)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int shown;
+        QString message;
+    };
+    const QByteArray two = catalogueBytesOf({{"Egy", "egy.grf"}, {"Ketto", "ketto.grf"}});
+    QByteArray promising = two;
+    promising.replace(0, 1, "900000");
+    QByteArray broken = two;
+    broken.replace("ketto.grf\r\n3", "ketto.grf\r\nhárom");
+    const Case cases[] = {
+        {"promising more", promising, 2,
+         QStringLiteral("A(z) „grafok.txt” katalógus első sora 900000 bejegyzést ígér, de csak 2 található meg "
+                        "benne; a táblázat a megtalált 2 bejegyzést mutatja.")},
+        {"broken second entry", broken, 1,
+         QStringLiteral("A táblázat a hiba előtt hiánytalanul beolvasott 1 bejegyzést mutatja.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        MessageRecorder messages;
+        testing_support::writeBytes(QStringLiteral("grafok.txt"), c.bytes);
+        const auto mained = viewer::createViewer();
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].endsWith(c.message)) << messages.texts[0].toStdString();
+        EXPECT_EQ(mained->grafok->entryCount(), c.shown);
+        EXPECT_EQ(mained->grafok->selectedEntry(), 1);
+    }
+}
+
 // The buttons that open a walkthrough, with the window each opens.
 enum class Opens { DepthFirst, BreadthFirst, FloydWarshall, Dijkstra };
 

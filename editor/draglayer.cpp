@@ -1,0 +1,84 @@
+#include "editor/draglayer.h"
+
+#include "drawing/edges.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace editor {
+
+using Order = toolkit::ImageCanvas::OrderMode;
+
+void DragLayer::build(toolkit::CanvasWidget& surface, const Tgraf& graf, int v, const Colors& colors)
+{
+    const QImage& shown = surface.drawing();
+    others_ = shown.copy();
+    orders_.assign(std::size_t(others_.bytesPerLine() / 4) * std::size_t(others_.height()), 0);
+    canvas_ = std::make_unique<toolkit::ImageCanvas>(others_);
+    canvas_->setFont(surface.imageCanvas().font());
+    canvas_->setBrush(surface.canvas().brushStyle(), surface.canvas().brushColor());
+    canvas_->setPenColor(colors.line);
+    canvas_->setFontColor(colors.label);
+    canvas_->setOrdering(Order::Record, orders_.data());
+    const int n = graf.count;
+    const bool alike = canvas_->linesAlikeBothWays();
+    for (int a = 1; a <= n; ++a) {
+        if (a == v)
+            continue;
+        for (int b = 1; b <= n; ++b) {
+            if (b == v)
+                continue;
+            canvas_->setOrder(orderOf(graf, a, b));
+            doconnect(*canvas_, graf, a, b, partsToDraw(graf, a, b, alike, true, true));
+        }
+    }
+    canvas_->setOrdering(Order::Off, nullptr);
+    vertex_ = v;
+    redraws_ = surface.redraws();
+}
+
+void DragLayer::step(toolkit::CanvasWidget& surface, Tgraf& graf, int v, Coord to, const Colors& colors)
+{
+    // The surface's drawing is a 32-bit image, which ordered drawing takes. The layer holds for
+    // the drawing it was made from, brought up to date here: the picture the step starts from.
+    const QImage& shown = surface.drawing();
+    if (vertex_ != v || redraws_ != surface.redraws() || others_.size() != shown.size() ||
+        others_.format() != shown.format())
+        build(surface, graf, v, colors);
+
+    // The erase, where no other edge covers it.
+    canvas_->setOrdering(Order::Test, orders_.data());
+    canvas_->setOrder(0);
+    canvas_->setPenColor(colors.background);
+    canvas_->setFontColor(colors.background);
+    for (int i = 1; i <= graf.count; ++i) {
+        doconnect(*canvas_, graf, i, v);
+        doconnect(*canvas_, graf, v, i);
+    }
+    canvas_->setOrdering(Order::Off, nullptr);
+    canvas_->flush();
+    graf.moveVertex(v, to);
+
+    // The other edges and what lies under them, then the edges at v, each pixel only where no
+    // later edge lies.
+    QImage& image = surface.drawingToChange();
+    std::memcpy(image.bits(), others_.constBits(), std::size_t(others_.sizeInBytes()));
+    toolkit::ImageCanvas& canvas = surface.imageCanvas();
+    canvas.setPenColor(colors.line);
+    canvas.setFontColor(colors.label);
+    canvas.setOrdering(Order::Test, orders_.data());
+    const int n = graf.count;
+    const bool alike = canvas.linesAlikeBothWays();
+    for (int a = 1; a <= n; ++a) {
+        const int from = a == v ? 1 : v;
+        const int last = a == v ? n : v;
+        for (int b = from; b <= last; ++b) {
+            canvas.setOrder(orderOf(graf, a, b));
+            doconnect(canvas, graf, a, b, partsToDraw(graf, a, b, alike, true, true));
+        }
+    }
+    canvas.setOrdering(Order::Off, nullptr);
+    surface.update();
+}
+
+} // namespace editor

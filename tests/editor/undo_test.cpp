@@ -1,0 +1,550 @@
+// The edit form's undo history: every change of the graph is one step; undone, the graph, the
+// grid, the markers and the picture are as before it; redone, as after it.
+#include "editor_support.h"
+
+#include "drawing/edges.h"
+#include "toolkit/canvas.h"
+
+#include <QLineEdit>
+#include <functional>
+#include <random>
+
+using namespace editor_testing;
+using editor::Tedit;
+using testing_support::readBytes;
+
+namespace {
+
+// What the user sees of the graph and what "Ment, Kilép" would write.
+struct FormState {
+    QByteArray bytes;
+    QStringList grid; // the size, then every cell row by row, headers included
+    QStringList markers; // caption and centre of each marker
+
+    bool operator==(const FormState&) const = default;
+};
+
+std::string describe(const FormState& s)
+{
+    return ("bytes: " + s.bytes.toStdString() + "\ngrid: " + s.grid.join(QLatin1Char(' ')).toStdString() +
+            "\nmarkers: " + s.markers.join(QLatin1Char(' ')).toStdString());
+}
+
+void PrintTo(const FormState& s, std::ostream* out)
+{
+    *out << describe(s);
+}
+
+} // namespace
+
+void PrintTo(const Coord& c, std::ostream* out)
+{
+    *out << "(" << c.x << ", " << c.y << ")";
+}
+
+namespace {
+
+class Undo : public EditorFixture {
+public:
+    void openGraph(const GraphSetup& setup)
+    {
+        writeGraph(QStringLiteral("g.txt"), setup);
+        start({{"G", "g.txt", setup.count, 0, setup.directed, setup.weighted}});
+        openForm(1);
+        form().sg->setChecked(false);
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+    Tedit& f() { return form(); }
+    TSzogPont* marker(int v) { return f().markers[std::size_t(v - 1)]; }
+    int index() { return f().undoStack->index(); }
+
+    FormState state()
+    {
+        FormState s;
+        s.bytes = f().graf->toBytes();
+        toolkit::StringGrid& g = *f().matr;
+        s.grid << QStringLiteral("%1x%2").arg(g.colCount()).arg(g.rowCountAll());
+        for (int r = 0; r < g.rowCountAll(); ++r)
+            for (int c = 0; c < g.colCount(); ++c)
+                s.grid << g.cell(c, r);
+        for (int k = 1; k <= f().markercount; ++k)
+            s.markers << QStringLiteral("%1@%2,%3").arg(marker(k)->Caption()).arg(marker(k)->CX()).arg(marker(k)->CY());
+        return s;
+    }
+
+    // The picture of the model drawn afresh on an empty surface of the same size, as a paint
+    // draws it.
+    QImage freshDrawing()
+    {
+        const QImage& shown = f().surface->drawing();
+        QImage image(shown.size(), QImage::Format_RGB32);
+        toolkit::ImageCanvas canvas(image);
+        canvas.setFont(f().surface->imageCanvas().font());
+        canvas.clear(Tedit::formColor);
+        canvas.setPenColor(toolkit::clBlack);
+        canvas.setFontColor(Tedit::labelColor);
+        canvas.setBrush(toolkit::BrushStyle::Solid, toolkit::clWhite);
+        rp(canvas, *f().graf);
+        canvas.flush();
+        return image;
+    }
+
+    // Each marker stands on its vertex's position.
+    void expectMarkersOnTheirVertices()
+    {
+        ASSERT_EQ(f().markercount, f().graf->count);
+        for (int k = 1; k <= f().markercount; ++k) {
+            EXPECT_EQ(marker(k)->Caption(), QString::number(k));
+            EXPECT_EQ((Coord{marker(k)->CX(), marker(k)->CY()}), f().graf->coords[std::size_t(k)]) << k;
+        }
+    }
+
+    void ctrl(Qt::Key key, Qt::KeyboardModifiers more = {})
+    {
+        QTest::keyClick(f().surface, key, Qt::ControlModifier | more);
+    }
+
+    // Opens the cell editor, types the text over the cell's and closes it with Enter.
+    void typeIntoCell(int col, int row, const QString& text)
+    {
+        toolkit::StringGrid* grid = f().matr;
+        const QModelIndex at = grid->model()->index(row - 1, col - 1);
+        grid->setCurrentIndex(at);
+        grid->edit(at);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        typeText(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the editor closes on the next round of the event loop
+    }
+
+    // Presses the marker of v in its middle, moves the pointer by `by` in three steps and
+    // releases it; the moves reach the marker in its own coordinates as it goes.
+    void drag(int v, QPoint by)
+    {
+        TSzogPont* m = marker(v);
+        const QPoint start = m->pos() + QPoint(9, 9);
+        press(m, QPoint(9, 9));
+        for (QPoint to : {start + QPoint(by.x() / 2, 0), start + QPoint(by.x(), by.y() / 2), start + by})
+            moveMouse(m, to - m->pos());
+        release(m, start + by - m->pos());
+    }
+
+    void newVertexAt(QPoint at)
+    {
+        QTest::mouseClick(f().Button1, Qt::LeftButton);
+        moveMouse(f().surface, at, Qt::NoButton);
+        clickMarker(f(), f().markercount);
+    }
+
+    void edgeCommand(QPushButton* button, int a, int b, const QString& weight = QStringLiteral("1"))
+    {
+        editor::Telh& dialog = *windows->elh;
+        OnShow answer(&dialog, {});
+        if (f().graf->weighted && button == f().Button3)
+            answer.add([&dialog, weight] {
+                dialog.hossz->clear();
+                typeText(dialog.hossz, weight);
+                QTest::keyClick(dialog.hossz, Qt::Key_Return);
+            });
+        MarkerPicker picker(f(), {a, b});
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(picker.done());
+        EXPECT_TRUE(answer.done());
+        // The offscreen platform leaves the closed dialog the active window; a desktop gives the
+        // activation back to the form.
+        f().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
+    }
+
+    void deleteVertex(int v)
+    {
+        MarkerPicker picker(f(), {v});
+        QTest::mouseClick(f().Button2, Qt::LeftButton);
+        EXPECT_TRUE(picker.done());
+    }
+};
+
+const GraphSetup directedWeighted = {
+    5, true, true, {{1, 2, 7}, {2, 1, -3}, {1, 1, 4}, {3, 5, 1000}, {5, 3, 12}, {4, 4, -9}, {2, 4, 6}},
+    {{40, 40}, {200, 40}, {120, 160}, {40, 280}, {220, 300}}};
+// An undirected graph whose file holds one entry without its mirror: undone edits must bring back
+// both entries exactly.
+const GraphSetup undirectedUneven = {
+    4, false, false, {{1, 2, 1}, {2, 1, 1}, {2, 3, 1}, {3, 4, 5}, {4, 3, 5}, {3, 3, 1}},
+    {{50, 60}, {250, 60}, {250, 260}, {50, 260}}};
+
+} // namespace
+
+// A random sequence of every kind of edit, each one step; undone step by step, every state is
+// the one before the step, the picture equals a fresh drawing, and the start gives the file's
+// own bytes; redone, every state comes back, and "Ment, Kilép" writes the edited graph.
+TEST_F(Undo, RandomEditsUndoneAndRedone)
+{
+    struct Case {
+        const char* name;
+        const GraphSetup* setup;
+        unsigned seed;
+    };
+    const Case cases[] = {
+        {"directed weighted, seed 1", &directedWeighted, 1},
+        {"directed weighted, seed 7", &directedWeighted, 7},
+        {"undirected with an uneven entry, seed 3", &undirectedUneven, 3},
+        {"undirected with an uneven entry, seed 11", &undirectedUneven, 11},
+    };
+    const QStringList texts = {"5", "-7", "x", "-1", "0", "123456", "+8", "", "-2147483648", "1"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::WorkDir own;
+        openGraph(*c.setup);
+        const QByteArray original = readBytes(QStringLiteral("g.txt"));
+        std::mt19937 random(c.seed);
+        auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+
+        std::vector<FormState> states{state()};
+        std::vector<std::string> done;
+        for (int step = 0; step < 24; ++step) {
+            const int n = f().graf->count;
+            const int kind = pick(0, 5);
+            std::string what;
+            const int before = index();
+            switch (kind) {
+            case 0: {
+                const int v = pick(1, n);
+                const QPoint by(pick(-30, 60), pick(-30, 60));
+                what = "drag " + std::to_string(v);
+                drag(v, by);
+                break;
+            }
+            case 1:
+                if (n >= 8)
+                    continue;
+                what = "new vertex";
+                newVertexAt(QPoint(pick(20, 300), pick(20, 400)));
+                break;
+            case 2:
+                if (n <= 2)
+                    continue;
+                what = "delete vertex";
+                deleteVertex(pick(1, n));
+                break;
+            case 3: {
+                const int a = pick(1, n);
+                const int b = pick(1, n);
+                what = "new edge " + std::to_string(a) + "," + std::to_string(b);
+                edgeCommand(f().Button3, a, b, QString::number(pick(-5, 30)));
+                break;
+            }
+            case 4: {
+                const int a = pick(1, n);
+                const int b = pick(1, n);
+                what = "delete edge " + std::to_string(a) + "," + std::to_string(b);
+                edgeCommand(f().Button6, a, b);
+                break;
+            }
+            default: {
+                const int row = pick(1, n);
+                const int col = pick(1, n);
+                const QString text = texts[pick(0, int(texts.size()) - 1)];
+                what = "cell " + std::to_string(row) + "," + std::to_string(col) + " " + text.toStdString();
+                typeIntoCell(col, row, text);
+                break;
+            }
+            }
+            SCOPED_TRACE(what);
+            const FormState now = state();
+            // One step for an edit that changed something, none for one that did not.
+            ASSERT_EQ(index() - before, now == states.back() ? 0 : 1) << describe(now);
+            if (index() != before) {
+                states.push_back(now);
+                done.push_back(what);
+            }
+        }
+        ASSERT_GE(done.size(), 10u);
+        ASSERT_EQ(index(), int(done.size()));
+
+        for (int k = int(done.size()); k > 0; --k) {
+            SCOPED_TRACE("undoing " + done[std::size_t(k - 1)]);
+            EXPECT_TRUE(f().undoButton->isEnabled());
+            if (k % 2)
+                ctrl(Qt::Key_Z);
+            else
+                QTest::mouseClick(f().undoButton, Qt::LeftButton);
+            ASSERT_EQ(index(), k - 1);
+            EXPECT_EQ(state(), states[std::size_t(k - 1)]) << describe(state());
+            EXPECT_TRUE(f().surface->drawing() == freshDrawing());
+            expectMarkersOnTheirVertices();
+        }
+        EXPECT_EQ(f().graf->toBytes(), original);
+        EXPECT_FALSE(f().undoButton->isEnabled());
+
+        for (int k = 1; k <= int(done.size()); ++k) {
+            SCOPED_TRACE("redoing " + done[std::size_t(k - 1)]);
+            EXPECT_TRUE(f().redoButton->isEnabled());
+            if (k % 3 == 0)
+                ctrl(Qt::Key_Y);
+            else if (k % 3 == 1)
+                ctrl(Qt::Key_Z, Qt::ShiftModifier);
+            else
+                QTest::mouseClick(f().redoButton, Qt::LeftButton);
+            ASSERT_EQ(index(), k);
+            EXPECT_EQ(state(), states[std::size_t(k)]) << describe(state());
+            EXPECT_TRUE(f().surface->drawing() == freshDrawing());
+            expectMarkersOnTheirVertices();
+        }
+        EXPECT_FALSE(f().redoButton->isEnabled());
+        QTest::mouseClick(f().Button4, Qt::LeftButton);
+        EXPECT_EQ(readBytes(QStringLiteral("g.txt")), states.back().bytes);
+        windows.reset();
+    }
+}
+
+// A drag is one step however many moves it takes; a press without a move is none.
+TEST_F(Undo, ADragIsOneStep)
+{
+    openGraph(directedWeighted);
+    const FormState before = state();
+    press(marker(3), QPoint(9, 9));
+    release(marker(3), QPoint(9, 9));
+    EXPECT_EQ(index(), 0);
+    drag(3, QPoint(40, 25));
+    drag(3, QPoint(-10, 5));
+    EXPECT_EQ(index(), 2);
+    EXPECT_EQ(f().graf->coords[3], (Coord{150, 190}));
+    ctrl(Qt::Key_Z);
+    EXPECT_EQ(f().graf->coords[3], (Coord{160, 185}));
+    ctrl(Qt::Key_Z);
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(f().surface->drawing() == freshDrawing());
+    // An undo in the middle of a drag takes back what the drag did so far and ends it.
+    TSzogPont* m = marker(3);
+    press(m, QPoint(9, 9));
+    moveMouse(m, QPoint(29, 9));
+    ASSERT_EQ(f().graf->coords[3], (Coord{140, 160}));
+    ctrl(Qt::Key_Z);
+    EXPECT_EQ(state(), before);
+    moveMouse(m, QPoint(49, 9));
+    release(m, QPoint(49, 9));
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(index(), 0);
+    EXPECT_TRUE(f().redoButton->isEnabled());
+}
+
+// The changes made in one cell editor are one step: typing -5 first stores -1 with "invalid
+// data", but one undo brings back the value and the texts from before the editor opened, in an
+// undirected graph the mirror's too. Another editor on the same cell is another step.
+TEST_F(Undo, ATypedValueIsOneStep)
+{
+    for (bool directed : {true, false}) {
+        SCOPED_TRACE(directed);
+        testing_support::WorkDir own;
+        openGraph({2, directed, true, {{1, 2, 3}, {2, 1, 4}}, {{20, 20}, {200, 20}}});
+        const FormState before = state();
+        messages.texts.clear();
+        typeIntoCell(2, 1, QStringLiteral("-5"));
+        EXPECT_EQ(messages.texts, QStringList{QStringLiteral("invalid data")});
+        EXPECT_EQ(f().graf->matrix[1][2], -5);
+        EXPECT_EQ(index(), 1);
+        const FormState typed = state();
+        typeIntoCell(2, 1, QStringLiteral("77"));
+        EXPECT_EQ(index(), 2);
+        ctrl(Qt::Key_Z);
+        EXPECT_EQ(state(), typed) << describe(state());
+        ctrl(Qt::Key_Z);
+        EXPECT_EQ(state(), before) << describe(state());
+        EXPECT_EQ(f().graf->matrix[2][1], 4);
+        EXPECT_EQ(f().matr->cell(2, 1), QStringLiteral("3"));
+        ctrl(Qt::Key_Y);
+        EXPECT_EQ(state(), typed) << describe(state());
+        // An editor opened and closed without a change is no step.
+        typeIntoCell(2, 1, QStringLiteral("-5"));
+        EXPECT_EQ(index(), 1);
+        windows.reset();
+    }
+}
+
+// Within an open cell editor Ctrl+Z undoes the editor's typing, not the form's last step.
+TEST_F(Undo, CtrlZInACellEditorActsOnItsText)
+{
+    openGraph(directedWeighted);
+    drag(1, QPoint(20, 20));
+    ASSERT_EQ(index(), 1);
+    toolkit::StringGrid* grid = f().matr;
+    const QModelIndex at = grid->model()->index(0, 2);
+    grid->setCurrentIndex(at);
+    grid->edit(at);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->selectAll();
+    typeText(editor, QStringLiteral("12"));
+    EXPECT_EQ(f().graf->matrix[1][3], 12);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), QStringLiteral("0"));
+    EXPECT_EQ(f().graf->matrix[1][3], 0);
+    EXPECT_EQ(f().graf->coords[1], (Coord{60, 60})); // the drag stays
+    typeText(editor, QStringLiteral("5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    // The editor's changes are one step; undoing it and the drag gives the start.
+    EXPECT_EQ(f().graf->matrix[1][3], 5);
+    EXPECT_EQ(index(), 2);
+    ctrl(Qt::Key_Z);
+    ctrl(Qt::Key_Z);
+    EXPECT_EQ(f().graf->toBytes(), readBytes(QStringLiteral("g.txt")));
+}
+
+// While a command waits for a pick, undo and redo are off, by button and by key alike.
+TEST_F(Undo, NothingIsUndoneWhileAPickWaits)
+{
+    openGraph(directedWeighted);
+    drag(2, QPoint(30, 30));
+    drag(2, QPoint(30, 30));
+    ctrl(Qt::Key_Z);
+    ASSERT_EQ(index(), 1);
+    int rounds = 0;
+    bool offWhileWaiting = true;
+    testing_support::WaitDriver driver([&] {
+        if (!f().picking)
+            return;
+        ++rounds;
+        offWhileWaiting = offWhileWaiting && !f().undoButton->isEnabled() && !f().redoButton->isEnabled();
+        if (rounds == 1) {
+            ctrl(Qt::Key_Z);
+            ctrl(Qt::Key_Y);
+            QTest::mouseClick(f().undoButton, Qt::LeftButton);
+            f().undoClick();
+        } else {
+            clickMarker(f(), rounds == 2 ? 1 : 4);
+        }
+    });
+    editor::Telh& dialog = *windows->elh;
+    OnShow weight(&dialog, {[&dialog] { QTest::keyClick(dialog.hossz, Qt::Key_Return); }});
+    QTest::mouseClick(f().Button3, Qt::LeftButton);
+    EXPECT_EQ(weight.showings(), 1);
+    EXPECT_TRUE(offWhileWaiting);
+    EXPECT_EQ(rounds, 3);
+    // The edge is the second step; the redo history it replaced is gone.
+    EXPECT_EQ(index(), 2);
+    EXPECT_EQ(f().undoStack->count(), 2);
+    EXPECT_TRUE(f().undoButton->isEnabled());
+    EXPECT_FALSE(f().redoButton->isEnabled());
+}
+
+// Adding a vertex and placing it is one step; an undo during the placement ends it first.
+TEST_F(Undo, ANewVertexAndItsPlacementAreOneStep)
+{
+    openGraph(undirectedUneven);
+    const FormState before = state();
+    newVertexAt(QPoint(150, 330));
+    EXPECT_EQ(index(), 1);
+    EXPECT_EQ(f().graf->coords[5], (Coord{150, 330}));
+    ctrl(Qt::Key_Z);
+    EXPECT_EQ(state(), before) << describe(state());
+    ctrl(Qt::Key_Y);
+    EXPECT_EQ(f().markercount, 5);
+    EXPECT_EQ(f().graf->coords[5], (Coord{150, 330}));
+    EXPECT_EQ((Coord{marker(5)->CX(), marker(5)->CY()}), (Coord{150, 330}));
+
+    // Undone while its marker still follows the pointer.
+    QTest::mouseClick(f().Button1, Qt::LeftButton);
+    moveMouse(f().surface, QPoint(100, 100), Qt::NoButton);
+    ASSERT_TRUE(f().placing);
+    ctrl(Qt::Key_Z);
+    EXPECT_FALSE(f().placing);
+    EXPECT_EQ(f().graf->count, 5);
+    ctrl(Qt::Key_Y);
+    EXPECT_EQ(f().graf->coords[6], (Coord{100, 100}));
+    moveMouse(f().surface, QPoint(200, 200), Qt::NoButton);
+    EXPECT_EQ((Coord{marker(6)->CX(), marker(6)->CY()}), (Coord{100, 100}));
+}
+
+// A deleted vertex comes back with its number, edges and position, the others renumbered back,
+// and the grid as it was, values it did not show yet included.
+TEST_F(Undo, ADeletedVertexComesBackWithEverything)
+{
+    openGraph(directedWeighted);
+    edgeCommand(f().Button3, 4, 2, QStringLiteral("9")); // the grid does not show it yet
+    typeIntoCell(1, 5, QStringLiteral("x"));            // the grid shows x, the graph -1
+    const FormState before = state();
+    ASSERT_EQ(f().matr->cell(2, 4), QStringLiteral("0"));
+    deleteVertex(3);
+    EXPECT_EQ(f().graf->count, 4);
+    EXPECT_EQ(f().matr->cell(2, 3), QStringLiteral("9")); // refilled: vertex 4 is now 3
+    ctrl(Qt::Key_Z);
+    EXPECT_EQ(state(), before) << describe(state());
+    EXPECT_EQ(f().matr->cell(2, 4), QStringLiteral("0"));
+    EXPECT_EQ(f().matr->cell(1, 5), QStringLiteral("x"));
+    expectMarkersOnTheirVertices();
+    EXPECT_TRUE(f().surface->drawing() == freshDrawing());
+}
+
+// Each opening starts with an empty history; "Nem Ment" drops the changes and their history.
+TEST_F(Undo, EachOpeningStartsAfresh)
+{
+    openGraph(directedWeighted);
+    EXPECT_FALSE(f().undoButton->isEnabled());
+    EXPECT_FALSE(f().redoButton->isEnabled());
+    drag(1, QPoint(10, 10));
+    EXPECT_TRUE(f().undoButton->isEnabled());
+    QTest::mouseClick(f().Button5, Qt::LeftButton);
+    EXPECT_EQ(readBytes(QStringLiteral("g.txt")), makeGraph(directedWeighted).toBytes());
+    openForm(1);
+    EXPECT_EQ(index(), 0);
+    EXPECT_EQ(f().undoStack->count(), 0);
+    EXPECT_FALSE(f().undoButton->isEnabled());
+    EXPECT_EQ(f().graf->coords[1], (Coord{40, 40}));
+}
+
+// In an undirected graph a file may hold an entry without its mirror; an undone edit brings both
+// entries back as they were, not as a pair.
+TEST_F(Undo, UnevenEntriesComeBackExactly)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Undo&)> edit;
+    };
+    const Case cases[] = {
+        {"new edge", [](Undo& t) { t.edgeCommand(t.f().Button3, 3, 2); }},
+        {"delete edge", [](Undo& t) { t.edgeCommand(t.f().Button6, 3, 2); }},
+        {"typed cell", [](Undo& t) { t.typeIntoCell(2, 3, QStringLiteral("4")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::WorkDir own;
+        openGraph(undirectedUneven);
+        ASSERT_EQ(f().graf->matrix[2][3], 1);
+        ASSERT_EQ(f().graf->matrix[3][2], 0);
+        const FormState before = state();
+        c.edit(*this);
+        EXPECT_EQ(f().graf->matrix[2][3], f().graf->matrix[3][2]);
+        EXPECT_EQ(index(), 1);
+        ctrl(Qt::Key_Z);
+        EXPECT_EQ(state(), before) << describe(state());
+        windows.reset();
+    }
+}
+
+// A graph without vertices: its grid's one cell keeps what an earlier opening left there, and an
+// undone first vertex gives that text back.
+TEST_F(Undo, TheFirstVertexUndoneLeavesTheLoneCellAsItWas)
+{
+    writeGraph(QStringLiteral("egy.txt"), {1, false, false, {{1, 1, 7}}, {{30, 30}}});
+    writeGraph(QStringLiteral("ures.txt"), {0, false, false, {}, {}});
+    start({{"Egy", "egy.txt"}, {"Üres", "ures.txt", 0}});
+    openForm(1);
+    EXPECT_EQ(f().matr->cell(1, 1), QStringLiteral("7"));
+    QTest::mouseClick(f().Button5, Qt::LeftButton);
+    openForm(2);
+    const FormState before = state();
+    EXPECT_EQ(f().matr->cell(1, 1), QStringLiteral("7"));
+    QTest::mouseClick(f().Button1, Qt::LeftButton);
+    EXPECT_EQ(f().matr->cell(1, 1), QStringLiteral("0"));
+    f().undoClick();
+    EXPECT_EQ(state(), before) << describe(state());
+    EXPECT_EQ(f().markercount, 0);
+}
