@@ -4,7 +4,9 @@
 #include "toolkit/syserror.h"
 #include "toolkit/text.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <csignal>
@@ -95,6 +97,43 @@ void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
     }
 }
 
+QString freeBackupName(const QString& fileName)
+{
+    const QString first = fileName + QStringLiteral(".bak");
+    QString name = first;
+    for (int k = 2; QFileInfo(name).exists() || QFileInfo(name).isSymLink(); ++k)
+        name = first + QString::number(k);
+    return name;
+}
+
+FileStamp FileStamp::of(const QByteArray& bytes)
+{
+    return {true, bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
+DiskCheck checkOnDisk(const QString& fileName, const FileStamp& stamp)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isDir())
+        return {};
+    QFile file(fileName);
+    errno = 0;
+    QByteArray bytes;
+    bool read = file.open(QIODevice::ReadOnly);
+    if (read) {
+        bytes = file.readAll();
+        read = file.error() == QFileDevice::NoError;
+    }
+    if (!read) {
+        const int why = errno;
+        throw Error(QStringLiteral("A(z) „%1” fájl nem menthető: nem olvasható vissza, így nem ellenőrizhető, hogy "
+                                   "más program nem változtatta-e meg: %2.")
+                        .arg(fileName, readFailureText(fileName, why)));
+    }
+    const bool changed = !stamp.exists || stamp.size != bytes.size() || FileStamp::of(bytes) != stamp;
+    return {changed, true, std::move(bytes)};
+}
+
 ByteReader::ByteReader(QByteArray bytes, QString fileName)
     : bytes_(std::move(bytes)), fileName_(std::move(fileName))
 {
@@ -157,6 +196,14 @@ void ByteReader::skipLine()
             return;
         }
     }
+}
+
+qsizetype ByteReader::lineTextLength() const
+{
+    qsizetype end = pos_;
+    while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
+        ++end;
+    return end - pos_;
 }
 
 QByteArray ByteReader::readLineText(int maxBytes)

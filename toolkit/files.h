@@ -21,6 +21,35 @@ QByteArray readFileBytes(const QString& fileName);
 // written straight into the file; should that fail, the old bytes are written back.
 void writeFileAtomic(const QString& fileName, const QByteArray& bytes);
 
+// The first name under which a copy of the file can be kept without replacing anything:
+// "NAME.bak", then "NAME.bak2", "NAME.bak3" and so on.
+QString freeBackupName(const QString& fileName);
+
+// What a file held when this program last read or wrote it, so that another program's change
+// can be told before the file is written again: its size and a hash of its bytes. A file that
+// was not there (or could not be read) has the empty stamp.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    QByteArray hash;
+
+    static FileStamp of(const QByteArray& bytes);
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The file on disk compared with a stamp, just before the file is written again.
+struct DiskCheck {
+    // The disk holds bytes that the stamp does not describe: another program wrote them.
+    bool changed = false;
+    // The file is there and was read; `bytes` holds it.
+    bool readable = false;
+    QByteArray bytes;
+};
+// A file that is not there, or a folder of that name, holds nothing that a write could lose and
+// counts as unchanged (the write itself says why it fails). Throws Error, about the save, when the
+// file is there but cannot be read, so that nobody can tell what the write would replace.
+DiskCheck checkOnDisk(const QString& fileName, const FileStamp& stamp);
+
 // A cursor over a file's bytes with the reading rules of the system's text files:
 // - readInt() skips every byte of code 32 or less, then takes the run of bytes above 32 as an
 //   optionally signed decimal integer that must fit 32 bits; at the end of the file it reads 0.
@@ -39,6 +68,9 @@ public:
     void skipLine();
     // At most maxBytes bytes of the line are kept; the reader stays on that line (call skipLine).
     QByteArray readLineText(int maxBytes);
+    // The number of bytes that readLineText would find before the line's CR or LF, were there no
+    // limit; the cursor stays.
+    qsizetype lineTextLength() const;
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // Whether no byte above code 32 is left: nothing more can be read but blanks and line ends.
     bool restIsBlank() const;

@@ -10,6 +10,13 @@
 namespace toolkit {
 
 namespace {
+
+QWidget* boxParent()
+{
+    QWidget* parent = QApplication::activeModalWidget();
+    return parent ? parent : QApplication::activeWindow();
+}
+
 MessageHook& messageHook()
 {
     static MessageHook hook;
@@ -24,11 +31,8 @@ void showMessage(const QString& text)
         hook(text);
         return;
     }
-    QWidget* parent = QApplication::activeModalWidget();
-    if (!parent)
-        parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    boxParent());
     box.exec();
 }
 
@@ -40,11 +44,34 @@ MessageHook setMessageHook(MessageHook hook)
 }
 
 namespace {
+
 QuestionHook& questionHook()
 {
     static QuestionHook hook;
     return hook;
 }
+
+// The modal box of a question: its buttons left to right; returns the index of the one pressed.
+int runQuestionBox(const QString& text, const QStringList& buttons, int defaultButton, int escapeButton)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    boxParent());
+    QList<QPushButton*> pushButtons;
+    for (const QString& caption : buttons)
+        pushButtons << box.addButton(caption, QMessageBox::ActionRole);
+    box.setDefaultButton(pushButtons.value(defaultButton));
+    box.setEscapeButton(pushButtons.value(escapeButton));
+    box.exec();
+    const int pressed = int(pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+    return pressed >= 0 ? pressed : escapeButton;
+}
+
+ChoiceHook& choiceHook()
+{
+    static ChoiceHook hook;
+    return hook;
+}
+
 } // namespace
 
 bool askQuestion(const QString& text)
@@ -53,17 +80,23 @@ bool askQuestion(const QString& text)
         QuestionHook hook = questionHook(); // the hook may replace itself while it runs
         return hook(text);
     }
-    QWidget* parent = QApplication::activeModalWidget();
-    if (!parent)
-        parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
-                    parent);
-    QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return runQuestionBox(text, {QStringLiteral("Igen"), QStringLiteral("Nem")}, 1, 1) == 0;
+}
+
+int askChoice(const QString& text, const QStringList& buttons, int defaultButton, int escapeButton)
+{
+    if (choiceHook()) {
+        ChoiceHook hook = choiceHook(); // the hook may replace itself while it runs
+        return hook(text, buttons);
+    }
+    return runQuestionBox(text, buttons, defaultButton, escapeButton);
+}
+
+ChoiceHook setChoiceHook(ChoiceHook hook)
+{
+    ChoiceHook previous = std::move(choiceHook());
+    choiceHook() = std::move(hook);
+    return previous;
 }
 
 QuestionHook setQuestionHook(QuestionHook hook)

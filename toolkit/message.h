@@ -1,7 +1,9 @@
 #pragma once
-// The modal message box with an OK button, and the modal question with "Igen" and "Nem". Tests
-// install hooks that receive the text in place of the box (and answer the question).
+// The modal message box with an OK button, the modal question with "Igen" and "Nem", and the
+// modal choice among buttons of the caller's own. Tests install hooks that receive the text in
+// place of the box (and answer the question or make the choice).
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -20,5 +22,13 @@ bool askQuestion(const QString& text);
 
 using QuestionHook = std::function<bool(const QString&)>;
 QuestionHook setQuestionHook(QuestionHook hook);
+
+// Asks a question answered by one of the given buttons, shown left to right; returns the index
+// of the button pressed. Enter presses defaultButton; Esc or closing the box presses
+// escapeButton.
+int askChoice(const QString& text, const QStringList& buttons, int defaultButton, int escapeButton);
+
+using ChoiceHook = std::function<int(const QString& text, const QStringList& buttons)>;
+ChoiceHook setChoiceHook(ChoiceHook hook);
 
 } // namespace toolkit

@@ -55,6 +55,21 @@ QuestionRecorder::~QuestionRecorder()
     toolkit::setQuestionHook(std::move(previous_));
 }
 
+ChoiceRecorder::ChoiceRecorder(int defaultAnswer, QList<int> answers)
+    : defaultAnswer(defaultAnswer), answers(std::move(answers))
+{
+    previous_ = toolkit::setChoiceHook([this](const QString& text, const QStringList& offered) {
+        texts << text;
+        buttons << offered;
+        return this->answers.isEmpty() ? this->defaultAnswer : this->answers.takeFirst();
+    });
+}
+
+ChoiceRecorder::~ChoiceRecorder()
+{
+    toolkit::setChoiceHook(std::move(previous_));
+}
+
 WaitDriver::WaitDriver(std::function<void()> act)
 {
     previous_ = toolkit::setWaitHook(std::move(act));

@@ -59,6 +59,21 @@ private:
     toolkit::QuestionHook previous_;
 };
 
+// Records the texts and buttons of choices instead of asking them, while it lives, and answers
+// each with the next of the given button indexes, or with the default one when none is left.
+class ChoiceRecorder {
+public:
+    explicit ChoiceRecorder(int defaultAnswer, QList<int> answers = {});
+    ~ChoiceRecorder();
+    QStringList texts;
+    QList<QStringList> buttons;
+    int defaultAnswer;
+    QList<int> answers;
+
+private:
+    toolkit::ChoiceHook previous_;
+};
+
 // Calls act at every round of every wait while it lives.
 class WaitDriver {
 public:

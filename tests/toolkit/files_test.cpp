@@ -99,9 +99,12 @@ TEST(ByteReader, LineTextStopsAtCrOrLfAndAtTheLimit)
                                       "\r\n"
                                       "last"),
                            QStringLiteral("f"));
+    EXPECT_EQ(in.lineTextLength(), 5);
     EXPECT_EQ(in.readLineText(20), QByteArray(" a b "));
     in.skipLine();
+    EXPECT_EQ(in.lineTextLength(), 25); // the whole line's text, whatever the limit
     EXPECT_EQ(in.readLineText(20), QByteArray("abcdefghijklmnopqrst"));
+    EXPECT_EQ(in.lineTextLength(), 5);
     in.skipLine();
     EXPECT_EQ(in.readLineText(20), QByteArray("x"));
     in.skipLine();
@@ -234,10 +237,33 @@ TEST(Text, MessagesQuoteAtMostTheStartOfALongText)
 
 namespace {
 
+// Runs attempt as a user without rights of its own on the current folder and its files: this
+// user when it is not root; for root, in a child process as the user "nobody". Returns what the
+// attempt returns (3 and up: the child could not run or ended otherwise).
+int asUserWithoutRights(const std::function<int()>& attempt)
+{
+    if (geteuid() != 0)
+        return attempt();
+    const pid_t child = fork();
+    if (child == 0) {
+        const gid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
+            setresuid(nobody, nobody, nobody) != 0)
+            _exit(3);
+        _exit(attempt());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+}
+
+const auto readAndEnterForAll = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+
 // Runs write in a folder where no new file can be created, while the file old.txt in it (holding
 // "old") may be written, and returns the write's outcome: 0 written, 1 an Error, 2 something
 // else. Root may create files anywhere, so for root the folder is made root's and read-only, and
-// the write runs in a child process as the user "nobody", for whom the file is writable.
+// the write runs as the user "nobody", for whom the file is writable.
 int writeInFolderWithoutCreate(const std::function<void()>& write, rlim_t sizeLimit = RLIM_INFINITY)
 {
     writeBytes(QStringLiteral("old.txt"), "old");
@@ -245,9 +271,8 @@ int writeInFolderWithoutCreate(const std::function<void()>& write, rlim_t sizeLi
                      QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     QFile::setPermissions(QStringLiteral("old.txt"), all);
     const QString folder = QDir::currentPath();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                      QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    auto attempt = [&]() -> int {
+    QFile::setPermissions(folder, readAndEnterForAll);
+    const int result = asUserWithoutRights([&]() -> int {
         testing_support::FileSizeLimit limit(sizeLimit);
         try {
             write();
@@ -257,23 +282,7 @@ int writeInFolderWithoutCreate(const std::function<void()>& write, rlim_t sizeLi
         } catch (...) {
             return 2;
         }
-    };
-    int result = 2;
-    if (geteuid() != 0) {
-        result = attempt();
-    } else {
-        const pid_t child = fork();
-        if (child == 0) {
-            const gid_t nobody = 65534;
-            if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
-                setresuid(nobody, nobody, nobody) != 0)
-                _exit(3);
-            _exit(attempt());
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        result = WIFEXITED(status) ? WEXITSTATUS(status) : 4;
-    }
+    });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return result;
 }
@@ -299,4 +308,83 @@ TEST(Files, AStraightWriteThatFailsHalfWayPutsTheOldBytesBack)
     const QByteArray big(4096, '7');
     EXPECT_EQ(writeInFolderWithoutCreate([&] { toolkit::writeFileAtomic(QStringLiteral("old.txt"), big); }, 100), 1);
     EXPECT_EQ(readBytes(QStringLiteral("old.txt")), QByteArray("old"));
+}
+
+TEST(Files, BackupNamesNeverReplaceAFile)
+{
+    WorkDir dir;
+    EXPECT_EQ(toolkit::freeBackupName(QStringLiteral("grafok.txt")), QStringLiteral("grafok.txt.bak"));
+    writeBytes(QStringLiteral("grafok.txt.bak"), "1");
+    EXPECT_EQ(toolkit::freeBackupName(QStringLiteral("grafok.txt")), QStringLiteral("grafok.txt.bak2"));
+    writeBytes(QStringLiteral("grafok.txt.bak2"), "2");
+    QFile::link(QStringLiteral("nowhere"), QStringLiteral("grafok.txt.bak3")); // a link to nothing counts too
+    EXPECT_EQ(toolkit::freeBackupName(QStringLiteral("grafok.txt")), QStringLiteral("grafok.txt.bak4"));
+    EXPECT_EQ(toolkit::freeBackupName(QStringLiteral("k4.txt")), QStringLiteral("k4.txt.bak"));
+}
+
+// What the disk holds just before a write, compared with what was read: only other bytes count
+// as a change, and a file that is not there (or is a folder) holds nothing to lose.
+TEST(Files, TheCheckBeforeAWriteTellsAnotherProgramsChange)
+{
+    const QByteArray read("1\r\nK4\r\nk4.txt\r\n4\r\n6\r\n0\r\n0\r\n");
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile; // acts on "f.txt", which held `read`
+        bool stampOfRead;                // false: the file was not there when it was read
+        bool changed;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"untouched", [] {}, true, false, true},
+        {"the same bytes written again", [&] { writeBytes(QStringLiteral("f.txt"), read); }, true, false, true},
+        {"one byte other, same size",
+         [&] {
+             QByteArray other = read;
+             other[3] = 'X';
+             writeBytes(QStringLiteral("f.txt"), other);
+         },
+         true, true, true},
+        {"longer", [&] { writeBytes(QStringLiteral("f.txt"), read + "x"); }, true, true, true},
+        {"emptied", [] { writeBytes(QStringLiteral("f.txt"), ""); }, true, true, true},
+        {"deleted", [] { QFile::remove(QStringLiteral("f.txt")); }, true, false, false},
+        {"a folder in its place",
+         [] {
+             QFile::remove(QStringLiteral("f.txt"));
+             QDir().mkdir(QStringLiteral("f.txt"));
+         },
+         true, false, false},
+        {"made after it was found missing", [] {}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        writeBytes(QStringLiteral("f.txt"), read);
+        const toolkit::FileStamp stamp = c.stampOfRead ? toolkit::FileStamp::of(read) : toolkit::FileStamp();
+        c.meanwhile();
+        const toolkit::DiskCheck check = toolkit::checkOnDisk(QStringLiteral("f.txt"), stamp);
+        EXPECT_EQ(check.changed, c.changed);
+        EXPECT_EQ(check.readable, c.readable);
+        if (c.readable) {
+            EXPECT_EQ(check.bytes, readBytes(QStringLiteral("f.txt")));
+        }
+    }
+}
+
+TEST(Files, AFileThatCannotBeReadBeforeAWriteIsAFailedSave)
+{
+    WorkDir dir;
+    writeBytes(QStringLiteral("titok.txt"), "x");
+    ASSERT_TRUE(QFile::setPermissions(QStringLiteral("titok.txt"), QFileDevice::WriteOwner));
+    QFile::setPermissions(QDir::currentPath(), readAndEnterForAll);
+    const int outcome = asUserWithoutRights([] {
+        const QString message =
+            errorOf([] { toolkit::checkOnDisk(QStringLiteral("titok.txt"), toolkit::FileStamp::of("x")); });
+        return message == QStringLiteral("A(z) „titok.txt” fájl nem menthető: nem olvasható vissza, így nem "
+                                         "ellenőrizhető, hogy más program nem változtatta-e meg: nincs hozzá "
+                                         "jogosultság.")
+                   ? 0
+                   : 1;
+    });
+    QFile::setPermissions(QDir::currentPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(outcome, 0);
 }

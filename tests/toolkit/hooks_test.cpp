@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -141,6 +142,66 @@ TEST(QuestionHook, WithoutHookAModalBoxAsksWithNemAsTheDefault)
         buttons.sort();
         EXPECT_EQ(buttons, (QStringList{QStringLiteral("Igen"), QStringLiteral("Nem")}));
         EXPECT_EQ(defaultButton, QStringLiteral("Nem"));
+    }
+}
+
+TEST(ChoiceHook, HookAnswersWithTheButtonsOfferedAndIsRestored)
+{
+    const QStringList buttons{QStringLiteral("Egyik"), QStringLiteral("Másik"), QStringLiteral("Mégse")};
+    {
+        testing_support::ChoiceRecorder outer(2);
+        {
+            testing_support::ChoiceRecorder inner(0, {1});
+            EXPECT_EQ(toolkit::askChoice(QStringLiteral("melyik?"), buttons, 0, 2), 1);
+            EXPECT_EQ(toolkit::askChoice(QStringLiteral("és most?"), buttons, 0, 2), 0);
+            EXPECT_EQ(inner.texts, (QStringList{QStringLiteral("melyik?"), QStringLiteral("és most?")}));
+            EXPECT_EQ(inner.buttons, (QList<QStringList>{buttons, buttons}));
+        }
+        EXPECT_EQ(toolkit::askChoice(QStringLiteral("végül?"), buttons, 0, 2), 2);
+        EXPECT_EQ(outer.texts, QStringList{QStringLiteral("végül?")});
+    }
+}
+
+// Without a hook the choice is a modal box with the buttons left to right: a click gives that
+// button, Enter the default one, Esc the escape one.
+TEST(ChoiceHook, WithoutHookAModalBoxOffersTheButtonsInOrder)
+{
+    const QStringList offered{QStringLiteral("Felülírja (a másikat .bak néven megőrzi)"), QStringLiteral("Felülírja"),
+                              QStringLiteral("Mégse")};
+    auto button = [](QMessageBox& box, const QString& text) {
+        for (QAbstractButton* b : box.buttons())
+            if (b->text() == text)
+                return b;
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(QMessageBox&)> act;
+        int answer;
+    };
+    const Case cases[] = {
+        {"the middle one", [&](QMessageBox& box) { button(box, offered[1])->click(); }, 1},
+        {"the last one", [&](QMessageBox& box) { button(box, offered[2])->click(); }, 2},
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, 0},
+        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shown;
+        std::vector<std::pair<int, QString>> buttonsByPlace;
+        answerModalBox([&](QMessageBox& box) {
+            shown = box.text();
+            for (QAbstractButton* b : box.buttons())
+                buttonsByPlace.emplace_back(b->mapTo(&box, QPoint(0, 0)).x(), b->text());
+            c.act(box);
+        });
+        EXPECT_EQ(toolkit::askChoice(QStringLiteral("Felülírja?"), offered, 0, 2), c.answer);
+        EXPECT_EQ(shown, QStringLiteral("Felülírja?"));
+        std::sort(buttonsByPlace.begin(), buttonsByPlace.end());
+        QStringList inOrder;
+        for (const auto& [x, text] : buttonsByPlace)
+            inOrder << text;
+        EXPECT_EQ(inOrder, offered);
     }
 }
 
