@@ -39,10 +39,27 @@ int Catalogue::findFile(const QString& file) const
 
 QString Catalogue::loadlist(const QString& fileName)
 {
+    stamp_ = {};
+    QByteArray bytes;
+    try {
+        bytes = toolkit::readFileBytes(fileName);
+    } catch (...) {
+        entries_.clear();
+        longNames_.clear();
+        emit reset();
+        throw;
+    }
+    stamp_ = toolkit::FileStamp::of(bytes);
+    return loadBytes(bytes, fileName);
+}
+
+QString Catalogue::loadBytes(const QByteArray& bytes, const QString& fileName)
+{
     entries_.clear();
+    longNames_.clear();
     QString note;
     try {
-        note = read(fileName);
+        note = read(bytes, fileName);
     } catch (...) {
         emit reset(); // the watchers see the entries read before the error
         throw;
@@ -69,19 +86,29 @@ Catalogue::StartReading Catalogue::loadAtStart(const QString& fileName)
     }
 }
 
-QString Catalogue::read(const QString& fileName)
+QString Catalogue::read(const QByteArray& bytes, const QString& fileName)
 {
-    toolkit::ByteReader in(toolkit::readFileBytes(fileName), fileName);
+    toolkit::ByteReader in(bytes, fileName);
+    // A name or file name line: at most maxNameLength characters of it are kept; a longer one is
+    // noted for the entry about to be added.
+    std::vector<LongName> cut;
+    auto text = [&](bool file) {
+        const qsizetype length = in.lineTextLength();
+        QString kept = toolkit::fromCp1250(in.readLineText(catalogue::maxNameLength));
+        in.skipLine();
+        if (length > catalogue::maxNameLength)
+            cut.push_back({count() + 1, file, length});
+        return kept;
+    };
     const std::int32_t promised = in.readInt();
     in.skipLine();
     // Reading stops where the file ends: a first line larger than the entries present adds no
     // entry that is not there.
     while (count() < promised && !in.restIsBlank()) {
         CatalogueEntry e;
-        e.name = toolkit::fromCp1250(in.readLineText(catalogue::maxNameLength));
-        in.skipLine();
-        e.file = toolkit::fromCp1250(in.readLineText(catalogue::maxNameLength));
-        in.skipLine();
+        cut.clear();
+        e.name = text(false);
+        e.file = text(true);
         e.vertices = in.readInt();
         in.skipLine();
         e.edges = in.readInt();
@@ -91,6 +118,7 @@ QString Catalogue::read(const QString& fileName)
         e.weighted = in.readInt() == 1;
         in.skipLine();
         entries_.push_back(std::move(e));
+        longNames_.insert(longNames_.end(), cut.begin(), cut.end());
     }
     if (count() >= promised)
         return {};
@@ -125,9 +153,11 @@ QByteArray Catalogue::toBytes() const
     return out;
 }
 
-void Catalogue::savelist(const QString& fileName) const
+void Catalogue::savelist(const QString& fileName)
 {
-    toolkit::writeFileAtomic(fileName, toBytes());
+    const QByteArray bytes = toBytes();
+    toolkit::writeFileAtomic(fileName, bytes);
+    stamp_ = toolkit::FileStamp::of(bytes);
 }
 
 int Catalogue::append(const CatalogueEntry& entry)
@@ -135,6 +165,14 @@ int Catalogue::append(const CatalogueEntry& entry)
     entries_.push_back(entry);
     emit inserted(count());
     return count();
+}
+
+void Catalogue::insert(int number, const CatalogueEntry& entry)
+{
+    if (number < 1 || number > count() + 1)
+        toolkit::indexError(number, 1, count() + 1);
+    entries_.insert(entries_.begin() + (number - 1), entry);
+    emit inserted(number);
 }
 
 void Catalogue::remove(int number)

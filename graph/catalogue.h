@@ -3,6 +3,8 @@
 // of its graph file, its vertex and edge counts and whether it is directed and weighted. While a
 // program runs the list lives here; the catalogue grid only shows it, and every change of the
 // list goes through this class, which tells its watchers by signals.
+#include "toolkit/files.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -12,6 +14,8 @@
 namespace catalogue {
 
 inline const QString fileName = QStringLiteral("grafok.txt");
+// The lock that one editor at a time holds on the folder's catalogue, beside it.
+inline const QString lockFileName = QStringLiteral(".grafok.txt.lock");
 inline constexpr int maxNameLength = 20; // the reader keeps at most this many characters
 
 // The header row of the grid, columns 0 to 5.
@@ -40,6 +44,16 @@ struct CatalogueEntry {
     QStringList rowTexts() const;
 };
 
+// A name or file name of the catalogue file that is longer than the reader keeps: the entry
+// holds its first catalogue::maxNameLength characters only.
+struct LongName {
+    int entry = 0;      // the entry's number
+    bool file = false;  // the file name (true) or the name (false)
+    qsizetype length = 0; // the length of the whole text in the file, in characters
+
+    bool operator==(const LongName&) const = default;
+};
+
 class Catalogue : public QObject {
     Q_OBJECT
 
@@ -58,6 +72,13 @@ public:
     // a clean file returns an empty text. On a failure the entries read completely before it are
     // kept and the error (toolkit::Error) is thrown.
     QString loadlist(const QString& fileName = catalogue::fileName);
+    // The same from the file's bytes; fileName only names the file in messages.
+    QString loadBytes(const QByteArray& bytes, const QString& fileName = catalogue::fileName);
+    // The names and file names that the last reading cut short, in file order.
+    const std::vector<LongName>& longNames() const { return longNames_; }
+    // What the catalogue file held when this object last read or wrote it (empty when it was not
+    // there or could not be read).
+    const toolkit::FileStamp& fileStamp() const { return stamp_; }
     // loadlist as a main window runs it at its start: the entries that can be read are kept, and
     // what the user is to be told comes back: nothing for a clean file, the note, or the error's
     // message followed by what the grid shows.
@@ -70,10 +91,14 @@ public:
     // file's code page.
     QByteArray toBytes() const;
     // Writes the catalogue file whole, or leaves the old one as it was and throws toolkit::Error.
-    void savelist(const QString& fileName = catalogue::fileName) const;
+    // Whatever the file held is replaced: the caller checks the stamp first.
+    void savelist(const QString& fileName = catalogue::fileName);
 
     // Adds an entry at the end; returns its number.
     int append(const CatalogueEntry& entry);
+    // Puts an entry in under the given number (1..count() + 1); the entries from there on move one
+    // down.
+    void insert(int number, const CatalogueEntry& entry);
     void remove(int number);
     // The counts of an entry, after its graph was saved.
     void setCounts(int number, int vertices, int edges);
@@ -87,7 +112,9 @@ signals:
 
 private:
     void check(int number) const;
-    QString read(const QString& fileName);
+    QString read(const QByteArray& bytes, const QString& fileName);
 
     std::vector<CatalogueEntry> entries_;
+    std::vector<LongName> longNames_;
+    toolkit::FileStamp stamp_;
 };

@@ -1,22 +1,25 @@
 #include "graph/filenames.h"
 
+#include "graph/catalogue.h"
 #include "toolkit/error.h"
 #include "toolkit/text.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-QString graphFileNameProblem(const QString& fileName)
+FileNameProblem graphFileNameCheck(const QString& fileName)
 {
     if (fileName.isEmpty())
-        return QStringLiteral("üres");
+        return FileNameProblem::Empty;
     for (const QChar c : fileName)
         if (c.unicode() < 32 || c.unicode() == 127)
-            return QStringLiteral("vezérlőkaraktert tartalmaz");
+            return FileNameProblem::ControlCharacter;
     if (fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')))
-        return QStringLiteral("mappát is megnevez, pedig csak a munkamappa egy fájlja lehet");
+        return FileNameProblem::FolderPart;
     if (fileName == QLatin1String(".") || fileName == QLatin1String(".."))
-        return QStringLiteral("nem fájlt nevez meg");
+        return FileNameProblem::NotAFile;
+    if (fileName == catalogue::fileName)
+        return FileNameProblem::CatalogueFile;
     const QFileInfo info(fileName);
     if (info.isSymLink()) {
         // Where the link leads in the end; a link to nowhere is judged by its own target.
@@ -25,7 +28,30 @@ QString graphFileNameProblem(const QString& fileName)
             target = info.symLinkTarget();
         const QString folder = QFileInfo(target).absoluteDir().canonicalPath();
         if (folder.isEmpty() || folder != QDir::current().canonicalPath())
-            return QStringLiteral("a munkamappán kívülre mutató szimbolikus link");
+            return FileNameProblem::LinkOutOfFolder;
+        if (QFileInfo(target).fileName() == catalogue::fileName)
+            return FileNameProblem::CatalogueFile;
+    }
+    return FileNameProblem::None;
+}
+
+QString graphFileNameProblem(const QString& fileName)
+{
+    switch (graphFileNameCheck(fileName)) {
+    case FileNameProblem::None:
+        break;
+    case FileNameProblem::Empty:
+        return QStringLiteral("üres");
+    case FileNameProblem::ControlCharacter:
+        return QStringLiteral("vezérlőkaraktert tartalmaz");
+    case FileNameProblem::FolderPart:
+        return QStringLiteral("mappát is megnevez, pedig csak a munkamappa egy fájlja lehet");
+    case FileNameProblem::NotAFile:
+        return QStringLiteral("nem fájlt nevez meg");
+    case FileNameProblem::CatalogueFile:
+        return QStringLiteral("ez a katalógus saját fájlja, nem gráffájl");
+    case FileNameProblem::LinkOutOfFolder:
+        return QStringLiteral("a munkamappán kívülre mutató szimbolikus link");
     }
     return QString();
 }

@@ -1,11 +1,22 @@
 #pragma once
 // The programs work on the files of one folder, the current one: a graph file named in the
-// catalogue must be a plain name of a file in that folder.
+// catalogue must be a plain name of a file in that folder, and not the catalogue itself.
 #include <QString>
 
-// Why a catalogue's file name cannot be used for a graph file of the working folder, in words
-// that follow "nem használható: " (a folder part, "." or "..", a control character, a symbolic
-// link that leads out of the folder), or an empty text when it can be used.
+// What is wrong with a file name as the name of a graph file of the working folder.
+enum class FileNameProblem {
+    None,
+    Empty,
+    ControlCharacter, // a NUL, a line break or any other control character
+    FolderPart,       // a path separator: a sub-folder, "../", an absolute path
+    NotAFile,         // "." or ".."
+    CatalogueFile,    // the catalogue "grafok.txt"
+    LinkOutOfFolder,  // a symbolic link whose target lies outside the folder
+};
+
+FileNameProblem graphFileNameCheck(const QString& fileName);
+
+// The same in words that follow "nem használható: ", or an empty text when the name can be used.
 QString graphFileNameProblem(const QString& fileName);
 
 // Throws toolkit::Error naming the catalogue entry when its file name cannot be used.

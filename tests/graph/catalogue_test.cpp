@@ -11,6 +11,12 @@
 #include <optional>
 #include <vector>
 
+// A cut name as a failure shows it.
+void PrintTo(const LongName& n, std::ostream* os)
+{
+    *os << "entry " << n.entry << (n.file ? " file name " : " name ") << n.length;
+}
+
 using testing_support::readBytes;
 using testing_support::WorkDir;
 using testing_support::writeBytes;
@@ -103,6 +109,7 @@ TEST(Catalogue, ReadingAndWritingRules)
         QStringList errorParts = {};
         std::optional<QByteArray> saved = std::nullopt;
         QStringList noteParts = {};
+        std::vector<LongName> cut = {}; // names and file names longer than the reader keeps
     };
     const std::vector<Case> cases = {
         {"no entries", QByteArray("0\r\n"), {}, {}, QByteArray("0\r\n")},
@@ -121,7 +128,24 @@ TEST(Catalogue, ReadingAndWritingRules)
           row("x", "x.txt", "1", "0", false, false)},
          {},
          QByteArray("2\r\nabcdefghijklmnopqrst\r\nABCDEFGHIJKLMNOPQRST\r\n3\r\n2\r\n1\r\n1\r\n"
-                    "x\r\nx.txt\r\n1\r\n0\r\n0\r\n0\r\n")},
+                    "x\r\nx.txt\r\n1\r\n0\r\n0\r\n0\r\n"),
+         {},
+         {{1, false, 25}, {1, true, 25}}},
+        {"20 characters are whole, 21 are cut; what follows a bare CR does not count",
+         QByteArray("3\r\nabcdefghijklmnopqrst\r\nabcdefghijklmnopqrst\rjunk\r\n1\r\n0\r\n0\r\n0\r\n"
+                    "x\r\nABCDEFGHIJKLMNOPQRSTU\n1\r\n0\r\n0\r\n0\r\n"
+                    "\xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p \xE1rv\xEDz\r\ny\r\n1\r\n0\r\n0\r\n0\r\n"),
+         {row("abcdefghijklmnopqrst", "abcdefghijklmnopqrst", "1", "0", false, false),
+          row("x", "ABCDEFGHIJKLMNOPQRST", "1", "0", false, false),
+          row("árvíztűrő tükörfúróg", "y", "1", "0", false, false)},
+         {},
+         std::nullopt,
+         {},
+         {{2, true, 21}, {3, false, 28}}},
+        {"a long name of an entry that does not read is not listed",
+         QByteArray("2\r\nA\r\na.txt\r\n1\r\n0\r\n0\r\n0\r\nabcdefghijklmnopqrstuvwxy\r\nb.txt\r\nsok\r\n"),
+         {row("A", "a.txt", "1", "0", false, false)},
+         {"„sok”"}},
         {"only 1 counts as directed and weighted",
          QByteArray("4\r\na\r\na\r\n1\r\n0\r\n2\r\n2\r\nb\r\nb\r\n1\r\n0\r\n0\r\n-1\r\nc\r\nc\r\n1\r\n0\r\n1\r\n1"
                     "\r\nd\r\nd\r\n1\r\n0\r\n 1 \r\n01\r\n"),
@@ -202,6 +226,22 @@ TEST(Catalogue, ReadingAndWritingRules)
             for (const QString& part : c.noteParts)
                 EXPECT_TRUE(note.contains(part)) << note.toStdString() << " lacks " << part.toStdString();
         }
+        EXPECT_EQ(shown.catalogue.longNames(), c.cut);
+        // The same bytes given without a file read the same.
+        if (c.file) {
+            Catalogue fromBytes;
+            QString bytesNote;
+            QString bytesError;
+            try {
+                bytesNote = fromBytes.loadBytes(*c.file);
+            } catch (const toolkit::Error& e) {
+                bytesError = e.message();
+            }
+            EXPECT_EQ(fromBytes.entries(), shown.catalogue.entries());
+            EXPECT_EQ(bytesError, error);
+            EXPECT_EQ(bytesNote, note);
+            EXPECT_EQ(fromBytes.longNames(), c.cut);
+        }
         if (!c.saved)
             continue;
         const QByteArray before = c.file ? *c.file : QByteArray();
@@ -213,7 +253,37 @@ TEST(Catalogue, ReadingAndWritingRules)
         EXPECT_EQ(loadError(again.catalogue, &note), QString());
         EXPECT_TRUE(note.isEmpty()) << note.toStdString();
         EXPECT_EQ(entryRows(again.grid), c.rows) << show(entryRows(again.grid));
+        EXPECT_TRUE(again.catalogue.longNames().empty());
     }
+}
+
+// What the file held when it was last read or written: nothing for a missing file, the bytes
+// read (even when they did not read as a catalogue), the bytes written.
+TEST(Catalogue, RemembersWhatTheFileHeldWhenLastReadOrWritten)
+{
+    WorkDir dir;
+    Catalogue c;
+    EXPECT_FALSE(loadError(c).isEmpty());
+    EXPECT_EQ(c.fileStamp(), toolkit::FileStamp());
+    const QByteArray broken("1\r\nA\r\na\r\nsok\r\n");
+    writeBytes(catalogue::fileName, broken);
+    EXPECT_FALSE(loadError(c).isEmpty());
+    EXPECT_EQ(c.fileStamp(), toolkit::FileStamp::of(broken));
+    writeBytes(catalogue::fileName, k4);
+    c.loadlist();
+    EXPECT_EQ(c.fileStamp(), toolkit::FileStamp::of(k4));
+    EXPECT_TRUE(c.fileStamp().exists);
+    EXPECT_EQ(c.fileStamp().size, k4.size());
+    c.append({QStringLiteral("B"), QStringLiteral("b.txt"), 1, 0, false, false});
+    EXPECT_EQ(c.fileStamp(), toolkit::FileStamp::of(k4)); // a change in memory is not on disk
+    c.savelist();
+    EXPECT_EQ(c.fileStamp(), toolkit::FileStamp::of(readBytes(catalogue::fileName)));
+    EXPECT_NE(c.fileStamp(), toolkit::FileStamp::of(k4));
+    // A failed write leaves the stamp of what is still on disk.
+    const toolkit::FileStamp before = c.fileStamp();
+    c.append({QStringLiteral("K4 ☺"), QStringLiteral("x.txt"), 1, 0, false, false});
+    EXPECT_THROW(c.savelist(), toolkit::Error);
+    EXPECT_EQ(c.fileStamp(), before);
 }
 
 TEST(Catalogue, LoadingAgainReplacesEveryRow)
@@ -284,6 +354,17 @@ TEST(Catalogue, TheGridShowsEveryChangeOfTheEntries)
     EXPECT_THROW(c.remove(3), toolkit::Error);
     EXPECT_THROW(c.setCounts(0, 1, 1), toolkit::Error);
     EXPECT_EQ(c.count(), 2);
+    // An entry put back under its old number moves the ones after it down.
+    c.insert(1, {"A", "a.txt", 1, 0, false, false});
+    c.insert(4, {"D", "d.txt", 4, 0, false, false});
+    EXPECT_EQ(entryRows(g), (std::vector<Row>{row("A", "a.txt", "1", "0", false, false),
+                                              row("B", "b.txt", "7", "12", true, false),
+                                              row("C", "c.txt", "3", "3", false, true),
+                                              row("D", "d.txt", "4", "0", false, false)}));
+    EXPECT_EQ(c.findFile(QStringLiteral("c.txt")), 3);
+    EXPECT_THROW(c.insert(6, {"F", "f.txt", 1, 0, false, false}), toolkit::Error);
+    EXPECT_THROW(c.insert(0, {"F", "f.txt", 1, 0, false, false}), toolkit::Error);
+    EXPECT_EQ(c.count(), 4);
 }
 
 TEST(Catalogue, SelectedEntryIsTheTopRowOfARangeSelectedWithTheMouse)

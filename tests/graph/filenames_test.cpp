@@ -26,6 +26,8 @@ TEST(GraphFileNames, OnlyPlainNamesOfTheWorkingFolderAreUsed)
     QFile::link(QStringLiteral("sub/g.txt"), QStringLiteral("down.txt"));
     QFile::link(QStringLiteral("nothing.txt"), QStringLiteral("dangling.txt"));
     QFile::link(outside.filePath(QStringLiteral("none.txt")), QStringLiteral("dangling_out.txt"));
+    writeBytes(QStringLiteral("grafok.txt"), "0\r\n");
+    QFile::link(QStringLiteral("grafok.txt"), QStringLiteral("katalogus.txt"));
 
     struct Case {
         const char* name;
@@ -51,6 +53,9 @@ TEST(GraphFileNames, OnlyPlainNamesOfTheWorkingFolderAreUsed)
         {"a link to a link out of the folder", QStringLiteral("chain.txt"), "kívülre mutató szimbolikus link"},
         {"a link into a sub-folder", QStringLiteral("down.txt"), "kívülre mutató szimbolikus link"},
         {"a link to nowhere outside", QStringLiteral("dangling_out.txt"), "kívülre mutató szimbolikus link"},
+        {"the catalogue", QStringLiteral("grafok.txt"), "a katalógus saját fájlja"},
+        {"a link to the catalogue", QStringLiteral("katalogus.txt"), "a katalógus saját fájlja"},
+        {"another case of the catalogue's name", QStringLiteral("Grafok.txt"), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
