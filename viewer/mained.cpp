@@ -1,5 +1,6 @@
 #include "viewer/mained.h"
 
+#include "graph/filenames.h"
 #include "toolkit/error.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
@@ -86,10 +87,12 @@ QString Tmained::selectedFile() const
     const int row = grafok->selectedEntry();
     if (row <= 0)
         throw toolkit::Error(texts::noSelection);
-    const QString file = catalogue.entry(row).file;
-    if (file.isEmpty())
+    const CatalogueEntry& entry = catalogue.entry(row);
+    if (entry.file.isEmpty())
         throw toolkit::Error(texts::noFileName);
-    return file;
+    // Only a graph file of the working folder is opened.
+    checkGraphFileName(entry.name, entry.file);
+    return entry.file;
 }
 
 void Tmained::open(WalkFrame* window)

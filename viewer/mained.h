@@ -49,7 +49,8 @@ public:
     void exitbuttClick();
 
 private:
-    // File name of the selected entry; throws toolkit::Error when there is none to open.
+    // File name of the selected entry; throws toolkit::Error when there is none to open, or when
+    // it does not name a graph file of the working folder.
     QString selectedFile() const;
     // Opens the walkthrough window on the selected entry's file, modally.
     void open(WalkFrame* window);

@@ -5,9 +5,13 @@
 #include "viewer/form2.h"
 #include "viewer/mained.h"
 #include "viewer/szel.h"
+#include "toolkit/text.h"
 #include "walk_test_support.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -280,6 +284,55 @@ TEST_P(OpenWalkthrough, ARowWithoutAFileNameIsRefused)
     EXPECT_FALSE(pressAndLook(button, window, {}));
     ASSERT_EQ(messages.texts.size(), 2);
     EXPECT_EQ(messages.texts[1], QStringLiteral("Nincs kiválasztott gráf: kérem válasszon ki egy sort a listából."));
+}
+
+// A catalogue entry whose file is not a graph file of the working folder is not opened, however
+// good a graph the file holds; the message names the entry and says why.
+TEST_P(OpenWalkthrough, OnlyGraphFilesOfTheWorkingFolderAreOpened)
+{
+    WorkDir dir;
+    MessageRecorder messages;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    writeGraph(QStringLiteral("a.grf"), 2, false, {{1, 2}});
+    writeGraph(elsewhere.filePath(QStringLiteral("b.grf")), 3, false, {{1, 2}});
+    QDir().mkdir(QStringLiteral("sub"));
+    writeGraph(QStringLiteral("sub/c.grf"), 3, false, {{1, 2}});
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("b.grf")), QStringLiteral("link.grf")));
+    const QByteArray parent = "../" + QFileInfo(elsewhere.path()).fileName().toUtf8() + "/b.grf";
+    struct Case {
+        QByteArray name;
+        QByteArray file;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Fent", parent, "mappát is megnevez"},
+        {"Lent", "sub/c.grf", "mappát is megnevez"},
+        {"Teljes", dir.path(QStringLiteral("a.grf")).toUtf8(), "mappát is megnevez"},
+        {"Link", "link.grf", "a munkamappán kívülre mutató szimbolikus link"},
+        {"Katalogus", "grafok.txt", "a katalógus saját fájlja"},
+    };
+    std::vector<std::pair<QByteArray, QByteArray>> entries;
+    for (const Case& c : cases)
+        entries.emplace_back(c.name, toolkit::toCp1250(QString::fromUtf8(c.file)));
+    testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf(entries));
+    const auto mained = viewer::createViewer();
+    mained->show();
+    const auto [button, window] = buttonAndWindow(*mained, GetParam().opens);
+    for (int k = 0; k < int(std::size(cases)); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.name.toStdString());
+        messages.texts.clear();
+        mained->grafok->selectGridRow(k + 1);
+        EXPECT_FALSE(pressAndLook(button, window, {}));
+        ASSERT_EQ(messages.texts.size(), 1);
+        const QString& message = messages.texts[0];
+        EXPECT_TRUE(message.startsWith(QStringLiteral("A(z) „%1” gráf fájlneve").arg(QString::fromUtf8(c.name))))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.why))) << message.toStdString();
+        EXPECT_EQ(window->dispg->graf.count, 0);
+        EXPECT_TRUE(mained->isEnabled());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OpenWalkthrough,
