@@ -4,10 +4,13 @@
 #include "editor/editcommands.h"
 #include "editor/elh.h"
 #include "editor/exchangeui.h"
+#include "editor/overwrite.h"
 #include "editor/texts.h"
 #include "graph/catalogue.h"
+#include "graph/filenames.h"
 #include "toolkit/app.h"
 #include "toolkit/error.h"
+#include "toolkit/files.h"
 #include "toolkit/message.h"
 #include "toolkit/text.h"
 #include "toolkit/wait.h"
@@ -262,7 +265,9 @@ void Tedit::prepare(Catalogue& catalogue, int entry)
     graf = std::make_unique<Tgraf>();
     fname = catalogue.entry(entry).file;
     try {
-        graf->load(fname);
+        const QByteArray bytes = toolkit::readFileBytes(fname);
+        graf->loadBytes(bytes, fname);
+        fileStamp_ = toolkit::FileStamp::of(bytes);
     } catch (...) {
         graf.reset();
         throw;
@@ -680,8 +685,15 @@ void Tedit::Button4Click()
         return;
     // The marker of a vertex still being placed stands where the user sees it.
     endPlacement();
+    // The file must still be one of the working folder (a link may have been put in its place),
+    // and not changed by another program since it was read, unless the user says so.
+    const bool listed = catalogue_ && entry_ >= 1 && entry_ <= catalogue_->count();
+    checkGraphFileName(listed ? catalogue_->entry(entry_).name : fname, fname);
+    if (!prepareOverwrite(fname, fileStamp_) || !graf)
+        return;
     graf->save(fname);
-    if (catalogue_ && entry_ >= 1 && entry_ <= catalogue_->count())
+    fileStamp_ = toolkit::FileStamp::of(graf->toBytes());
+    if (listed)
         catalogue_->setCounts(entry_, graf->count, graf->edgeCount());
     done(resultOk);
 }

@@ -8,6 +8,7 @@
 #include "editor/draglayer.h"
 #include "graph/ugraf.h"
 #include "toolkit/canvas.h"
+#include "toolkit/files.h"
 #include "toolkit/stringgrid.h"
 
 #include <QAction>
@@ -169,6 +170,7 @@ private:
 
     Catalogue* catalogue_ = nullptr; // the catalogue entry of the open graph
     int entry_ = 0;
+    toolkit::FileStamp fileStamp_;   // what the graph file held when it was read
     bool busy_ = false;           // a command with picks runs
     bool closeRequested_ = false; // the frame was closed while it ran
     int dragVertex_ = 0;          // the vertex dragged, 0 when none

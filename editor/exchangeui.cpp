@@ -91,7 +91,7 @@ void writeGraphAs(const Tgraf& graf, const QString& fileName, const QString& wha
 
 void importGraph(Tmained& mained)
 {
-    if (!mained.ujgrf)
+    if (!mained.ujgrf || mained.readOnly())
         return;
     const toolkit::FileChoice source = toolkit::chooseFile(&mained, toolkit::FileDialogMode::Open, t::importCaption,
                                                            {t::graphFilter, t::allFilter});
@@ -115,9 +115,7 @@ void importGraph(Tmained& mained)
     dialog.suly->show();
     if (result != Tujgrf::resultOk)
         return;
-    const QString file = dialog.filen->text();
-    graf.save(file);
-    mained.addEntry(dialog.namet->text(), file, graf);
+    mained.addGraph(dialog.namet->text(), dialog.filen->text(), graf);
 }
 
 void exportGraph(Tmained& mained)

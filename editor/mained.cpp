@@ -3,8 +3,10 @@
 #include "editor/edit.h"
 #include "editor/elh.h"
 #include "editor/exchangeui.h"
+#include "editor/overwrite.h"
 #include "editor/texts.h"
 #include "editor/ujgrf.h"
+#include "graph/filenames.h"
 #include "graph/ugraf.h"
 #include "toolkit/app.h"
 #include "toolkit/error.h"
@@ -13,8 +15,10 @@
 #include "toolkit/syserror.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <cerrno>
 
 namespace editor {
@@ -23,14 +27,33 @@ namespace t = texts::mained;
 
 namespace {
 
-// The first free name for keeping an unreadable catalogue: grafok.txt.bak, then
-// grafok.txt.bak2, grafok.txt.bak3 and so on, so that no earlier copy is overwritten.
-QString freeBackupName()
+// At most this many cut names are listed in the start-up warning.
+constexpr int longNamesListed = 10;
+
+// The start-up warning about names and file names that the catalogue keeps only cut short, or an
+// empty text.
+QString longNamesWarning(const Catalogue& catalogue)
 {
-    QString name = t::backupName;
-    for (int k = 2; QFileInfo(name).exists() || QFileInfo(name).isSymLink(); ++k)
-        name = t::backupName + QString::number(k);
-    return name;
+    const std::vector<LongName>& cut = catalogue.longNames();
+    if (cut.empty())
+        return {};
+    QStringList lines{t::longNamesIntro};
+    bool files = false;
+    for (std::size_t k = 0; k < cut.size(); ++k) {
+        const LongName& n = cut[k];
+        files = files || n.file;
+        if (k >= std::size_t(longNamesListed))
+            continue;
+        const CatalogueEntry& e = catalogue.entry(n.entry);
+        const QString row = QString::number(n.entry);
+        const QString length = QString::number(n.length);
+        lines << (n.file ? t::longFileName.arg(row, e.name, e.file, length) : t::longName.arg(row, e.name, length));
+    }
+    if (cut.size() > std::size_t(longNamesListed))
+        lines << t::moreLongNames.arg(cut.size() - std::size_t(longNamesListed));
+    if (files)
+        lines << QString() << t::longFileNamesOutro;
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -75,36 +98,75 @@ Tmained::~Tmained()
     grafok->setCatalogue(nullptr); // the grid outlives the catalogue as a child widget
 }
 
+QString Tmained::lockCatalogue()
+{
+    // The lock is taken in the folder the editor works in, by its full name, so that it is the
+    // same file whatever the current folder is later.
+    const QString path = QDir::current().absoluteFilePath(catalogue::lockFileName);
+    lock_ = std::make_unique<QLockFile>(path);
+    // The lock lasts as long as the window: it never grows old. Only the lock of a process that
+    // has ended is taken over.
+    lock_->setStaleLockTime(0);
+    errno = 0;
+    if (lock_->tryLock(0))
+        return {};
+    const int why = errno;
+    const QLockFile::LockError error = lock_->error();
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    const bool known = error == QLockFile::LockFailedError && lock_->getLockInfo(&pid, &host, &application);
+    lock_.reset();
+    if (error != QLockFile::LockFailedError)
+        // No lock can be made here (a folder where no new file can be created): the editor works
+        // on, and the check before every save still guards against another program's change.
+        return t::noLock.arg(catalogue::lockFileName, toolkit::writeFailureText(path, why));
+    setReadOnly();
+    return t::lockedByOther.arg(known ? t::otherEditor.arg(QString::number(pid), host) : QString());
+}
+
+void Tmained::setReadOnly()
+{
+    readOnly_ = true;
+    setWindowTitle(t::readOnlyCaption);
+    for (QPushButton* b : {ujbutt, modbutt, delbutt, importbutt})
+        b->setEnabled(false);
+}
+
 void Tmained::FormCreate()
 {
     toolkit::guard([this] {
+        QStringList texts{lockCatalogue()};
         const Catalogue::StartReading reading = catalogue.loadAtStart();
         QString text = reading.message;
         // The entries read completely are in the grid. The file itself is kept before the first
         // rewrite, so that what could not be read is not lost.
-        if (reading.failed && QFileInfo::exists(catalogue::fileName)) {
-            backupName_ = freeBackupName();
+        if (reading.failed && !readOnly_ && QFileInfo(catalogue::fileName).isFile()) {
+            backupName_ = toolkit::freeBackupName(catalogue::fileName);
             text += QLatin1Char(' ') + t::backupNote.arg(backupName_);
         }
-        if (!text.isEmpty())
-            toolkit::showMessage(text);
+        texts << text << longNamesWarning(catalogue);
+        texts.removeAll(QString());
+        if (!texts.isEmpty())
+            toolkit::showMessage(texts.join(QStringLiteral("\n\n")));
     });
     grafok->selectGridRow(1);
 }
 
-void Tmained::savelist()
+bool Tmained::savelist()
 {
-    if (!backupName_.isEmpty()) {
-        if (QFileInfo::exists(catalogue::fileName))
-            toolkit::writeFileAtomic(backupName_, toolkit::readFileBytes(catalogue::fileName));
-        backupName_.clear();
-    }
+    if (readOnly_)
+        return false;
+    if (!prepareOverwrite(catalogue::fileName, catalogue.fileStamp(), backupName_))
+        return false;
+    backupName_.clear();
     catalogue.savelist();
+    return true;
 }
 
 void Tmained::ujbuttClick()
 {
-    if (!ujgrf)
+    if (!ujgrf || readOnly_)
         return;
     ujgrf->namet->clear();
     ujgrf->filen->clear();
@@ -112,29 +174,49 @@ void Tmained::ujbuttClick()
     ujgrf->suly->setChecked(false);
     if (ujgrf->exec() != Tujgrf::resultOk)
         return;
-    const QString name = ujgrf->namet->text();
-    const QString file = ujgrf->filen->text();
-    const bool directed = ujgrf->irany->isChecked();
-    const bool weighted = ujgrf->suly->isChecked();
-    {
-        auto graf = std::make_unique<Tgraf>();
-        graf->count = 1;
-        graf->matrix[1][1] = 0;
-        graf->coords[1] = {20, 20};
-        graf->directed = directed;
-        graf->weighted = weighted;
-        graf->save(file);
-        addEntry(name, file, *graf);
-    }
+    auto graf = std::make_unique<Tgraf>();
+    graf->count = 1;
+    graf->matrix[1][1] = 0;
+    graf->coords[1] = {20, 20};
+    graf->directed = ujgrf->irany->isChecked();
+    graf->weighted = ujgrf->suly->isChecked();
+    addGraph(ujgrf->namet->text(), ujgrf->filen->text(), *graf);
 }
 
-void Tmained::addEntry(const QString& name, const QString& file, const Tgraf& graf)
+void Tmained::addGraph(const QString& name, const QString& file, const Tgraf& graf)
 {
-    catalogue.append({name, file, graf.count, graf.edgeCount(), graf.directed, graf.weighted});
+    if (readOnly_)
+        return;
+    checkGraphFileName(name, file);
+    graf.save(file);
+    const int number = catalogue.append({name, file, graf.count, graf.edgeCount(), graf.directed, graf.weighted});
     // The selection stays where it was; the first entry of an empty catalogue becomes selected.
     if (grafok->selectedEntry() == 0 && catalogue.count() == 1)
         grafok->selectGridRow(1);
-    savelist();
+    // Takes the entry and the new file back, so that trying again is not refused as a file that
+    // exists; says what became of the file.
+    auto withdraw = [&]() -> std::pair<bool, QString> {
+        catalogue.remove(number);
+        errno = 0;
+        if (QFile::remove(file))
+            return {true, t::newGraphWithdrawn.arg(file)};
+        const int why = errno;
+        return {false, t::newGraphFileStays.arg(file, toolkit::removeFailureText(file, why))};
+    };
+    bool saved = false;
+    try {
+        saved = savelist();
+    } catch (const toolkit::Error& error) {
+        throw toolkit::Error(error.message() + QLatin1Char(' ') + withdraw().second);
+    } catch (...) {
+        withdraw();
+        throw;
+    }
+    if (!saved) {
+        const auto [removed, what] = withdraw();
+        if (!removed)
+            toolkit::showMessage(what);
+    }
 }
 
 int Tmained::selectedFileRow()
@@ -148,16 +230,18 @@ int Tmained::selectedFileRow()
         toolkit::showMessage(t::noSelection);
         return 0;
     }
-    if (catalogue.entry(row).file.isEmpty()) {
+    const CatalogueEntry& entry = catalogue.entry(row);
+    if (entry.file.isEmpty()) {
         toolkit::showMessage(t::noFileName);
         return 0;
     }
+    checkGraphFileName(entry.name, entry.file);
     return row;
 }
 
 void Tmained::modbuttClick()
 {
-    if (!edit)
+    if (!edit || readOnly_)
         return;
     const int row = selectedFileRow();
     if (row == 0)
@@ -174,38 +258,55 @@ void Tmained::grafokDblClick()
 void Tmained::delbuttClick()
 {
     // The last entry cannot be deleted; with no entry there is nothing to delete.
-    if (catalogue.count() <= 1)
+    if (readOnly_ || catalogue.count() <= 1)
         return;
     const int row = grafok->selectedEntry();
     if (row == 0)
         return;
     const CatalogueEntry entry = catalogue.entry(row);
-    // Only a graph file of the working folder is deleted, never the catalogue itself.
+    // Only a graph file of the working folder is deleted: never the catalogue itself, nor a file
+    // elsewhere, nor a link that leads out of the folder.
     const QFileInfo info(entry.file);
-    const bool deletesFile = isPlainFileName(entry.file) && entry.file != catalogue::fileName &&
+    const bool deletesFile = graphFileNameCheck(entry.file) == FileNameProblem::None &&
                              (info.isSymLink() || (info.exists() && !info.isDir()));
     if (!toolkit::askQuestion(deletesFile ? t::askDeleteWithFile.arg(entry.name, entry.file)
                                           : t::askDelete.arg(entry.name)))
         return;
-    QString failure;
+    catalogue.remove(row);
+    grafok->selectGridRow(std::min(row, catalogue.count()));
+    // The file goes only once the catalogue file no longer lists it.
+    auto putBack = [&] {
+        catalogue.insert(row, entry);
+        grafok->selectGridRow(row);
+    };
+    bool saved = false;
+    try {
+        saved = savelist();
+    } catch (const toolkit::Error& error) {
+        putBack();
+        throw toolkit::Error(error.message() + QLatin1Char(' ') + t::deleteWithdrawn);
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    if (!saved) {
+        putBack();
+        return;
+    }
     if (deletesFile) {
         errno = 0;
         if (!QFile::remove(entry.file)) {
             const int why = errno;
-            failure = t::fileNotDeleted.arg(entry.file, toolkit::removeFailureText(entry.file, why));
+            toolkit::showMessage(t::fileNotDeleted.arg(entry.file, toolkit::removeFailureText(entry.file, why)));
         }
     }
-    catalogue.remove(row);
-    grafok->selectGridRow(std::min(row, catalogue.count()));
-    if (!failure.isEmpty())
-        toolkit::showMessage(failure);
-    savelist();
 }
 
 void Tmained::exitbuttClick()
 {
-    savelist();
-    close();
+    // A read-only window has nothing to write; "Mégse" at the question keeps the window open.
+    if (readOnly_ || savelist())
+        close();
 }
 
 EditorWindows::EditorWindows()

@@ -1,6 +1,11 @@
 #pragma once
 // The editor's main window "Gráfok": the catalogue grid and the commands "Új", "Módosít",
 // "Töröl" and "Kilép". Every change of the catalogue is written to its file at once.
+//
+// One editor at a time works on a folder: the window takes the lock of the folder's catalogue as
+// it is created (a lock left by a process that has ended is taken over). Another editor on the
+// same folder opens the catalogue read-only: it shows the graphs and exports them, and writes
+// nothing.
 #include "graph/catalogue.h"
 #include "graph/ugraf.h"
 #include "graph/cataloguegrid.h"
@@ -10,6 +15,7 @@
 #include <memory>
 
 class QApplication;
+class QLockFile;
 
 namespace editor {
 
@@ -44,17 +50,31 @@ public:
     void exitbuttClick();
     // Writes the catalogue file: the one place where the editor writes it. When the catalogue
     // did not read cleanly at start-up, the file as it was is first kept under the backup name.
-    void savelist();
-    // Appends the entry of a graph written to file, then writes the catalogue.
-    void addEntry(const QString& name, const QString& file, const Tgraf& graf);
-    // The selected entry's row when it names a graph file; otherwise says why not and gives 0.
+    // When another program has changed the file since it was read or written here, the user is
+    // asked first; returns false when the user chose "Mégse" (nothing written). A read-only
+    // window writes nothing and returns false.
+    bool savelist();
+    // Writes a new graph's file and adds its entry at the end of the catalogue, then writes the
+    // catalogue. When the catalogue cannot be written (or the user keeps another program's
+    // change of it), the entry and the new file are taken back.
+    void addGraph(const QString& name, const QString& file, const Tgraf& graf);
+    // The selected entry's row when it names a graph file of the working folder; otherwise says
+    // why not and gives 0.
     int selectedFileRow();
 
     // The name under which the unreadable catalogue will be kept, or empty when none is due.
     const QString& pendingBackup() const { return backupName_; }
+    // Another editor holds the folder's catalogue: this window writes nothing.
+    bool readOnly() const { return readOnly_; }
 
 private:
+    // Takes the catalogue's lock; what the user is to be told about it comes back.
+    QString lockCatalogue();
+    void setReadOnly();
+
     QString backupName_;
+    std::unique_ptr<QLockFile> lock_;
+    bool readOnly_ = false;
 };
 
 // The editor's four windows, created in the order of the program's start-up: the main window

@@ -26,8 +26,55 @@ inline const QString askDelete = QStringLiteral("Biztosan törli a(z) „%1” g
 // %1: the file, %2: why.
 inline const QString fileNotDeleted =
     QStringLiteral("A gráf kikerült a katalógusból, de a(z) „%1” fájl nem törölhető: %2.");
-inline const QString backupName = QStringLiteral("grafok.txt.bak");
+// The caption while another editor holds the folder's catalogue.
+inline const QString readOnlyCaption = QStringLiteral("Gráfok – csak olvasható");
+// %1: " (folyamat: …, gép: „…”)" naming the other editor, or nothing when it is not known.
+inline const QString lockedByOther =
+    QStringLiteral("Ebben a mappában már fut egy másik szerkesztő%1, amely a(z) „grafok.txt” katalógust módosítja. "
+                   "Hogy egyik se írja felül a másik változtatásait, ez a szerkesztő csak olvasásra nyitja meg a "
+                   "katalógust: az „Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a "
+                   "„Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik szerkesztőben.");
+// %1: the process number, %2: the machine.
+inline const QString otherEditor = QStringLiteral(" (folyamat: %1, gép: „%2”)");
+// %1: the lock file, %2: why it cannot be made.
+inline const QString noLock =
+    QStringLiteral("A katalógus zárolófájlja („%1”) nem hozható létre ebben a mappában: %2. Ezért a szerkesztő nem "
+                   "veszi észre, ha egy másik szerkesztő is ezt a mappát módosítja; mentés előtt azonban minden "
+                   "fájlnál ellenőrzi, hogy más nem változtatta-e meg.");
+inline const QString longNamesIntro =
+    QStringLiteral("A(z) „grafok.txt” katalógusban 20 karakternél hosszabb név vagy fájlnév áll. A szerkesztő "
+                   "mindegyikből csak az első 20 karaktert tartja meg, és a katalógus következő mentésekor már így "
+                   "írja ki őket:");
+// %1: the entry's row, %2: its name as kept, %3: the length in the file.
+inline const QString longName = QStringLiteral("– a(z) %1. sorban álló „%2” gráf neve %3 karakter hosszú");
+// %1: the entry's row, %2: its name, %3: the file name as kept, %4: the length in the file.
+inline const QString longFileName =
+    QStringLiteral("– a(z) %1. sorban álló „%2” gráf fájlneve („%3…”) %4 karakter hosszú");
+// %1: how many more entries are not listed.
+inline const QString moreLongNames = QStringLiteral("– és még %1 további");
+inline const QString longFileNamesOutro =
+    QStringLiteral("Egy így megrövidült fájlnév már nem a gráf fájlját nevezi meg. Ha ezt el akarja kerülni, zárja "
+                   "be a szerkesztőt az ablak bezárógombjával (ne a „Kilép” gombbal, mert az ment), és javítsa ki a "
+                   "katalógust.");
+// %1: the file of the new graph.
+inline const QString newGraphWithdrawn =
+    QStringLiteral("Az új gráf ezért nem került a katalógusba, és a szerkesztő a már megírt „%1” fájlt is törölte.");
+// %1: the file of the new graph, %2: why it stays.
+inline const QString newGraphFileStays =
+    QStringLiteral("Az új gráf ezért nem került a katalógusba; a már megírt „%1” fájl sem törölhető: %2.");
+inline const QString deleteWithdrawn = QStringLiteral("A gráf ezért a katalógusban maradt, a fájlja sem törlődött.");
 } // namespace mained
+
+// The question before a file is written over another program's change.
+namespace overwrite {
+// %1: the file, %2: the name the other version can be kept under.
+inline const QString question =
+    QStringLiteral("A(z) „%1” fájlt a szerkesztő utolsó olvasása vagy mentése óta egy másik program megváltoztatta. "
+                   "Ha felülírja, a lemezen lévő változat elvész, hacsak meg nem őrzi „%2” néven.");
+inline const QString keepAndOverwrite = QStringLiteral("Felülírja (a másikat .bak néven megőrzi)");
+inline const QString overwrite = QStringLiteral("Felülírja");
+inline const QString cancel = QStringLiteral("Mégse");
+} // namespace overwrite
 
 // Import, export and pictures, in the main window and the edit form.
 namespace exchange {
@@ -82,6 +129,8 @@ inline const QString theFile = QStringLiteral("A filenév");
 inline const QString notCp1250 =
     QStringLiteral("%1 olyan betűt tartalmaz, amelyet a fájlok kódlapja (Windows-1250) nem tud tárolni.");
 inline const QString controlChar = QStringLiteral("%1 nem tartalmazhat vezérlőkaraktert.");
+// %1: the file name, %2: why it cannot be used.
+inline const QString unusable = QStringLiteral("A(z) „%1” filenév nem használható: %2.");
 inline const QString notPlain =
     QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ jelet, "
                    "és nem lehet „.” vagy „..”.");

@@ -2,6 +2,7 @@
 
 #include "editor/texts.h"
 #include "graph/catalogue.h"
+#include "graph/filenames.h"
 #include "toolkit/app.h"
 #include "toolkit/error.h"
 #include "toolkit/message.h"
@@ -13,12 +14,6 @@
 namespace editor {
 
 namespace t = texts::ujgrf;
-
-bool isPlainFileName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           name != QLatin1String(".") && name != QLatin1String("..");
-}
 
 Tujgrf::Tujgrf(QWidget* parent) : QDialog(parent)
 {
@@ -71,10 +66,18 @@ QString Tujgrf::refusal() const
         if (!toolkit::fitsCp1250(field.text))
             return t::notCp1250.arg(field.what);
     }
-    if (!isPlainFileName(file))
+    // The rule for every graph file that the programs open, save or delete.
+    switch (graphFileNameCheck(file)) {
+    case FileNameProblem::None:
+        break;
+    case FileNameProblem::FolderPart:
+    case FileNameProblem::NotAFile:
         return t::notPlain;
-    if (file == catalogue::fileName)
+    case FileNameProblem::CatalogueFile:
         return t::catalogueFile.arg(file);
+    default:
+        return t::unusable.arg(file, graphFileNameProblem(file));
+    }
     if (catalogue && catalogue->findFile(file) != 0)
         return t::inCatalogue.arg(file);
     const QFileInfo info(file);

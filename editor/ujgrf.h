@@ -45,8 +45,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Whether a file name names a file directly in the working folder: not empty, no folder part
-// (neither / nor \), not "." or "..".
-bool isPlainFileName(const QString& name);
-
 } // namespace editor

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace editor_testing;
 using editor::Telh;
@@ -146,6 +147,8 @@ TEST_F(NewGraphDialog, EmptyNameThenTypedNameClosesWithOk)
 TEST_F(NewGraphDialog, TextsThatCannotMakeANewEntryAreRefusedWithTheDialogLeftOpen)
 {
     writeBytes(QStringLiteral("van.txt"), "1\r\n0\r\n0\r\n0 \r\n20 20 ");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("b.txt")), QStringLiteral("kint.txt")));
     const QString twenty = QString(20, QLatin1Char('a'));
     struct Case {
         QString name;
@@ -183,6 +186,8 @@ TEST_F(NewGraphDialog, TextsThatCannotMakeANewEntryAreRefusedWithTheDialogLeftOp
          QStringLiteral("A(z) „van.txt” fájl már létezik; az új gráf nem írhatja felül.")},
         {QStringLiteral("x"), QStringLiteral("grafok.txt"),
          QStringLiteral("A(z) „grafok.txt” a katalógus fájlja, gráf nem menthető ilyen néven.")},
+        {QStringLiteral("x"), QStringLiteral("kint.txt"),
+         QStringLiteral("A(z) „kint.txt” filenév nem használható: a munkamappán kívülre mutató szimbolikus link.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.name + QStringLiteral(" | ") + c.file).toStdString());

@@ -196,13 +196,15 @@ struct Entry {
 QByteArray catalogueBytes(const std::vector<Entry>& entries);
 void writeCatalogue(const std::vector<Entry>& entries);
 
-// The working folder, the message and question recorders (every question answered "Igen") and
-// the editor's windows, made in that order.
+// The working folder, the message, question and choice recorders (every question answered
+// "Igen", every choice "Mégse", the last of the overwrite question's buttons) and the editor's
+// windows, made in that order.
 class EditorFixture : public ::testing::Test {
 protected:
     testing_support::WorkDir dir;
     testing_support::MessageRecorder messages;
     testing_support::QuestionRecorder questions;
+    testing_support::ChoiceRecorder choices{2};
     std::unique_ptr<editor::EditorWindows> windows;
 
     // Writes the catalogue and the graph files, then starts the windows.
@@ -213,6 +215,10 @@ protected:
     // Opens the form for an entry row and shows it without its modal loop, as the commands
     // see it.
     void openForm(int row);
+    // "Új" with the dialog filled in and closed by the given button.
+    void newGraph(const QString& name, const QString& file, bool directed, bool weighted, bool ok = true);
+    // A catalogue file with LF line ends, so that any rewrite (always CR LF) shows.
+    void writeLfCatalogue(const std::vector<Entry>& entries);
 };
 
 } // namespace editor_testing

@@ -20,35 +20,7 @@ const QByteArray newGraphBytes("1\r\n0\r\n0\r\n0 \r\n20 20 ", 19);
 
 class MainWindow : public EditorFixture {
 protected:
-    // "Új" with the dialog filled in and closed by the given button.
-    void newGraph(const QString& name, const QString& file, bool directed, bool weighted, bool ok = true)
-    {
-        editor::Tujgrf& dialog = *windows->ujgrf;
-        OnShow script(&dialog, {[&] {
-                          typeText(dialog.namet, name);
-                          typeText(dialog.filen, file);
-                          // A click on the box at the left end of each check box.
-                          if (directed)
-                              QTest::mouseClick(dialog.irany, Qt::LeftButton, {}, QPoint(7, 12));
-                          if (weighted)
-                              QTest::mouseClick(dialog.suly, Qt::LeftButton, {}, QPoint(7, 12));
-                          QTest::mouseClick(ok ? dialog.Button1 : dialog.Button2, Qt::LeftButton);
-                          if (dialog.isVisible())
-                              QTest::mouseClick(dialog.Button2, Qt::LeftButton);
-                      }});
-        QTest::mouseClick(mained().ujbutt, Qt::LeftButton);
-        EXPECT_EQ(script.showings(), 1);
-    }
-
     QStringList row(int r) { return grid().rowTexts(r); }
-
-    // A catalogue file with LF line ends, so that any rewrite (always CR LF) shows.
-    void writeLfCatalogue(const std::vector<Entry>& entries)
-    {
-        QByteArray bytes = catalogueBytes(entries);
-        bytes.replace("\r\n", "\n");
-        writeBytes(QStringLiteral("grafok.txt"), bytes);
-    }
 };
 
 const std::vector<Entry> threeEntries = {
@@ -311,6 +283,9 @@ TEST_F(MainWindow, DontSaveAndTheFrameLeaveFileAndRowButRewriteTheCatalogue)
     writeOneVertexFiles();
     writeLfCatalogue(threeEntries);
     windows = std::make_unique<editor::EditorWindows>();
+    // Each round writes the catalogue anew behind the editor's back: the editor then asks before
+    // it overwrites the file, and is told "Felülírja".
+    choices.defaultAnswer = 1;
     editor::Tedit& f = form();
     for (bool byFrame : {false, true}) {
         SCOPED_TRACE(byFrame);
