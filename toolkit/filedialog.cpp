@@ -59,7 +59,9 @@ FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& capti
         }
         if (folder)
             dialog.setOption(QFileDialog::ShowDirsOnly);
-        else
+        if (mode == FileDialogMode::NewFolder)
+            dialog.setNameFilter(QStringLiteral("Mappák (*)"));
+        else if (!folder)
             dialog.setNameFilters(filters);
         dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
         dialog.setLabelText(QFileDialog::FileName, folder ? QStringLiteral("Mappa:") : QStringLiteral("Fájlnév:"));
