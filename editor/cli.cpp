@@ -26,8 +26,8 @@ const startup::Program& program()
         {QStringLiteral("--import"), QStringLiteral("--export"), QStringLiteral("--force")},
         {QStringLiteral("szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]"),
          QStringLiteral("szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]")},
-        QStringLiteral("  --import   ablak nélkül gráffájlba olvas be egy DOT- vagy GraphML-fájlt (katalógus-\n"
-                       "             bejegyzést nem vesz fel)\n"
+        QStringLiteral("  --import   ablak nélkül gráffájlba olvas be egy DOT- vagy GraphML-fájlt\n"
+                       "             (katalógusbejegyzést nem vesz fel)\n"
                        "  --export   ablak nélkül DOT-, GraphML-, PNG- vagy SVG-fájlba írja ki a gráffájlt\n"
                        "  --force    a meglévő kimeneti fájlt is felülírja")};
     return szerkeszto;
