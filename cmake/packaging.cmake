@@ -8,9 +8,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Gráfbejáró")
 set(CPACK_PACKAGE_CONTACT "Gráfbejáró fejlesztői <grafbejaro@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graph algorithm walkthroughs and a graph editor for teaching")
+# The summary above is the synopsis line; this is the long description under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"graph algorithm walkthroughs and a graph editor for teaching
-Two desktop programs with a Hungarian user interface for teaching graph
+"Two desktop programs with a Hungarian user interface for teaching graph
 algorithms. bejaro animates depth-first and breadth-first traversals,
 Dijkstra's algorithm and the Floyd-Warshall algorithm one statement at a
 time. szerkeszto keeps the catalogue of graphs and edits a graph with the
