@@ -15,12 +15,22 @@ namespace editor {
 
 namespace t = texts::cli;
 
-bool wantsCommandLine(const QStringList& arguments)
+const startup::Program& program()
 {
-    for (const QString& a : arguments)
-        if (a.startsWith(QLatin1String("--")))
-            return true;
-    return false;
+    static const startup::Program szerkeszto{
+        QStringLiteral("szerkeszto"),
+        QStringLiteral("Gráfszerkesztő"),
+        QStringLiteral("hu.example.grafszerkeszto"),
+        QStringLiteral("gráfok létrehozása, rajzolása és szerkesztése a munkamappa katalógusában\n"
+                       "(„grafok.txt”), gráfok importálása és exportálása."),
+        {QStringLiteral("--import"), QStringLiteral("--export"), QStringLiteral("--force")},
+        {QStringLiteral("szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]"),
+         QStringLiteral("szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]")},
+        QStringLiteral("  --import   ablak nélkül gráffájlba olvas be egy DOT- vagy GraphML-fájlt\n"
+                       "             (katalógusbejegyzést nem vesz fel)\n"
+                       "  --export   ablak nélkül DOT-, GraphML-, PNG- vagy SVG-fájlba írja ki a gráffájlt\n"
+                       "  --force    a meglévő kimeneti fájlt is felülírja")};
+    return szerkeszto;
 }
 
 int runCommand(const QStringList& arguments, QString& message)
@@ -75,7 +85,7 @@ int runCommand(const QStringList& arguments, QString& message)
     return 0;
 }
 
-int runCommandLine(int argc, char** argv)
+startup::Answer runCommandLine(const QStringList& arguments)
 {
     // No window is shown: the offscreen platform gives the fonts without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -84,16 +94,13 @@ int runCommandLine(int argc, char** argv)
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     });
+    int argc = 1;
+    char name[] = "szerkeszto";
+    char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
     QString message;
     const int status = runCommand(arguments, message);
-    if (!message.isEmpty()) {
-        const QByteArray text = message.toUtf8() + '\n';
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
-    }
-    return status;
+    return {status, {}, message.isEmpty() ? QString() : message + QLatin1Char('\n')};
 }
 
 } // namespace editor

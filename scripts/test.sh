@@ -7,7 +7,8 @@ scripts/setup.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_TESTING=ON -DBUILD_BENCH=ON
 cmake --build build-test -j "$(nproc)"
 cd build-test
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+# One process per test case, as many at a time as there are processors.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
 cd ..
 # The file readers under libFuzzer for a bounded time, when clang is there.
 scripts/fuzz.sh

@@ -48,21 +48,42 @@ FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& capti
         // Qt's own dialog, so that the texts below are the ones shown.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setAcceptMode(mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(mode == FileDialogMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setNameFilters(filters);
+        const bool folder = mode == FileDialogMode::Folder || mode == FileDialogMode::NewFolder;
+        const bool writes = mode == FileDialogMode::Save || mode == FileDialogMode::NewFolder;
+        dialog.setAcceptMode(writes ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        switch (mode) {
+        case FileDialogMode::Open: dialog.setFileMode(QFileDialog::ExistingFile); break;
+        case FileDialogMode::Save: dialog.setFileMode(QFileDialog::AnyFile); break;
+        case FileDialogMode::Folder: dialog.setFileMode(QFileDialog::Directory); break;
+        case FileDialogMode::NewFolder: dialog.setFileMode(QFileDialog::AnyFile); break;
+        }
+        if (folder)
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (mode == FileDialogMode::NewFolder)
+            dialog.setNameFilter(QStringLiteral("Mappák (*)"));
+        else if (!folder)
+            dialog.setNameFilters(filters);
         dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
-        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
+        dialog.setLabelText(QFileDialog::FileName, folder ? QStringLiteral("Mappa:") : QStringLiteral("Fájlnév:"));
         dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
-        dialog.setLabelText(QFileDialog::Accept, mode == FileDialogMode::Save ? QStringLiteral("Mentés")
-                                                                               : QStringLiteral("Megnyitás"));
+        QString accept;
+        switch (mode) {
+        case FileDialogMode::Open: accept = QStringLiteral("Megnyitás"); break;
+        case FileDialogMode::Save: accept = QStringLiteral("Mentés"); break;
+        case FileDialogMode::Folder: accept = QStringLiteral("Kiválasztás"); break;
+        case FileDialogMode::NewFolder: accept = QStringLiteral("Létrehozás"); break;
+        }
+        dialog.setLabelText(QFileDialog::Accept, accept);
         dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
-        if (!suggestedName.isEmpty())
+        if (mode == FileDialogMode::Folder && !suggestedName.isEmpty())
+            dialog.setDirectory(suggestedName);
+        else if (!suggestedName.isEmpty())
             dialog.selectFile(suggestedName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         choice.fileName = dialog.selectedFiles().constFirst();
-        choice.filter = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
+        if (!folder)
+            choice.filter = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
     }
     if (mode == FileDialogMode::Save && !choice.fileName.isEmpty() && QFileInfo(choice.fileName).suffix().isEmpty() &&
         choice.filter >= 0 && choice.filter < filters.size()) {

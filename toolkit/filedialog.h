@@ -1,6 +1,6 @@
 #pragma once
-// The file dialogs for opening and saving, with Hungarian texts. Tests install a hook that
-// answers in place of the dialogs.
+// The file dialogs for opening and saving files and for choosing or naming a folder, with
+// Hungarian texts. Tests install a hook that answers in place of the dialogs.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,7 +9,9 @@ class QWidget;
 
 namespace toolkit {
 
-enum class FileDialogMode { Open, Save };
+// Open: an existing file. Save: a file to write. Folder: an existing folder. NewFolder: the name
+// of a folder to make (it may exist already; the caller decides what then).
+enum class FileDialogMode { Open, Save, Folder, NewFolder };
 
 // The chosen file and the index of the chosen filter; an empty name when the user cancelled.
 struct FileChoice {
@@ -17,9 +19,11 @@ struct FileChoice {
     int filter = 0;
 };
 
-// Asks for a file. Filters are in Qt's form ("PNG-kép (*.png)"). A name typed without an
-// extension gets the first extension of the chosen filter. Saving does not ask about an existing
-// file: the caller does (chooseSaveFile below asks).
+// Asks for a file or a folder. Filters are in Qt's form ("PNG-kép (*.png)"); the folder modes
+// take none. A file name typed without an extension gets the first extension of the chosen
+// filter when saving. Saving does not ask about an existing file: the caller does
+// (chooseSaveFile below asks). For the folder modes the suggested name is a path: the folder to
+// start in (Folder), or the folder proposed for making (NewFolder).
 FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& caption, const QStringList& filters,
                       const QString& suggestedName = {});
 

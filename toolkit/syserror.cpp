@@ -104,4 +104,21 @@ QString removeFailureText(const QString& fileName, int errorNumber)
     return QStringLiteral("a rendszer nem engedte törölni");
 }
 
+QString folderFailureText(const QString& path, int errorNumber)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (info.isSymLink())
+            return QStringLiteral("a mappa egy már nem létező helyre mutató szimbolikus link");
+        if (errorNumber == ENOTDIR)
+            return systemErrorText(ENOTDIR);
+        return QStringLiteral("a mappa nem létezik");
+    }
+    if (!info.isDir())
+        return QStringLiteral("ez egy fájl neve, nem mappáé");
+    if (knownNumber(errorNumber))
+        return systemErrorText(errorNumber);
+    return QStringLiteral("a mappa nem nyitható meg");
+}
+
 } // namespace toolkit

@@ -20,4 +20,7 @@ QString writeFailureText(const QString& fileName, int errorNumber);
 // Why a file could not be deleted.
 QString removeFailureText(const QString& fileName, int errorNumber);
 
+// Why a folder could not be opened or entered (missing, a file of that name, no permission).
+QString folderFailureText(const QString& path, int errorNumber);
+
 } // namespace toolkit

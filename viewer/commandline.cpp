@@ -19,18 +19,33 @@ constexpr int noResult = 3;
 
 } // namespace
 
-std::optional<CommandResult> runCommandLine(const QStringList& arguments)
+const startup::Program& program()
 {
-    if (arguments.isEmpty() || arguments.front() != traceOption)
-        return std::nullopt;
-    if (arguments.size() != 4)
-        return CommandResult{badInput, {}, usage + QLatin1Char('\n')};
+    static const startup::Program bejaro{
+        QStringLiteral("bejaro"),
+        QStringLiteral("Gráfbejáró"),
+        QStringLiteral("hu.example.grafbejaro"),
+        QStringLiteral("lépésenként mutatja be a mélységi és a szélességi bejárást, a Dijkstra- és a\n"
+                       "Floyd–Warshall-algoritmust a munkamappa katalógusának gráfjain."),
+        {traceOption},
+        {QStringLiteral("bejaro --trace dfs|bfs|dijkstra|floyd GRÁFFÁJL KEZDŐSZÖGPONT")},
+        QStringLiteral("  --trace    ablak nélkül a szabványos kimenetre írja egy teljes futás lépéseit és\n"
+                       "             eredményét (dfs: mélységi, bfs: szélességi bejárás, dijkstra: Dijkstra-,\n"
+                       "             floyd: Floyd–Warshall-algoritmus; ez utóbbi a kezdő szögpontot nem\n"
+                       "             használja, de egész számot vár)")};
+    return bejaro;
+}
+
+startup::Answer runTrace(const QStringList& arguments)
+{
+    if (arguments.size() != 4 || arguments.front() != traceOption)
+        return {badInput, {}, usage + QLatin1Char('\n')};
     try {
-        return CommandResult{0, walk::traceOfFile(arguments[1], arguments[2], arguments[3]), {}};
+        return {0, walk::traceOfFile(arguments[1], arguments[2], arguments[3]), {}};
     } catch (const walk::Refused& e) {
-        return CommandResult{noResult, e.steps, e.message() + QLatin1Char('\n')};
+        return {noResult, e.steps, e.message() + QLatin1Char('\n')};
     } catch (const toolkit::Error& e) {
-        return CommandResult{badInput, {}, e.message() + QLatin1Char('\n')};
+        return {badInput, {}, e.message() + QLatin1Char('\n')};
     }
 }
 

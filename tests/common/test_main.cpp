@@ -4,6 +4,14 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// The leak checker's defaults, when the tests are built with it: the suppressions of what Qt and
+// the libraries keep until exit. A test's environment (LSAN_OPTIONS) overrides them; the listing
+// of the cases, which ctest runs outside that environment, relies on them.
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -288,8 +288,9 @@ TEST_F(ExchangeUi, CommandLineImportsAndExports)
     QString message;
     ASSERT_EQ(editor::runCommand({"--import", "utak.dot", "vissza.txt"}, message), 0);
     EXPECT_EQ(readBytes(QStringLiteral("vissza.txt")), readBytes(QStringLiteral("utak.txt")));
-    EXPECT_FALSE(editor::wantsCommandLine({}));
-    EXPECT_TRUE(editor::wantsCommandLine({"--export"}));
+    using Kind = startup::Request::Kind;
+    EXPECT_NE(startup::parseArguments(editor::program(), {}).kind, Kind::Command);
+    EXPECT_EQ(startup::parseArguments(editor::program(), {"--export"}).kind, Kind::Command);
 }
 
 TEST_F(ExchangeUi, TheProgramRunsTheCommandLineWithoutADisplay)

@@ -1,0 +1,165 @@
+#include "startup/program.h"
+
+#include "startup/startoffer.h"
+#include "startup/texts.h"
+#include "startup/workfolder.h"
+#include "toolkit/app.h"
+#include "toolkit/error.h"
+#include "toolkit/files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QSettings>
+#include <cstdio>
+
+namespace startup {
+
+namespace t = texts;
+
+namespace {
+
+const QString helpOption = QStringLiteral("--help");
+const QString shortHelpOption = QStringLiteral("-h");
+const QString versionOption = QStringLiteral("--version");
+const QString endOfOptions = QStringLiteral("--");
+// Both programs remember one last folder: they work on the same folders.
+const QString settingsName = QStringLiteral("grafbejaro");
+
+Request bad(const Program& program, const QString& why)
+{
+    Request r;
+    r.kind = Request::Kind::Bad;
+    r.message = why + QLatin1Char('\n') + t::seeHelp.arg(program.name);
+    return r;
+}
+
+} // namespace
+
+Request parseArguments(const Program& program, const QStringList& arguments)
+{
+    bool help = false;
+    bool version = false;
+    bool command = false;
+    QString unknown;
+    QStringList folders;
+    bool optionsEnded = false;
+    for (const QString& a : arguments) {
+        if (optionsEnded)
+            folders << a;
+        else if (a == endOfOptions)
+            optionsEnded = true;
+        else if (a == helpOption || a == shortHelpOption)
+            help = true;
+        else if (a == versionOption)
+            version = true;
+        else if (program.commandOptions.contains(a))
+            command = true;
+        else if (a.startsWith(QLatin1Char('-'))) {
+            if (unknown.isEmpty())
+                unknown = a;
+        } else
+            folders << a;
+    }
+    Request r;
+    if (help)
+        r.kind = Request::Kind::Help;
+    else if (version)
+        r.kind = Request::Kind::Version;
+    else if (command) {
+        // The command's own parser reads everything, its files and options.
+        r.kind = Request::Kind::Command;
+        r.arguments = arguments;
+    } else if (!unknown.isEmpty())
+        return bad(program, t::unknownOption.arg(unknown));
+    else if (folders.size() > 1) {
+        QStringList quoted;
+        for (const QString& f : folders)
+            quoted << QStringLiteral("„%1”").arg(f);
+        return bad(program, t::tooManyFolders.arg(quoted.join(QStringLiteral(", "))));
+    } else
+        r.folder = folders.value(0);
+    return r;
+}
+
+QString helpText(const Program& program, const QString& examples)
+{
+    QStringList lines{t::usageTitle, t::usageWindows.arg(program.name)};
+    for (const QString& usage : program.commandUsage)
+        lines << QStringLiteral("  ") + usage;
+    lines << t::usageHelpVersion.arg(program.name) << QString() << program.title + QStringLiteral(": ") + program.summary
+          << QString() << t::folderHelp;
+    if (!program.commandHelp.isEmpty())
+        lines << program.commandHelp;
+    lines << t::helpHelp << t::versionHelp << QString()
+          << (examples.isEmpty() ? t::noSamples : t::samplesAt.arg(QDir::toNativeSeparators(examples)));
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString versionText(const Program& program)
+{
+    return QStringLiteral("%1 (%2) %3\n").arg(program.name, program.title, QStringLiteral(GRAFBEJARO_VERSION));
+}
+
+int print(const Answer& answer)
+{
+    std::fwrite(answer.output.constData(), 1, std::size_t(answer.output.size()), stdout);
+    const QByteArray error = answer.error.toUtf8();
+    std::fwrite(error.constData(), 1, std::size_t(error.size()), stderr);
+    std::fflush(stdout);
+    return answer.status;
+}
+
+QString programFolder()
+{
+    // The file itself, through any link to it (a link in /usr/bin, say).
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (!self.isEmpty())
+        return QFileInfo(self).absolutePath();
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
+
+int runProgram(int argc, char** argv, const Program& program, const CommandRunner& command,
+               const WindowsRunner& windows)
+{
+    toolkit::ignoreFileSizeSignal();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Everything that opens no window runs before any application object: no display is needed.
+    const Request request = parseArguments(program, arguments);
+    switch (request.kind) {
+    case Request::Kind::Help:
+        return print({0, helpText(program, examplesFolder(programFolder())).toUtf8(), {}});
+    case Request::Kind::Version:
+        return print({0, versionText(program).toUtf8(), {}});
+    case Request::Kind::Bad:
+        return print({exitBadArguments, {}, request.message + QLatin1Char('\n')});
+    case Request::Kind::Command:
+        return print(command(request.arguments));
+    case Request::Kind::Windows:
+        break;
+    }
+    if (!request.folder.isEmpty()) {
+        try {
+            enterFolder(request.folder);
+        } catch (const toolkit::Error& e) {
+            return print({exitBadArguments, {}, e.message() + QLatin1Char('\n')});
+        }
+    }
+    // Qt reads no option of ours: it gets the program's name alone.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    toolkit::setupApplication(app);
+    QGuiApplication::setDesktopFileName(program.desktopId);
+    const QIcon icon = QIcon::fromTheme(program.desktopId);
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+    QSettings settings(settingsName, settingsName);
+    if (!settleWorkFolder(program.title, examplesFolder(programFolder()), settings, !request.folder.isEmpty()))
+        return 0;
+    return windows(app);
+}
+
+} // namespace startup
