@@ -9,7 +9,7 @@
 #include "editor/edit.h"
 #include "editor/elh.h"
 #include "graph/catalogue.h"
-#include "bench/bench_support.h"
+#include "bench_support.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // weighted graph of 100 vertices (9,900 edges with arrowheads and weights; with the argument 1
 // also the 100 loops), then the panel's picture brought up to date on screen with a synchronous
 // repaint. The per-step median is reported as the counter "median_ms".
-#include "bench/bench_support.h"
+#include "bench_support.h"
 #include "viewer/grafp.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Import and export: a DOT file of 100 vertices without positions read and laid out by
 // Graphviz, and the complete directed weighted graph of 100 vertices written as an SVG picture.
 // The per-run median is reported as the counter "median_ms".
-#include "bench/bench_support.h"
+#include "bench_support.h"
 #include "editor/exchangeui.h"
 #include "exchange/exchange.h"
 

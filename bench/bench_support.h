@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmark programs share: the graphs they run on and their main().
 #include "graph/ugraf.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -5,8 +5,8 @@
 // "|<< Indítás" until the window shows the final state. The windows are as the user has them
 // (shown, on the offscreen platform).
 #include "graph/ugraf.h"
-#include "bench/bench_support.h"
-#include "toolkit/message.h"
+#include "bench_support.h"
+#include "widgets/message.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
 #include "viewer/form2.h"

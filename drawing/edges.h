@@ -4,7 +4,7 @@
 // the midpoint. The routines set no colour of their own: the host sets the canvas's pen colour
 // (lines and strokes) and font colour (weights).
 #include "graph/ugraf.h"
-#include "toolkit/canvas.h"
+#include "widgets/canvas.h"
 
 inline constexpr double pi = 3.14159265358979323846;
 inline constexpr int arrowLength = 15;                       // stroke length

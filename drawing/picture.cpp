@@ -3,6 +3,7 @@
 #include "drawing/edges.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
+#include "widgets/qcolor.h"
 
 #include <QBuffer>
 #include <QFileInfo>

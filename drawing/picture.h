@@ -7,7 +7,7 @@
 // stays readable in print.
 #include "drawing/szogpont.h"
 #include "graph/ugraf.h"
-#include "toolkit/canvas.h"
+#include "widgets/canvas.h"
 
 #include <QByteArray>
 #include <QFont>

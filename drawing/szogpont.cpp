@@ -1,7 +1,8 @@
 #include "drawing/szogpont.h"
 
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "toolkit/error.h"
+#include "widgets/qcolor.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -11,7 +11,7 @@
 // pixel only where no later edge of the order lies. The picture is the plain step's, pixel for
 // pixel; the cost is the edges at one vertex instead of all of them.
 #include "graph/ugraf.h"
-#include "toolkit/canvas.h"
+#include "widgets/canvas.h"
 
 #include <QImage>
 #include <cstdint>

@@ -8,12 +8,13 @@
 #include "editor/texts.h"
 #include "graph/catalogue.h"
 #include "graph/filenames.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
-#include "toolkit/message.h"
+#include "widgets/message.h"
 #include "toolkit/text.h"
-#include "toolkit/wait.h"
+#include "widgets/wait.h"
+#include "widgets/qcolor.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

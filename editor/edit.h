@@ -7,9 +7,9 @@
 #include "drawing/szogpont.h"
 #include "editor/draglayer.h"
 #include "graph/ugraf.h"
-#include "toolkit/canvas.h"
+#include "widgets/canvas.h"
 #include "toolkit/files.h"
-#include "toolkit/stringgrid.h"
+#include "widgets/stringgrid.h"
 
 #include <QAction>
 #include <QCheckBox>

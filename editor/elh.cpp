@@ -1,7 +1,7 @@
 #include "editor/elh.h"
 
 #include "editor/texts.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "toolkit/error.h"
 
 #include <QKeyEvent>

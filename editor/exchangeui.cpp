@@ -6,9 +6,9 @@
 #include "editor/ujgrf.h"
 #include "exchange/exchange.h"
 #include "graph/catalogue.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "toolkit/error.h"
-#include "toolkit/filedialog.h"
+#include "widgets/filedialog.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "editor/ujgrf.h"
 #include "graph/filenames.h"
 #include "graph/ugraf.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
-#include "toolkit/message.h"
+#include "widgets/message.h"
 #include "toolkit/syserror.h"
 
 #include <QApplication>

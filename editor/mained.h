@@ -8,7 +8,7 @@
 // nothing.
 #include "graph/catalogue.h"
 #include "graph/ugraf.h"
-#include "graph/cataloguegrid.h"
+#include "views/cataloguegrid.h"
 
 #include <QPushButton>
 #include <QWidget>

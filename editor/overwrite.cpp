@@ -1,7 +1,7 @@
 #include "editor/overwrite.h"
 
 #include "editor/texts.h"
-#include "toolkit/message.h"
+#include "widgets/message.h"
 
 namespace editor {
 

@@ -3,9 +3,9 @@
 #include "editor/texts.h"
 #include "graph/catalogue.h"
 #include "graph/filenames.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "toolkit/error.h"
-#include "toolkit/message.h"
+#include "widgets/message.h"
 #include "toolkit/text.h"
 
 #include <QFileInfo>

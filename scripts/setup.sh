@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev fonts-liberation
-          libgraphviz-dev libboost-graph-dev clang libclang-rt-14-dev
+          libgraphviz-dev libboost-graph-dev clang libclang-rt-14-dev clang-format
           desktop-file-utils appstream dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do

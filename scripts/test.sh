@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_TESTING=ON -DBUILD_BENCH=ON
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_TESTING=ON -DBUILD_BENCH=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-test -j "$(nproc)"
 cd build-test
 # One process per test case, as many at a time as there are processors.

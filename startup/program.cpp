@@ -3,7 +3,7 @@
 #include "startup/startoffer.h"
 #include "startup/texts.h"
 #include "startup/workfolder.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
 

@@ -3,8 +3,8 @@
 #include "startup/texts.h"
 #include "startup/workfolder.h"
 #include "toolkit/error.h"
-#include "toolkit/filedialog.h"
-#include "toolkit/message.h"
+#include "widgets/filedialog.h"
+#include "widgets/message.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "viewer/dijkstrawindow.h"
 
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "walk/dijkstra.h"
 #include "walk/shortest.h"
 

@@ -1,6 +1,6 @@
 #include "viewer/floydwindow.h"
 
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "walk/floydwarshall.h"
 #include "walk/shortest.h"
 

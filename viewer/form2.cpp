@@ -1,6 +1,6 @@
 #include "viewer/form2.h"
 
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "walk/depthfirst.h"
 
 #include <QListWidgetItem>

@@ -1,11 +1,11 @@
 #include "viewer/frame.h"
 
 #include "drawing/picture.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "toolkit/error.h"
-#include "toolkit/filedialog.h"
+#include "widgets/filedialog.h"
 #include "toolkit/files.h"
-#include "toolkit/message.h"
+#include "widgets/message.h"
 #include "walk/trace.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 // from it only says how its own displays show a scene.
 #include "toolkit/checked.h"
 #include "toolkit/color.h"
-#include "toolkit/stringgrid.h"
+#include "widgets/stringgrid.h"
 #include "viewer/grafgrid.h"
 #include "viewer/grafp.h"
 #include "walk/recording.h"

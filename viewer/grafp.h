@@ -6,7 +6,7 @@
 #include "drawing/picture.h"
 #include "drawing/szogpont.h"
 #include "graph/ugraf.h"
-#include "toolkit/canvas.h"
+#include "widgets/canvas.h"
 
 #include <array>
 #include <functional>

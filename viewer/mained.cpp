@@ -4,7 +4,7 @@
 #include "toolkit/error.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
-#include "toolkit/message.h"
+#include "widgets/message.h"
 #include "viewer/form2.h"
 #include "viewer/szel.h"
 

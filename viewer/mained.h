@@ -2,7 +2,7 @@
 // The viewer's main window "Gráfok": the catalogue grid and the buttons that open the
 // walkthroughs on the selected graph: the two traversals and the two shortest-path algorithms.
 #include "graph/catalogue.h"
-#include "graph/cataloguegrid.h"
+#include "views/cataloguegrid.h"
 
 #include <QLabel>
 #include <QPushButton>

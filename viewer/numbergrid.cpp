@@ -1,6 +1,7 @@
 #include "viewer/numbergrid.h"
 
 #include "toolkit/checked.h"
+#include "widgets/qcolor.h"
 #include "walk/shortest.h"
 
 #include <QAbstractTableModel>

@@ -1,6 +1,6 @@
 #include "viewer/szel.h"
 
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "walk/breadthfirst.h"
 
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // The breadth-first walkthrough "Szélességi bejárás": the traversal with its queue shown one
 // listing line at a time, every vertex coloured by its place in the queue.
 #include "toolkit/checked.h"
-#include "toolkit/stringgrid.h"
+#include "widgets/stringgrid.h"
 #include "viewer/frame.h"
 
 #include <QLabel>

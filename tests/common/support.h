@@ -1,9 +1,9 @@
 #pragma once
 // Helpers shared by the tests: a temporary working folder, file bytes, recorders for the message
 // box and the waits, and a way to make file writes fail even for root.
-#include "toolkit/filedialog.h"
-#include "toolkit/message.h"
-#include "toolkit/wait.h"
+#include "widgets/filedialog.h"
+#include "widgets/message.h"
+#include "widgets/wait.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The test programs' main: a QApplication on the offscreen platform, then GoogleTest.
-#include "toolkit/app.h"
+#include "widgets/app.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // The image canvas the edges are drawn on: which pixels a line and a text set, so that drawing
 // the same thing in the background colour removes it whole.
-#include "toolkit/app.h"
-#include "toolkit/canvas.h"
+#include "widgets/app.h"
+#include "widgets/canvas.h"
+#include "widgets/qcolor.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>

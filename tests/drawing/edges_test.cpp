@@ -1,7 +1,8 @@
 // The edge routines through a canvas that records every call: end points of the arrowhead
 // strokes, order of drawing, placing of the weights.
 #include "drawing/edges.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
+#include "widgets/qcolor.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

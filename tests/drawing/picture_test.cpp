@@ -4,8 +4,9 @@
 #include "drawing/picture.h"
 
 #include "common/support.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "toolkit/error.h"
+#include "widgets/qcolor.h"
 
 #include <QFileInfo>
 #include <QXmlStreamReader>

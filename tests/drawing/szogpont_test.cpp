@@ -3,6 +3,7 @@
 
 #include "common/support.h"
 #include "toolkit/error.h"
+#include "widgets/qcolor.h"
 
 #include <QFontMetrics>
 #include <QImage>

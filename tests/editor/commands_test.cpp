@@ -1,5 +1,6 @@
 // The edit commands: vertices and edges added and deleted, the matrix typed into, saving.
 #include "editor_support.h"
+#include "widgets/qcolor.h"
 
 #include <QLineEdit>
 

@@ -2,8 +2,9 @@
 #include "editor_support.h"
 
 #include "drawing/edges.h"
-#include "toolkit/canvas.h"
+#include "widgets/canvas.h"
 #include "toolkit/color.h"
+#include "widgets/qcolor.h"
 
 #include <QGroupBox>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "editor/cli.h"
 #include "editor/exchangeui.h"
 #include "exchange/exchange.h"
-#include "toolkit/filedialog.h"
+#include "widgets/filedialog.h"
 
 #include <QFileInfo>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "editor_support.h"
 
 #include "drawing/edges.h"
-#include "toolkit/canvas.h"
+#include "widgets/canvas.h"
 
 #include <QLineEdit>
 #include <functional>

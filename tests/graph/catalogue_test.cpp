@@ -1,7 +1,7 @@
 // The catalogue: its file, the list of entries and the grid that shows them.
 #include "common/support.h"
 #include "graph/catalogue.h"
-#include "graph/cataloguegrid.h"
+#include "views/cataloguegrid.h"
 #include "toolkit/error.h"
 
 #include <QHeaderView>

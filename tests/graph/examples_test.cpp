@@ -2,7 +2,7 @@
 // the graph files, and layouts that fit the viewer's graph panel.
 #include "common/support.h"
 #include "graph/catalogue.h"
-#include "graph/cataloguegrid.h"
+#include "views/cataloguegrid.h"
 #include "graph/ugraf.h"
 
 #include <QDir>

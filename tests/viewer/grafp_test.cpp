@@ -5,8 +5,9 @@
 #include "drawing/edges.h"
 
 #include "common/support.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 #include "toolkit/error.h"
+#include "widgets/qcolor.h"
 
 #include <QMouseEvent>
 #include <QTest>

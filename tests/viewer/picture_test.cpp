@@ -4,7 +4,7 @@
 
 #include "common/support.h"
 #include "drawing/picture.h"
-#include "toolkit/app.h"
+#include "widgets/app.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

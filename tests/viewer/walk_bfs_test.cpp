@@ -2,6 +2,7 @@
 // pauses, the queue grid with its marks, the loop variable and the vertex colours.
 #include "viewer/szel.h"
 #include "walk_test_support.h"
+#include "widgets/qcolor.h"
 
 #include <gtest/gtest.h>
 

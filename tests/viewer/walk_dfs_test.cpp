@@ -2,6 +2,7 @@
 // pauses and displays the window must show.
 #include "viewer/form2.h"
 #include "walk_test_support.h"
+#include "widgets/qcolor.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "viewer/form2.h"
 #include "viewer/szel.h"
 #include "walk_test_support.h"
+#include "widgets/qcolor.h"
 
 #include <QApplication>
 #include <QFontMetrics>

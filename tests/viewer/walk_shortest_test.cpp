@@ -8,6 +8,7 @@
 #include "walk/shortest.h"
 #include "walk/trace.h"
 #include "walk_test_support.h"
+#include "widgets/qcolor.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "toolkit/wait.h"
+#include "widgets/wait.h"
 
 #include "toolkit/error.h"
 

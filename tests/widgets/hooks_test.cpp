@@ -1,8 +1,8 @@
 // The message box and wait seams, and the handler guard that reports through the message box.
 #include "common/support.h"
 #include "toolkit/error.h"
-#include "toolkit/message.h"
-#include "toolkit/wait.h"
+#include "widgets/message.h"
+#include "widgets/wait.h"
 
 #include <QAbstractButton>
 #include <QApplication>

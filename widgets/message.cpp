@@ -1,4 +1,4 @@
-#include "toolkit/message.h"
+#include "widgets/message.h"
 
 #include "toolkit/error.h"
 

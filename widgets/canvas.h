@@ -4,7 +4,7 @@
 // RecordingCanvas records the calls for tests; CanvasWidget is a widget that keeps its drawing
 // in an image, so that what is drawn outside a paint lasts and erasing by drawing in the
 // background colour works.
-#include "toolkit/color.h"
+#include "widgets/qcolor.h"
 
 #include <QFont>
 #include <QImage>

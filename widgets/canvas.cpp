@@ -1,4 +1,4 @@
-#include "toolkit/canvas.h"
+#include "widgets/canvas.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>

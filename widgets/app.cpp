@@ -1,4 +1,4 @@
-#include "toolkit/app.h"
+#include "widgets/app.h"
 
 #include "toolkit/files.h"
 

@@ -3,7 +3,7 @@
 // of a Catalogue, kept in step with it. Six columns of 80 pixels, rows of 17, one fixed row,
 // whole-row range selection, no editing; before it shows a catalogue it has the header row and
 // one blank row.
-#include "toolkit/stringgrid.h"
+#include "widgets/stringgrid.h"
 
 class Catalogue;
 

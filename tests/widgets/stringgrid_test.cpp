@@ -2,7 +2,7 @@
 // selection by top row, widths and in-place editing.
 #include "common/support.h"
 #include "toolkit/error.h"
-#include "toolkit/stringgrid.h"
+#include "widgets/stringgrid.h"
 
 #include <QHeaderView>
 #include <QApplication>

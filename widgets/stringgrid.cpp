@@ -1,4 +1,4 @@
-#include "toolkit/stringgrid.h"
+#include "widgets/stringgrid.h"
 
 #include "toolkit/error.h"
 

@@ -1,6 +1,6 @@
-#include "toolkit/filedialog.h"
+#include "widgets/filedialog.h"
 
-#include "toolkit/message.h"
+#include "widgets/message.h"
 
 #include <QApplication>
 #include <QFileDialog>

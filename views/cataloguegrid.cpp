@@ -1,4 +1,4 @@
-#include "graph/cataloguegrid.h"
+#include "views/cataloguegrid.h"
 
 #include "graph/catalogue.h"
 
