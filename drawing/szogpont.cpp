@@ -1,10 +1,8 @@
 #include "drawing/szogpont.h"
 
 #include "toolkit/app.h"
-#include "toolkit/error.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -55,7 +53,7 @@ void paintMarker(QPainter& p, const QRect& bounds, const MarkerLook& look, qreal
     p.restore();
 }
 
-TSzogPont::TSzogPont(QWidget* parent) : QWidget(parent), font_(markerFont())
+TSzogPont::TSzogPont(QWidget* parent) : MouseForwarding(parent), font_(markerFont())
 {
     // A new shape is 65 x 65; the creators set the size they want at once.
     resize(65, 65);
@@ -129,32 +127,4 @@ void TSzogPont::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     paintMarker(p, rect(), look());
-}
-
-void TSzogPont::mousePressEvent(QMouseEvent* event)
-{
-    // A copy: the handler may release the marker.
-    auto handler = onMouseDown;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, event->button(), event->modifiers(), at.x(), at.y()); });
-    event->accept();
-}
-
-void TSzogPont::mouseMoveEvent(QMouseEvent* event)
-{
-    auto handler = onMouseMove;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, event->modifiers(), at.x(), at.y()); });
-    event->accept();
-}
-
-void TSzogPont::mouseReleaseEvent(QMouseEvent* event)
-{
-    auto handler = onMouseUp;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, event->button(), event->modifiers(), at.x(), at.y()); });
-    event->accept();
 }

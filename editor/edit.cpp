@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 
 namespace editor {
@@ -29,25 +28,9 @@ namespace t = texts::edit;
 // ---------------------------------------------------------------------------------------------
 // The drawing surface.
 
-EditSurface::EditSurface(QWidget* parent) : toolkit::CanvasWidget(parent)
+EditSurface::EditSurface(QWidget* parent) : MouseForwarding(parent)
 {
     setMouseTracking(true);
-}
-
-void EditSurface::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    if (onMouseDown)
-        toolkit::guard([&] { onMouseDown(event->button(), event->modifiers(), at.x(), at.y()); });
-    event->accept();
-}
-
-void EditSurface::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    if (onMouseMove)
-        toolkit::guard([&] { onMouseMove(event->modifiers(), at.x(), at.y()); });
-    event->accept();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -107,10 +90,10 @@ Tedit::Tedit(QWidget* parent) : QDialog(parent)
     surface->canvas().setFontColor(labelColor);
     surface->setMinimumWidth(30);
     surface->setPaintRoutine([this](toolkit::Canvas& canvas) { FormPaint(canvas); });
-    surface->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+    surface->onMouseDown = [this](EditSurface&, Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         FormMouseDown(b, s, x, y);
     };
-    surface->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { FormMouseMove(s, x, y); };
+    surface->onMouseMove = [this](EditSurface&, Qt::KeyboardModifiers s, int x, int y) { FormMouseMove(s, x, y); };
 
     // Panel1 has the button-face colour of an ordinary panel.
     Panel1 = new QWidget(Splitter1);

@@ -9,6 +9,7 @@
 #include "graph/ugraf.h"
 #include "toolkit/canvas.h"
 #include "toolkit/files.h"
+#include "toolkit/mouse.h"
 #include "toolkit/stringgrid.h"
 
 #include <QAction>
@@ -32,16 +33,9 @@ class Telh;
 
 // The form's drawing surface: the edges are drawn on its canvas, the markers are its children.
 // Presses and moves on it (outside every marker) go to the form.
-class EditSurface : public toolkit::CanvasWidget {
+class EditSurface : public toolkit::MouseForwarding<EditSurface, toolkit::CanvasWidget> {
 public:
     explicit EditSurface(QWidget* parent = nullptr);
-
-    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseDown;
-    std::function<void(Qt::KeyboardModifiers, int x, int y)> onMouseMove;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 class Tedit : public QDialog {

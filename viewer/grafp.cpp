@@ -1,9 +1,6 @@
 #include "viewer/grafp.h"
 
 #include "drawing/edges.h"
-#include "toolkit/error.h"
-
-#include <QMouseEvent>
 #include <algorithm>
 
 namespace {
@@ -12,7 +9,7 @@ constexpr toolkit::Color defaultLabelColor = 0x400080;
 
 } // namespace
 
-Tgrafp::Tgrafp(QWidget* parent) : toolkit::CanvasWidget(parent)
+Tgrafp::Tgrafp(QWidget* parent) : MouseForwarding(parent)
 {
     // Drawing outside a paint finds the state a paint leaves: clear brush, the panel's font.
     canvas().setBrush(toolkit::BrushStyle::Clear);
@@ -223,31 +220,4 @@ drawing::GraphScene Tgrafp::scene()
     if (vertexCount() >= 1 && markers[1])
         s.markerFont = markers[1]->Font();
     return s;
-}
-
-void Tgrafp::mousePressEvent(QMouseEvent* event)
-{
-    auto handler = onMouseDown;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, event->button(), at.x(), at.y()); });
-    event->accept();
-}
-
-void Tgrafp::mouseMoveEvent(QMouseEvent* event)
-{
-    auto handler = onMouseMove;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, at.x(), at.y()); });
-    event->accept();
-}
-
-void Tgrafp::mouseReleaseEvent(QMouseEvent* event)
-{
-    auto handler = onMouseUp;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, event->button(), at.x(), at.y()); });
-    event->accept();
 }

@@ -446,12 +446,12 @@ TEST(Grafp, CaptionBar)
     EXPECT_GT(right - left, 100);
 
     std::vector<QString> seen;
-    bar.onMouseDown = [&](Tgrafp& p, Qt::MouseButton b, int x, int y) {
+    bar.onMouseDown = [&](Tgrafp& p, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
         EXPECT_EQ(&p, &bar);
         seen.push_back(QStringLiteral("down %1 %2 %3").arg(int(b)).arg(x).arg(y));
     };
-    bar.onMouseMove = [&](Tgrafp&, int x, int y) { seen.push_back(QStringLiteral("move %1 %2").arg(x).arg(y)); };
-    bar.onMouseUp = [&](Tgrafp&, Qt::MouseButton b, int x, int y) {
+    bar.onMouseMove = [&](Tgrafp&, Qt::KeyboardModifiers, int x, int y) { seen.push_back(QStringLiteral("move %1 %2").arg(x).arg(y)); };
+    bar.onMouseUp = [&](Tgrafp&, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
         seen.push_back(QStringLiteral("up %1 %2 %3").arg(int(b)).arg(x).arg(y));
     };
     QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(30, 5));
@@ -468,7 +468,7 @@ TEST(Grafp, ErrorInAPanelHandlerIsShown)
     testing_support::MessageRecorder messages;
     Tgrafp bar;
     bar.resize(100, 20);
-    bar.onMouseDown = [](Tgrafp&, Qt::MouseButton, int, int) { throw toolkit::Error(QStringLiteral("Hiba.")); };
+    bar.onMouseDown = [](Tgrafp&, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { throw toolkit::Error(QStringLiteral("Hiba.")); };
     QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Hiba.")});
 }
