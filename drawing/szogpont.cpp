@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -127,4 +128,20 @@ void TSzogPont::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     paintMarker(p, rect(), look());
+}
+
+TSzogPont* createVertexMarker(QWidget* surface, int vertex, Coord at, MarkerHandlers handlers)
+{
+    auto* marker = new TSzogPont(surface);
+    marker->setCaption(QString::number(vertex));
+    marker->setHeight(TSzogPont::size);
+    marker->setWidth(TSzogPont::size);
+    marker->setCX(at.x);
+    marker->setCY(at.y);
+    marker->index = vertex;
+    marker->onMouseDown = std::move(handlers.down);
+    marker->onMouseMove = std::move(handlers.move);
+    marker->onMouseUp = std::move(handlers.up);
+    marker->show();
+    return marker;
 }

@@ -3,6 +3,7 @@
 // of the surface it stands on. It handles no mouse input itself: its creator binds the press,
 // move and release handlers (onMouseDown, onMouseMove, onMouseUp) and uses isdown, index, smx and
 // smy for dragging and picking.
+#include "graph/ugraf.h"
 #include "toolkit/color.h"
 #include "toolkit/mouse.h"
 
@@ -96,3 +97,14 @@ private:
     toolkit::Color pen_ = toolkit::clBlack;
     toolkit::Color textColor_ = toolkit::clBlack;
 };
+
+// What a marker's creator binds to its press, move and release.
+struct MarkerHandlers {
+    decltype(TSzogPont::onMouseDown) down;
+    decltype(TSzogPont::onMouseMove) move;
+    decltype(TSzogPont::onMouseUp) up;
+};
+
+// The marker of a vertex on a drawing surface: 19 x 19, numbered with the vertex and knowing it
+// as its index, centred on `at`, shown, its mouse events going to the handlers.
+TSzogPont* createVertexMarker(QWidget* surface, int vertex, Coord at, MarkerHandlers handlers);

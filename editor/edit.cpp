@@ -224,22 +224,10 @@ void Tedit::updateUndoControls()
 
 TSzogPont* Tedit::createMarker(int k)
 {
-    auto* marker = new TSzogPont(surface);
-    marker->setCaption(QString::number(k));
-    marker->setHeight(TSzogPont::size);
-    marker->setWidth(TSzogPont::size);
-    marker->index = k;
-    marker->onMouseDown = [this](TSzogPont& m, Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        SzogPont1MouseDown(m, b, s, x, y);
-    };
-    marker->onMouseUp = [this](TSzogPont& m, Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        SzogPont1MouseUp(m, b, s, x, y);
-    };
-    marker->onMouseMove = [this](TSzogPont& m, Qt::KeyboardModifiers s, int x, int y) {
-        SzogPont1MouseMove(m, s, x, y);
-    };
-    marker->show();
-    return marker;
+    return createVertexMarker(surface, k, graf->coords[std::size_t(k)],
+                              {std::bind_front(&Tedit::SzogPont1MouseDown, this),
+                               std::bind_front(&Tedit::SzogPont1MouseMove, this),
+                               std::bind_front(&Tedit::SzogPont1MouseUp, this)});
 }
 
 void Tedit::prepare(Catalogue& catalogue, int entry)
