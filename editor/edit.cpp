@@ -1,6 +1,7 @@
 #include "editor/edit.h"
 
 #include "drawing/edges.h"
+#include "drawing/matrixgrid.h"
 #include "editor/editcommands.h"
 #include "editor/elh.h"
 #include "editor/exchangeui.h"
@@ -369,17 +370,12 @@ void Tedit::syncGridSize()
     const int size = graf && graf->count > 0 ? graf->count : 1;
     matr->setRowCountAll(size + 1);
     matr->setColCount(size + 1);
-    for (int k = 1; k <= size; ++k) {
-        matr->setCell(0, k, QString::number(k));
-        matr->setCell(k, 0, QString::number(k));
-    }
+    drawing::fillMatrixHeaders(*matr, size);
 }
 
 void Tedit::fillGrid()
 {
-    for (int i = 1; i <= graf->count; ++i)
-        for (int j = 1; j <= graf->count; ++j)
-            matr->setCell(j, i, QString::number(graf->matrix[i][j]));
+    drawing::fillMatrixCells(*matr, *graf);
 }
 
 void Tedit::fitGridColumns()
