@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -69,7 +68,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The form.
 
-Tedit::Tedit(QWidget* parent) : QDialog(parent)
+Tedit::Tedit(QWidget* parent) : ModalDialog(parent)
 {
     setWindowTitle(t::caption);
     setFont(toolkit::uiFont(11));
@@ -285,7 +284,7 @@ void Tedit::open(Catalogue& catalogue, int entry)
 
 void Tedit::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    ModalDialog::showEvent(event);
     FormShow();
 }
 
@@ -319,23 +318,13 @@ drawing::GraphScene Tedit::scene()
     return s;
 }
 
-void Tedit::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is no shortcut for closing the form.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void Tedit::reject()
 {
     if (busy_) {
         closeRequested_ = true;
         return;
     }
-    done(resultCancel);
+    ModalDialog::reject();
 }
 
 void Tedit::setCommandsEnabled(bool enabled)

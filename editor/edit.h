@@ -9,12 +9,12 @@
 #include "graph/ugraf.h"
 #include "toolkit/canvas.h"
 #include "toolkit/files.h"
+#include "toolkit/modaldialog.h"
 #include "toolkit/mouse.h"
 #include "toolkit/stringgrid.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -38,10 +38,8 @@ public:
     explicit EditSurface(QWidget* parent = nullptr);
 };
 
-class Tedit : public QDialog {
+class Tedit : public toolkit::ModalDialog {
 public:
-    static constexpr int resultOk = 1;
-    static constexpr int resultCancel = 2;
     static constexpr toolkit::Color formColor = 0xF4DAC1;  // red 193, green 218, blue 244
     static constexpr toolkit::Color labelColor = 0x400080; // weight labels: red 128, blue 64
     static constexpr toolkit::Color moneyGreen = 0xC0DCC0; // the first vertex of an edge command
@@ -145,7 +143,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class CommandScope;
