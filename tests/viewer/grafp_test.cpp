@@ -4,6 +4,7 @@
 
 #include "drawing/edges.h"
 
+#include "common/graphs.h"
 #include "common/support.h"
 #include "toolkit/app.h"
 #include "toolkit/error.h"
@@ -38,7 +39,7 @@ void writeGraph(const QString& name, bool directed, bool weighted, std::initiali
         g.coords[std::size_t(i++)] = {v.x, v.y};
     for (const Edge& e : edges)
         g.matrix[std::size_t(e.a)][std::size_t(e.b)] = e.w;
-    g.save(name);
+    test_graphs::writeGraphFile(name, g);
 }
 
 // A panel set up as the walkthrough windows set up theirs.
@@ -395,7 +396,7 @@ TEST(Grafp, PictureIsEveryEdgeDrawnInOrder)
                     g.matrix[std::size_t(a)][std::size_t(b)] = (a + b) % 9 + 1;
         if (!directed) // one pair whose halves differ in weight
             g.matrix[2][5] = 40;
-        g.save(QStringLiteral("g.txt"));
+        test_graphs::writeGraphFile(QStringLiteral("g.txt"), g);
         Panel panel;
         panel.loadgraph(QStringLiteral("g.txt"));
         for (std::size_t a = 1; a <= 12; ++a)
