@@ -214,6 +214,16 @@ EdgeParts partsToDraw(const Tgraf& graf, int a, int b, bool linesAlike, bool sam
     return parts;
 }
 
+void eraseEdgesAt(toolkit::Canvas& canvas, const Tgraf& graf, int v, toolkit::Color background)
+{
+    canvas.setPenColor(background);
+    canvas.setFontColor(background);
+    for (int i = 1; i <= graf.count; ++i) {
+        doconnect(canvas, graf, i, v);
+        doconnect(canvas, graf, v, i);
+    }
+}
+
 void rp(toolkit::Canvas& canvas, const Tgraf& graf)
 {
     const toolkit::Color pen = canvas.penColor();

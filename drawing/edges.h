@@ -33,6 +33,8 @@ void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b, EdgePar
 // colour is left out; the picture stays the same. samePen and sameFont tell whether b->a is
 // drawn in a->b's pen and font colours.
 EdgeParts partsToDraw(const Tgraf& graf, int a, int b, bool linesAlike, bool samePen, bool sameFont);
+// The edges at v, both ways, drawn whole in the background colour (pen and font).
+void eraseEdgesAt(toolkit::Canvas& canvas, const Tgraf& graf, int v, toolkit::Color background);
 // Every edge, a = 1..count and within it b = 1..count, in the colours of the canvas.
 void rp(toolkit::Canvas& canvas, const Tgraf& graf);
 // The same, each edge a->b in its own colours: penOf(a, b) for the line and arrowhead,
@@ -60,4 +62,16 @@ void drawEdges(toolkit::Canvas& canvas, const Tgraf& graf, PenOf penOf, FontOf f
                           partsToDraw(graf, a, b, alike, sameRound && pen == penOf(b, a),
                                       sameRound && font == fontOf(b, a)));
             }
+}
+
+// One step of a drag of vertex v to `to`, drawn plainly: the edges at v erased where they were,
+// v moved in the graph, every edge drawn again in its colours (as drawEdges). The markers are
+// child widgets of the surface and lie on top by themselves.
+template <class PenOf, class FontOf>
+void dragStep(toolkit::Canvas& canvas, Tgraf& graf, int v, Coord to, toolkit::Color background, PenOf penOf,
+              FontOf fontOf)
+{
+    eraseEdgesAt(canvas, graf, v, background);
+    graf.moveVertex(v, to);
+    drawEdges(canvas, graf, penOf, fontOf);
 }

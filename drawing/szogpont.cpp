@@ -1,16 +1,15 @@
 #include "drawing/szogpont.h"
 
 #include "widgets/app.h"
-#include "toolkit/error.h"
 #include "widgets/qcolor.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -56,7 +55,7 @@ void paintMarker(QPainter& p, const QRect& bounds, const MarkerLook& look, qreal
     p.restore();
 }
 
-TSzogPont::TSzogPont(QWidget* parent) : QWidget(parent), font_(markerFont())
+TSzogPont::TSzogPont(QWidget* parent) : MouseForwarding(parent), font_(markerFont())
 {
     // A new shape is 65 x 65; the creators set the size they want at once.
     resize(65, 65);
@@ -132,30 +131,18 @@ void TSzogPont::paintEvent(QPaintEvent*)
     paintMarker(p, rect(), look());
 }
 
-void TSzogPont::mousePressEvent(QMouseEvent* event)
+TSzogPont* createVertexMarker(QWidget* surface, int vertex, Coord at, MarkerHandlers handlers)
 {
-    // A copy: the handler may release the marker.
-    auto handler = onMouseDown;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, event->button(), event->modifiers(), at.x(), at.y()); });
-    event->accept();
-}
-
-void TSzogPont::mouseMoveEvent(QMouseEvent* event)
-{
-    auto handler = onMouseMove;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, event->modifiers(), at.x(), at.y()); });
-    event->accept();
-}
-
-void TSzogPont::mouseReleaseEvent(QMouseEvent* event)
-{
-    auto handler = onMouseUp;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, event->button(), event->modifiers(), at.x(), at.y()); });
-    event->accept();
+    auto* marker = new TSzogPont(surface);
+    marker->setCaption(QString::number(vertex));
+    marker->setHeight(TSzogPont::size);
+    marker->setWidth(TSzogPont::size);
+    marker->setCX(at.x);
+    marker->setCY(at.y);
+    marker->index = vertex;
+    marker->onMouseDown = std::move(handlers.down);
+    marker->onMouseMove = std::move(handlers.move);
+    marker->onMouseUp = std::move(handlers.up);
+    marker->show();
+    return marker;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The vertex marker: a 19 x 19 filled circle with the vertex number centred in it, a child widget
 // of the surface it stands on. It handles no mouse input itself: its creator binds the press,
-// move and release events and uses isdown, index, smx and smy for dragging and picking.
+// move and release handlers (onMouseDown, onMouseMove, onMouseUp) and uses isdown, index, smx and
+// smy for dragging and picking.
+#include "graph/ugraf.h"
 #include "toolkit/color.h"
+#include "widgets/mouse.h"
 
 #include <QFont>
 #include <QPoint>
@@ -31,7 +34,7 @@ QPoint markerCaptionOffset(QSize marker, int textWidth, int textHeight);
 // itself with it, and so do pictures of a graph.
 void paintMarker(QPainter& painter, const QRect& bounds, const MarkerLook& look, qreal penWidth = 0);
 
-class TSzogPont : public QWidget {
+class TSzogPont : public toolkit::MouseForwarding<TSzogPont, QWidget> {
 public:
     static constexpr int size = 19;
 
@@ -80,17 +83,8 @@ public:
     int smx = 0;
     int smy = 0;
 
-    // Mouse events in the marker's own coordinates; bound by the creator. They run inside the
-    // handler guard.
-    std::function<void(TSzogPont&, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseDown;
-    std::function<void(TSzogPont&, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseUp;
-    std::function<void(TSzogPont&, Qt::KeyboardModifiers, int x, int y)> onMouseMove;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // centre - size div 2, kept within the positions a widget can take (a graph file may hold
@@ -103,3 +97,14 @@ private:
     toolkit::Color pen_ = toolkit::clBlack;
     toolkit::Color textColor_ = toolkit::clBlack;
 };
+
+// What a marker's creator binds to its press, move and release.
+struct MarkerHandlers {
+    decltype(TSzogPont::onMouseDown) down;
+    decltype(TSzogPont::onMouseMove) move;
+    decltype(TSzogPont::onMouseUp) up;
+};
+
+// The marker of a vertex on a drawing surface: 19 x 19, numbered with the vertex and knowing it
+// as its index, centred on `at`, shown, its mouse events going to the handlers.
+TSzogPont* createVertexMarker(QWidget* surface, int vertex, Coord at, MarkerHandlers handlers);

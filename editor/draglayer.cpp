@@ -49,12 +49,7 @@ void DragLayer::step(toolkit::CanvasWidget& surface, Tgraf& graf, int v, Coord t
     // The erase, where no other edge covers it.
     canvas_->setOrdering(Order::Test, orders_.data());
     canvas_->setOrder(0);
-    canvas_->setPenColor(colors.background);
-    canvas_->setFontColor(colors.background);
-    for (int i = 1; i <= graf.count; ++i) {
-        doconnect(*canvas_, graf, i, v);
-        doconnect(*canvas_, graf, v, i);
-    }
+    eraseEdgesAt(*canvas_, graf, v, colors.background);
     canvas_->setOrdering(Order::Off, nullptr);
     canvas_->flush();
     graf.moveVertex(v, to);

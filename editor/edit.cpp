@@ -1,6 +1,7 @@
 #include "editor/edit.h"
 
 #include "drawing/edges.h"
+#include "drawing/matrixgrid.h"
 #include "editor/editcommands.h"
 #include "editor/elh.h"
 #include "editor/exchangeui.h"
@@ -18,9 +19,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 
 namespace editor {
@@ -30,25 +29,9 @@ namespace t = texts::edit;
 // ---------------------------------------------------------------------------------------------
 // The drawing surface.
 
-EditSurface::EditSurface(QWidget* parent) : toolkit::CanvasWidget(parent)
+EditSurface::EditSurface(QWidget* parent) : MouseForwarding(parent)
 {
     setMouseTracking(true);
-}
-
-void EditSurface::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    if (onMouseDown)
-        toolkit::guard([&] { onMouseDown(event->button(), event->modifiers(), at.x(), at.y()); });
-    event->accept();
-}
-
-void EditSurface::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    if (onMouseMove)
-        toolkit::guard([&] { onMouseMove(event->modifiers(), at.x(), at.y()); });
-    event->accept();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -86,7 +69,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The form.
 
-Tedit::Tedit(QWidget* parent) : QDialog(parent)
+Tedit::Tedit(QWidget* parent) : ModalDialog(parent)
 {
     setWindowTitle(t::caption);
     setFont(toolkit::uiFont(11));
@@ -108,10 +91,10 @@ Tedit::Tedit(QWidget* parent) : QDialog(parent)
     surface->canvas().setFontColor(labelColor);
     surface->setMinimumWidth(30);
     surface->setPaintRoutine([this](toolkit::Canvas& canvas) { FormPaint(canvas); });
-    surface->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+    surface->onMouseDown = [this](EditSurface&, Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         FormMouseDown(b, s, x, y);
     };
-    surface->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { FormMouseMove(s, x, y); };
+    surface->onMouseMove = [this](EditSurface&, Qt::KeyboardModifiers s, int x, int y) { FormMouseMove(s, x, y); };
 
     // Panel1 has the button-face colour of an ordinary panel.
     Panel1 = new QWidget(Splitter1);
@@ -242,22 +225,10 @@ void Tedit::updateUndoControls()
 
 TSzogPont* Tedit::createMarker(int k)
 {
-    auto* marker = new TSzogPont(surface);
-    marker->setCaption(QString::number(k));
-    marker->setHeight(TSzogPont::size);
-    marker->setWidth(TSzogPont::size);
-    marker->index = k;
-    marker->onMouseDown = [this](TSzogPont& m, Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        SzogPont1MouseDown(m, b, s, x, y);
-    };
-    marker->onMouseUp = [this](TSzogPont& m, Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        SzogPont1MouseUp(m, b, s, x, y);
-    };
-    marker->onMouseMove = [this](TSzogPont& m, Qt::KeyboardModifiers s, int x, int y) {
-        SzogPont1MouseMove(m, s, x, y);
-    };
-    marker->show();
-    return marker;
+    return createVertexMarker(surface, k, graf->coords[std::size_t(k)],
+                              {std::bind_front(&Tedit::SzogPont1MouseDown, this),
+                               std::bind_front(&Tedit::SzogPont1MouseMove, this),
+                               std::bind_front(&Tedit::SzogPont1MouseUp, this)});
 }
 
 void Tedit::prepare(Catalogue& catalogue, int entry)
@@ -314,7 +285,7 @@ void Tedit::open(Catalogue& catalogue, int entry)
 
 void Tedit::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    ModalDialog::showEvent(event);
     FormShow();
 }
 
@@ -348,23 +319,13 @@ drawing::GraphScene Tedit::scene()
     return s;
 }
 
-void Tedit::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is no shortcut for closing the form.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void Tedit::reject()
 {
     if (busy_) {
         closeRequested_ = true;
         return;
     }
-    done(resultCancel);
+    ModalDialog::reject();
 }
 
 void Tedit::setCommandsEnabled(bool enabled)
@@ -399,17 +360,12 @@ void Tedit::syncGridSize()
     const int size = graf && graf->count > 0 ? graf->count : 1;
     matr->setRowCountAll(size + 1);
     matr->setColCount(size + 1);
-    for (int k = 1; k <= size; ++k) {
-        matr->setCell(0, k, QString::number(k));
-        matr->setCell(k, 0, QString::number(k));
-    }
+    drawing::fillMatrixHeaders(*matr, size);
 }
 
 void Tedit::fillGrid()
 {
-    for (int i = 1; i <= graf->count; ++i)
-        for (int j = 1; j <= graf->count; ++j)
-            matr->setCell(j, i, QString::number(graf->matrix[i][j]));
+    drawing::fillMatrixCells(*matr, *graf);
 }
 
 void Tedit::fitGridColumns()

@@ -9,11 +9,12 @@
 #include "graph/ugraf.h"
 #include "widgets/canvas.h"
 #include "toolkit/files.h"
+#include "widgets/modaldialog.h"
+#include "widgets/mouse.h"
 #include "widgets/stringgrid.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -32,22 +33,13 @@ class Telh;
 
 // The form's drawing surface: the edges are drawn on its canvas, the markers are its children.
 // Presses and moves on it (outside every marker) go to the form.
-class EditSurface : public toolkit::CanvasWidget {
+class EditSurface : public toolkit::MouseForwarding<EditSurface, toolkit::CanvasWidget> {
 public:
     explicit EditSurface(QWidget* parent = nullptr);
-
-    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseDown;
-    std::function<void(Qt::KeyboardModifiers, int x, int y)> onMouseMove;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
-class Tedit : public QDialog {
+class Tedit : public toolkit::ModalDialog {
 public:
-    static constexpr int resultOk = 1;
-    static constexpr int resultCancel = 2;
     static constexpr toolkit::Color formColor = 0xF4DAC1;  // red 193, green 218, blue 244
     static constexpr toolkit::Color labelColor = 0x400080; // weight labels: red 128, blue 64
     static constexpr toolkit::Color moneyGreen = 0xC0DCC0; // the first vertex of an edge command
@@ -151,7 +143,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class CommandScope;

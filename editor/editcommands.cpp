@@ -1,5 +1,6 @@
 #include "editor/editcommands.h"
 
+#include "drawing/matrixgrid.h"
 #include "editor/edit.h"
 
 namespace editor {
@@ -57,10 +58,7 @@ void AddVertexCommand::redo()
     const int n = vertex_;
     form_.endDrag();
     form_.syncGridSize();
-    for (int k = 1; k <= n; ++k) {
-        form_.matr->setCell(n, k, QString::number(g.matrix[k][n]));
-        form_.matr->setCell(k, n, QString::number(g.matrix[n][k]));
-    }
+    drawing::fillMatrixCells(*form_.matr, g, n);
     form_.syncMarkers();
     form_.surface->invalidateSurface();
 }

@@ -4,13 +4,12 @@
 #include "widgets/app.h"
 #include "toolkit/error.h"
 
-#include <QKeyEvent>
 
 namespace editor {
 
 namespace t = texts::elh;
 
-Telh::Telh(QWidget* parent) : QDialog(parent)
+Telh::Telh(QWidget* parent) : ModalDialog(parent)
 {
     setWindowTitle(t::caption);
     setFont(toolkit::uiFont(11));
@@ -37,25 +36,10 @@ void Telh::Button1Click()
     done(resultOk);
 }
 
-void Telh::reject()
-{
-    done(resultCancel);
-}
-
 void Telh::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    ModalDialog::showEvent(event);
     FormShow();
-}
-
-void Telh::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is no shortcut for closing here; the frame closes the dialog.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace editor

@@ -9,13 +9,12 @@
 #include "toolkit/text.h"
 
 #include <QFileInfo>
-#include <QKeyEvent>
 
 namespace editor {
 
 namespace t = texts::ujgrf;
 
-Tujgrf::Tujgrf(QWidget* parent) : QDialog(parent)
+Tujgrf::Tujgrf(QWidget* parent) : ModalDialog(parent)
 {
     setWindowTitle(t::caption);
     setFont(toolkit::uiFont(11));
@@ -101,25 +100,10 @@ void Tujgrf::Button2Click()
     done(resultCancel);
 }
 
-void Tujgrf::reject()
-{
-    done(resultCancel);
-}
-
 void Tujgrf::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    ModalDialog::showEvent(event);
     namet->setFocus();
-}
-
-void Tujgrf::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is no shortcut for Cancel here.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace editor

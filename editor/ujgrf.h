@@ -2,8 +2,9 @@
 // The new-graph dialog "Új Gráf": the name and file name of a new graph and whether it is directed
 // and weighted. "OK" closes it only when the two texts can become a new catalogue entry whose
 // file is a new file in the working folder.
+#include "widgets/modaldialog.h"
+
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,11 +13,8 @@ class Catalogue;
 
 namespace editor {
 
-class Tujgrf : public QDialog {
+class Tujgrf : public toolkit::ModalDialog {
 public:
-    static constexpr int resultOk = 1;
-    static constexpr int resultCancel = 2;
-
     explicit Tujgrf(QWidget* parent = nullptr);
 
     QLabel* nameLabel;
@@ -34,15 +32,11 @@ public:
     void Button1Click();
     void Button2Click();
 
-    // Closing by the frame ends the dialog with Cancel.
-    void reject() override;
-
     // Why the texts cannot make a new entry, or an empty text when they can.
     QString refusal() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace editor

@@ -7,13 +7,13 @@
 #include "toolkit/files.h"
 #include "widgets/message.h"
 #include "walk/trace.h"
+#include "widgets/qcolor.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -88,16 +88,11 @@ private:
     mutable QHash<QString, int> widths_;
 };
 
-QPoint localPos(QMouseEvent* event)
-{
-    return event->position().toPoint();
-}
-
 } // namespace
 
 // ---- PanelGrip ------------------------------------------------------------------------------
 
-PanelGrip::PanelGrip(QWidget* parent) : QWidget(parent)
+PanelGrip::PanelGrip(QWidget* parent) : MouseForwarding(parent)
 {
     resize(size, size);
     setCursor(Qt::SizeFDiagCursor);
@@ -109,30 +104,6 @@ void PanelGrip::paintEvent(QPaintEvent*)
     p.setPen(QPen(toolkit::qcolor(colors::gripPen), 0));
     p.setBrush(toolkit::qcolor(colors::grip));
     p.drawRect(QRect(0, 0, width() - 1, height() - 1));
-}
-
-void PanelGrip::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint at = localPos(event);
-    if (auto handler = onMouseDown)
-        toolkit::guard([&] { handler(at.x(), at.y()); });
-    event->accept();
-}
-
-void PanelGrip::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint at = localPos(event);
-    if (auto handler = onMouseMove)
-        toolkit::guard([&] { handler(at.x(), at.y()); });
-    event->accept();
-}
-
-void PanelGrip::mouseReleaseEvent(QMouseEvent* event)
-{
-    const QPoint at = localPos(event);
-    if (auto handler = onMouseUp)
-        toolkit::guard([&] { handler(at.x(), at.y()); });
-    event->accept();
 }
 
 // ---- FramePanel -----------------------------------------------------------------------------
@@ -147,14 +118,18 @@ FramePanel::FramePanel(QWidget* parent, PanelDrag& drag, const QString& caption,
     bar->setCaptionColor(colors::barText);
     bar->setFont(toolkit::uiFont(11, true));
     bar->setCaption(caption);
-    bar->onMouseDown = [this](Tgrafp&, Qt::MouseButton, int x, int y) { grafpMouseDown(x, y); };
-    bar->onMouseMove = [this](Tgrafp&, int x, int y) { grafpMouseMove(x, y); };
-    bar->onMouseUp = [this](Tgrafp&, Qt::MouseButton, int, int) { grafpMouseUp(); };
+    bar->onMouseDown = [this](Tgrafp&, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        grafpMouseDown(x, y);
+    };
+    bar->onMouseMove = [this](Tgrafp&, Qt::KeyboardModifiers, int x, int y) { grafpMouseMove(x, y); };
+    bar->onMouseUp = [this](Tgrafp&, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { grafpMouseUp(); };
 
     grip = new PanelGrip(bar);
-    grip->onMouseDown = [this](int x, int y) { ShapeMouseDown(x, y); };
-    grip->onMouseMove = [this](int x, int y) { ShapeMouseMove(x, y); };
-    grip->onMouseUp = [this](int, int) { ShapeMouseUp(); };
+    grip->onMouseDown = [this](PanelGrip&, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        ShapeMouseDown(x, y);
+    };
+    grip->onMouseMove = [this](PanelGrip&, Qt::KeyboardModifiers, int x, int y) { ShapeMouseMove(x, y); };
+    grip->onMouseUp = [this](PanelGrip&, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ShapeMouseUp(); };
 }
 
 void FramePanel::setContent(QWidget* widget)

@@ -9,6 +9,7 @@
 // from it only says how its own displays show a scene.
 #include "toolkit/checked.h"
 #include "toolkit/color.h"
+#include "widgets/mouse.h"
 #include "widgets/stringgrid.h"
 #include "viewer/grafgrid.h"
 #include "viewer/grafp.h"
@@ -52,20 +53,13 @@ struct PanelDrag {
 };
 
 // The sizing grip: an 11 x 11 rectangle on a caption bar.
-class PanelGrip : public QWidget {
+class PanelGrip : public toolkit::MouseForwarding<PanelGrip, QWidget> {
 public:
     static constexpr int size = 11;
     explicit PanelGrip(QWidget* parent);
 
-    std::function<void(int x, int y)> onMouseDown;
-    std::function<void(int x, int y)> onMouseMove;
-    std::function<void(int x, int y)> onMouseUp;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A floating panel: raised 1-pixel bevel, its content filling the client area above the caption

@@ -1,5 +1,7 @@
 #include "viewer/grafgrid.h"
 
+#include "drawing/matrixgrid.h"
+
 #include <QHeaderView>
 #include <algorithm>
 
@@ -22,10 +24,7 @@ void TGrafGrid::showgraf(const Tgraf& graph)
         setFixedRows(1);
         setFixedCols(1);
         setCell(0, 0, QString());
-        for (int i = 1; i <= n; ++i) {
-            setCell(0, i, QString::number(i));
-            setCell(i, 0, QString::number(i));
-        }
+        drawing::fillMatrixHeaders(*this, n);
     } else {
         setColCount(2);
         setRowCountAll(2);
@@ -36,9 +35,7 @@ void TGrafGrid::showgraf(const Tgraf& graph)
         setCell(1, 0, QString());
         setCell(1, 1, emptyGraphText);
     }
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            setCell(j, i, QString::number(graph.matrix[std::size_t(i)][std::size_t(j)]));
+    drawing::fillMatrixCells(*this, graph);
     // The user may resize rows and columns.
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -1,10 +1,8 @@
 #include "viewer/grafp.h"
 
 #include "drawing/edges.h"
-#include "toolkit/error.h"
-
-#include <QMouseEvent>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -12,7 +10,7 @@ constexpr toolkit::Color defaultLabelColor = 0x400080;
 
 } // namespace
 
-Tgrafp::Tgrafp(QWidget* parent) : toolkit::CanvasWidget(parent)
+Tgrafp::Tgrafp(QWidget* parent) : MouseForwarding(parent)
 {
     // Drawing outside a paint finds the state a paint leaves: clear brush, the panel's font.
     canvas().setBrush(toolkit::BrushStyle::Clear);
@@ -61,26 +59,11 @@ void Tgrafp::loadgraph(const QString& fileName)
         throw;
     }
     const int n = vertexCount();
-    for (int v = 1; v <= n; ++v) {
-        auto* marker = new TSzogPont(this);
-        markers[std::size_t(v)] = marker;
-        marker->setCaption(QString::number(v));
-        marker->setHeight(TSzogPont::size);
-        marker->setWidth(TSzogPont::size);
-        marker->setCX(graf.coords[std::size_t(v)].x);
-        marker->setCY(graf.coords[std::size_t(v)].y);
-        marker->index = v;
-        marker->onMouseDown = [this](TSzogPont& m, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-            markerdown(m, button, shift, x, y);
-        };
-        marker->onMouseUp = [this](TSzogPont& m, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-            markerup(m, button, shift, x, y);
-        };
-        marker->onMouseMove = [this](TSzogPont& m, Qt::KeyboardModifiers shift, int x, int y) {
-            markermove(m, shift, x, y);
-        };
-        marker->show();
-    }
+    for (int v = 1; v <= n; ++v)
+        markers[std::size_t(v)] = createVertexMarker(
+            this, v, graf.coords[std::size_t(v)],
+            {std::bind_front(&Tgrafp::markerdown, this), std::bind_front(&Tgrafp::markermove, this),
+             std::bind_front(&Tgrafp::markerup, this)});
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b) {
             edgecolor[std::size_t(a)][std::size_t(b)] = toolkit::clBlack;
@@ -103,8 +86,7 @@ void Tgrafp::clearmarkers()
 void Tgrafp::drawedges()
 {
     beginDrawing();
-    drawEdges(
-        canvas(), graf, [this](int a, int b) { return penFor(a, b); }, [this](int a, int b) { return fontFor(a, b); });
+    drawEdges(canvas(), graf, std::bind_front(&Tgrafp::penFor, this), std::bind_front(&Tgrafp::fontFor, this));
     endDrawing();
 }
 
@@ -175,16 +157,8 @@ void Tgrafp::markermove(TSzogPont& marker, Qt::KeyboardModifiers, int x, int y)
         return;
     // What the surface shows must be up to date before parts of it are erased.
     beginDrawing();
-    erasing = true;
-    const int n = vertexCount();
-    for (int i = 1; i <= n; ++i) {
-        drawedge(i, v);
-        drawedge(v, i);
-    }
-    erasing = false;
-    graf.coords[std::size_t(v)] = {marker.CX(), marker.CY()};
-    drawedges();
-    // The markers are child widgets and lie on top of the drawing by themselves.
+    dragStep(canvas(), graf, v, {marker.CX(), marker.CY()}, background(),
+             std::bind_front(&Tgrafp::penFor, this), std::bind_front(&Tgrafp::fontFor, this));
     endDrawing();
 }
 
@@ -223,31 +197,4 @@ drawing::GraphScene Tgrafp::scene()
     if (vertexCount() >= 1 && markers[1])
         s.markerFont = markers[1]->Font();
     return s;
-}
-
-void Tgrafp::mousePressEvent(QMouseEvent* event)
-{
-    auto handler = onMouseDown;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, event->button(), at.x(), at.y()); });
-    event->accept();
-}
-
-void Tgrafp::mouseMoveEvent(QMouseEvent* event)
-{
-    auto handler = onMouseMove;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, at.x(), at.y()); });
-    event->accept();
-}
-
-void Tgrafp::mouseReleaseEvent(QMouseEvent* event)
-{
-    auto handler = onMouseUp;
-    const QPoint at = event->position().toPoint();
-    if (handler)
-        toolkit::guard([&] { handler(*this, event->button(), at.x(), at.y()); });
-    event->accept();
 }

@@ -7,13 +7,16 @@
 #include "drawing/szogpont.h"
 #include "graph/ugraf.h"
 #include "widgets/canvas.h"
+#include "widgets/mouse.h"
 
 #include <array>
 #include <functional>
 
 struct EdgeParts;
 
-class Tgrafp : public toolkit::CanvasWidget {
+// Mouse events on the panel itself (the caption bars are dragged by them) go to the handlers
+// bound with onMouseDown, onMouseMove and onMouseUp.
+class Tgrafp : public toolkit::MouseForwarding<Tgrafp, toolkit::CanvasWidget> {
 public:
     using Bevel = drawing::Bevel;
     using ColorTable = drawing::EdgeColorTable;
@@ -51,17 +54,8 @@ public:
     // What the panel shows, for a picture of it: its graph, colours and markers' fills.
     drawing::GraphScene scene();
 
-    // Mouse events on the panel itself, in its own coordinates (the caption bars are dragged by
-    // them); run inside the handler guard.
-    std::function<void(Tgrafp&, Qt::MouseButton, int x, int y)> onMouseDown;
-    std::function<void(Tgrafp&, int x, int y)> onMouseMove;
-    std::function<void(Tgrafp&, Qt::MouseButton, int x, int y)> onMouseUp;
-
 protected:
     void paintSurface(toolkit::Canvas& canvas) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // graf.count within the tables.

@@ -11,7 +11,8 @@
 namespace toolkit {
 
 namespace {
-constexpr int maxCachedTexts = 4096;
+// Twice as many places as texts kept, so that a look-up finds a free place soon.
+constexpr int cacheSlots = 2 * ImageCanvas::maxCachedTexts;
 
 QFont aliasedFont(QFont font)
 {
@@ -287,19 +288,19 @@ void ImageCanvas::drawLine(int x1, int y1, int x2, int y2)
 
 ImageCanvas::TextMask& ImageCanvas::textMask(const QString& text)
 {
-    if (textCache_.empty() || cachedTexts_ >= maxCachedTexts / 2) {
-        textCache_.assign(maxCachedTexts, CachedText{});
+    if (textCache_.empty() || cachedTexts_ >= maxCachedTexts) {
+        textCache_.assign(cacheSlots, CachedText{});
         cachedTexts_ = 0;
     }
     std::uint32_t hash = 2166136261u;
     const ushort* chars = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i)
         hash = (hash ^ chars[i]) * 16777619u;
-    std::size_t slot = hash & (maxCachedTexts - 1);
+    std::size_t slot = hash & (cacheSlots - 1);
     while (textCache_[slot].used) {
         if (textCache_[slot].text == text)
             return textCache_[slot].mask;
-        slot = (slot + 1) & (maxCachedTexts - 1);
+        slot = (slot + 1) & (cacheSlots - 1);
     }
     TextMask mask;
     mask.width = textWidth(text);

@@ -85,6 +85,11 @@ public:
 
     bool linesAlikeBothWays() const override { return direct(); }
 
+    // The glyph masks of the texts drawn are kept, at most this many; when full, they are all
+    // dropped and kept anew.
+    static constexpr int maxCachedTexts = 2048;
+    int cachedTextCount() const { return cachedTexts_; }
+
     // Ordered drawing, on 32-bit images: `orders` holds one number per pixel, laid out as the
     // image's pixels (bytesPerLine / 4 to a row). With Record every pixel drawn takes the order
     // set; with Test a pixel is drawn only where the order set is at least the one held there,
@@ -134,7 +139,7 @@ private:
     OrderMode orderMode_ = OrderMode::Off;
     std::uint32_t* orders_ = nullptr;
     std::uint32_t order_ = 0;
-    // Open addressing by the text's characters; emptied when half full.
+    // Open addressing by the text's characters; emptied when maxCachedTexts are kept.
     struct CachedText {
         QString text;
         TextMask mask;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -194,6 +195,47 @@ TEST(ImageCanvas, ManyDifferentTextsStayCorrect)
                 ASSERT_EQ(got, first[i]) << i;
         }
     EXPECT_NE(first[1], first[7]);
+}
+
+TEST(ImageCanvas, TextsBeyondWhatTheCacheKeepsDrawAsWithoutTheCache)
+{
+    // Two and a half times as many texts as the cache keeps, twice over: every text, whether found in the
+    // cache, drawn after it was emptied or after its own entry was dropped, sets the pixels that
+    // the same text sets when drawn through QPainter (an image of another format), which keeps
+    // nothing; and the cache never keeps more than it may.
+    constexpr int count = 5 * toolkit::ImageCanvas::maxCachedTexts / 2;
+    const QFont font = toolkit::uiFont(11);
+    QImage img = blank(50, 20);
+    toolkit::ImageCanvas canvas(img);
+    canvas.setFont(font);
+    canvas.setBrush(toolkit::BrushStyle::Clear);
+    QImage other = blank(50, 20, QImage::Format_RGB888);
+    toolkit::ImageCanvas uncached(other);
+    uncached.setFont(font);
+    uncached.setBrush(toolkit::BrushStyle::Clear);
+    const auto draw = [](toolkit::ImageCanvas& c, QImage& image, const QString& text) {
+        image.fill(toolkit::qcolor(ground));
+        c.textOut(1, 1, text);
+        c.flush();
+        return setPixels(image);
+    };
+    std::vector<Pixels> expected(count);
+    for (int i = 0; i < count; ++i)
+        expected[std::size_t(i)] = draw(uncached, other, QString::number(i));
+    int emptied = 0;
+    int kept = 0;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(draw(canvas, img, QString::number(i)), expected[std::size_t(i)]) << round << " " << i;
+            const int now = canvas.cachedTextCount();
+            ASSERT_GE(now, 1);
+            ASSERT_LE(now, toolkit::ImageCanvas::maxCachedTexts);
+            if (now < kept)
+                ++emptied;
+            kept = now;
+        }
+    EXPECT_GE(emptied, 4);
+    EXPECT_NE(expected[1], expected[7]);
 }
 
 } // namespace

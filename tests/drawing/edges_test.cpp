@@ -5,6 +5,7 @@
 #include "widgets/qcolor.h"
 
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -262,6 +263,31 @@ TEST(Edges, StrokeTruncatesTowardZero)
         ASSERT_EQ(canvas.ops.size(), 1u);
         EXPECT_EQ((Seg{canvas.ops[0].x1, canvas.ops[0].y1, canvas.ops[0].x2, canvas.ops[0].y2}), c.expected) << c.angle;
     }
+}
+
+TEST(Edges, ArrowheadsOfMoreDirectionsThanAreKeptAreTheirTwoStrokes)
+{
+    // Far more directions than the arrowheads kept for reuse, twice over, so that kept heads are
+    // found, and places are taken over by other directions and taken back: every head is the two
+    // strokes of the arrow's length at pi + theta -/+ the half-opening from the midpoint, theta
+    // the direction of the edge, as the strokes draw them.
+    Tgraf g = twoVertices({0, 0}, {0, 0}, true, false);
+    for (int round = 0; round < 2; ++round)
+        for (int dx = -110; dx <= 110; ++dx)
+            for (int dy = -110; dy <= 110; ++dy) {
+                // From (-dx, -dy) to (dx, dy): the midpoint is the origin, the edge runs (2dx, 2dy).
+                toolkit::RecordingCanvas head;
+                nyilline(head, g, -dx, -dy, dx, dy, arrowLength, arrowAngle);
+                double theta = dx == 0 ? (dy < 0 ? -pi / 2 : pi / 2) : std::atan(double(2 * dy) / double(2 * dx));
+                if (dx < 0)
+                    theta += pi;
+                toolkit::RecordingCanvas strokes;
+                stroke(strokes, 0, 0, arrowLength, pi + theta - arrowAngle);
+                stroke(strokes, 0, 0, arrowLength, pi + theta + arrowAngle);
+                strokes.moveTo(-dx, -dy);
+                strokes.lineTo(dx, dy);
+                ASSERT_EQ(lines(head), lines(strokes)) << round << ": " << dx << ", " << dy;
+            }
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(NewGraphDialog, EmptyNameThenTypedNameClosesWithOk)
 
 TEST_F(NewGraphDialog, TextsThatCannotMakeANewEntryAreRefusedWithTheDialogLeftOpen)
 {
-    writeBytes(QStringLiteral("van.txt"), "1\r\n0\r\n0\r\n0 \r\n20 20 ");
+    test_graphs::writeGraphFile(QStringLiteral("van.txt"), test_graphs::oneVertexGraph());
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("b.txt")), QStringLiteral("kint.txt")));
     const QString twenty = QString(20, QLatin1Char('a'));

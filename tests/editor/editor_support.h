@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for driving the editor's windows: modal windows acted on at each showing, marker
 // presses at the picks, mouse moves with a held button, and small graph and catalogue files.
+#include "common/graphs.h"
 #include "common/support.h"
 #include "editor/edit.h"
 #include "editor/elh.h"
@@ -173,7 +174,7 @@ inline Tgraf makeGraph(const GraphSetup& setup)
 
 inline void writeGraph(const QString& fileName, const GraphSetup& setup)
 {
-    testing_support::writeBytes(fileName, makeGraph(setup).toBytes());
+    test_graphs::writeGraphFile(fileName, makeGraph(setup));
 }
 
 inline Tgraf readGraph(const QString& fileName)
@@ -183,18 +184,9 @@ inline Tgraf readGraph(const QString& fileName)
     return g;
 }
 
-struct Entry {
-    QString name;
-    QString file;
-    int vertices = 1;
-    int edges = 0;
-    bool directed = false;
-    bool weighted = false;
-};
-
-// The catalogue bytes, written by hand (CR LF, Windows-1250 for the letters used here).
-QByteArray catalogueBytes(const std::vector<Entry>& entries);
-void writeCatalogue(const std::vector<Entry>& entries);
+using Entry = test_graphs::CatalogueEntry;
+using test_graphs::catalogueBytes;
+using test_graphs::writeCatalogue;
 
 // The working folder, the message, question and choice recorders (every question answered
 // "Igen", every choice "Mégse", the last of the overwrite question's buttons) and the editor's

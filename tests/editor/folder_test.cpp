@@ -22,7 +22,7 @@ using testing_support::writeBytes;
 
 namespace {
 
-const QByteArray oneVertex("1\r\n0\r\n0\r\n0 \r\n20 20 ");
+const QByteArray oneVertex = test_graphs::newGraphBytes();
 const GraphSetup twoVertices = {2, false, false, {}, {{20, 20}, {80, 40}}};
 const QString lockFile = QStringLiteral(".grafok.txt.lock");
 
@@ -61,7 +61,7 @@ TEST_F(Folder, AGraphFileOutsideTheFolderIsNotOpened)
     // A graph just above the working folder, with a name short enough for the catalogue.
     QTemporaryFile above(dir.root() + QStringLiteral("/../g_XXXXXX.txt"));
     ASSERT_TRUE(above.open());
-    above.write(makeGraph(twoVertices).toBytes());
+    above.write(test_graphs::graphFileBytes(makeGraph(twoVertices)));
     above.close();
     QDir().mkdir(QStringLiteral("sub"));
     writeGraph(QStringLiteral("sub/c.txt"), twoVertices);
@@ -362,7 +362,8 @@ TEST_F(Folder, MegseAtTheQuestionTakesTheCommandBack)
 // A graph file written behind the edit form's back: "Ment, Kilép" asks first.
 TEST_F(Folder, AGraphChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
 {
-    const QByteArray theirs = makeGraph({3, true, false, {{1, 3, 1}}, {{10, 10}, {50, 50}, {90, 10}}}).toBytes();
+    const QByteArray theirs =
+        test_graphs::graphFileBytes(makeGraph({3, true, false, {{1, 3, 1}}, {{10, 10}, {50, 50}, {90, 10}}}));
     struct Case {
         const char* name;
         bool changed;

@@ -16,7 +16,7 @@ using testing_support::writeBytes;
 
 namespace {
 
-const QByteArray newGraphBytes("1\r\n0\r\n0\r\n0 \r\n20 20 ", 19);
+const QByteArray newGraphBytes = test_graphs::newGraphBytes();
 
 class MainWindow : public EditorFixture {
 protected:
@@ -206,7 +206,7 @@ TEST_F(MainWindow, DeleteRemovesOnlyFilesOfTheWorkingFolder)
 
 TEST_F(MainWindow, ModifyIsRefusedWithoutAnEntryOrAFileName)
 {
-    writeBytes(QStringLiteral("grafok.txt"), "0\r\n");
+    writeCatalogue({});
     windows = std::make_unique<editor::EditorWindows>();
     QTest::mouseClick(mained().modbutt, Qt::LeftButton);
     EXPECT_EQ(messages.texts, QStringList{"A katalógus üres: előbb vegyen fel egy gráfot az „Új” gombbal."});

@@ -1,4 +1,5 @@
 // Which catalogue file names stand for a graph file of the working folder.
+#include "common/graphs.h"
 #include "common/support.h"
 #include "graph/filenames.h"
 #include "toolkit/error.h"
@@ -15,7 +16,7 @@ TEST(GraphFileNames, OnlyPlainNamesOfTheWorkingFolderAreUsed)
     WorkDir dir;
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
-    writeBytes(QStringLiteral("g.txt"), "1\r\n0\r\n0\r\n0 \r\n20 20 ");
+    test_graphs::writeGraphFile(QStringLiteral("g.txt"), test_graphs::oneVertexGraph());
     writeBytes(outside.filePath(QStringLiteral("notes.txt")), "2\r\n");
     QDir().mkdir(QStringLiteral("sub"));
     writeBytes(QStringLiteral("sub/g.txt"), "x");
@@ -26,7 +27,7 @@ TEST(GraphFileNames, OnlyPlainNamesOfTheWorkingFolderAreUsed)
     QFile::link(QStringLiteral("sub/g.txt"), QStringLiteral("down.txt"));
     QFile::link(QStringLiteral("nothing.txt"), QStringLiteral("dangling.txt"));
     QFile::link(outside.filePath(QStringLiteral("none.txt")), QStringLiteral("dangling_out.txt"));
-    writeBytes(QStringLiteral("grafok.txt"), "0\r\n");
+    test_graphs::writeCatalogue({});
     QFile::link(QStringLiteral("grafok.txt"), QStringLiteral("katalogus.txt"));
 
     struct Case {

@@ -1,4 +1,5 @@
 // A save that fails leaves the file it would have replaced byte for byte as it was, and says so.
+#include "common/graphs.h"
 #include "common/support.h"
 #include "graph/catalogue.h"
 #include "graph/ugraf.h"
@@ -15,8 +16,8 @@ using testing_support::writeBytes;
 
 namespace {
 
-const QByteArray oldGraph("1\r\n0\r\n0\r\n0 \r\n20 20 ");
-const QByteArray oldCatalogue("1\r\nK4\r\nk4.txt\r\n4\r\n6\r\n0\r\n0\r\n");
+const QByteArray oldGraph = test_graphs::newGraphBytes();
+const QByteArray oldCatalogue = test_graphs::catalogueBytes({{QStringLiteral("K4"), QStringLiteral("k4.txt"), 4, 6}});
 
 // A graph whose file is far larger than the old files above.
 std::unique_ptr<Tgraf> bigGraph()

@@ -1,5 +1,6 @@
 // The start in a folder without a catalogue: the offer's dialog, and the ways through it to a
 // working folder, driven through the hooks in place of the dialogs.
+#include "common/graphs.h"
 #include "common/support.h"
 #include "startup/startoffer.h"
 #include "startup/workfolder.h"
@@ -89,10 +90,10 @@ protected:
     {
         for (const char* folder : {"start", "jo", "ures", "tele", "minta", "haza"})
             QDir().mkdir(QLatin1String(folder));
-        writeBytes(QStringLiteral("jo/grafok.txt"), "0\r\n");
+        test_graphs::writeCatalogue({}, QStringLiteral("jo/grafok.txt"));
         writeBytes(QStringLiteral("tele/jegyzet.txt"), "x");
-        writeBytes(QStringLiteral("minta/grafok.txt"), "1\r\nMinta\r\nm.txt\r\n1\r\n0\r\n0\r\n0\r\n");
-        writeBytes(QStringLiteral("minta/m.txt"), "1\r\n0\r\n0\r\n0 \r\n20 20 ");
+        test_graphs::writeCatalogue({{QStringLiteral("Minta"), QStringLiteral("m.txt")}}, QStringLiteral("minta/grafok.txt"));
+        test_graphs::writeGraphFile(QStringLiteral("minta/m.txt"), test_graphs::oneVertexGraph());
         home_ = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(dir.path(QStringLiteral("haza"))));
         previousOffer_ = startup::setStartOfferHook([this](const startup::StartOfferInfo& info) {

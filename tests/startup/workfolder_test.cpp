@@ -1,4 +1,5 @@
 // The working folder: entering one, the samples' folder, a new folder seeded with the samples.
+#include "common/graphs.h"
 #include "common/support.h"
 #include "startup/workfolder.h"
 #include "toolkit/error.h"
@@ -103,7 +104,7 @@ TEST(WorkFolder, TheSamplesAreFoundBesideTheProgramOrInTheSourceTree)
     WorkDir dir;
     QDir().mkpath(QStringLiteral("usr/bin"));
     QDir().mkpath(QStringLiteral("usr/share/grafbejaro/examples"));
-    writeBytes(QStringLiteral("usr/share/grafbejaro/examples/grafok.txt"), "0\r\n");
+    test_graphs::writeCatalogue({}, QStringLiteral("usr/share/grafbejaro/examples/grafok.txt"));
     QDir().mkpath(QStringLiteral("opt/bin"));
     EXPECT_EQ(startup::examplesFolder(dir.path(QStringLiteral("usr/bin"))),
               dir.path(QStringLiteral("usr/share/grafbejaro/examples")));

@@ -4,6 +4,7 @@
 
 #include "drawing/edges.h"
 
+#include "common/graphs.h"
 #include "common/support.h"
 #include "widgets/app.h"
 #include "toolkit/error.h"
@@ -39,7 +40,7 @@ void writeGraph(const QString& name, bool directed, bool weighted, std::initiali
         g.coords[std::size_t(i++)] = {v.x, v.y};
     for (const Edge& e : edges)
         g.matrix[std::size_t(e.a)][std::size_t(e.b)] = e.w;
-    g.save(name);
+    test_graphs::writeGraphFile(name, g);
 }
 
 // A panel set up as the walkthrough windows set up theirs.
@@ -396,7 +397,7 @@ TEST(Grafp, PictureIsEveryEdgeDrawnInOrder)
                     g.matrix[std::size_t(a)][std::size_t(b)] = (a + b) % 9 + 1;
         if (!directed) // one pair whose halves differ in weight
             g.matrix[2][5] = 40;
-        g.save(QStringLiteral("g.txt"));
+        test_graphs::writeGraphFile(QStringLiteral("g.txt"), g);
         Panel panel;
         panel.loadgraph(QStringLiteral("g.txt"));
         for (std::size_t a = 1; a <= 12; ++a)
@@ -447,12 +448,12 @@ TEST(Grafp, CaptionBar)
     EXPECT_GT(right - left, 100);
 
     std::vector<QString> seen;
-    bar.onMouseDown = [&](Tgrafp& p, Qt::MouseButton b, int x, int y) {
+    bar.onMouseDown = [&](Tgrafp& p, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
         EXPECT_EQ(&p, &bar);
         seen.push_back(QStringLiteral("down %1 %2 %3").arg(int(b)).arg(x).arg(y));
     };
-    bar.onMouseMove = [&](Tgrafp&, int x, int y) { seen.push_back(QStringLiteral("move %1 %2").arg(x).arg(y)); };
-    bar.onMouseUp = [&](Tgrafp&, Qt::MouseButton b, int x, int y) {
+    bar.onMouseMove = [&](Tgrafp&, Qt::KeyboardModifiers, int x, int y) { seen.push_back(QStringLiteral("move %1 %2").arg(x).arg(y)); };
+    bar.onMouseUp = [&](Tgrafp&, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
         seen.push_back(QStringLiteral("up %1 %2 %3").arg(int(b)).arg(x).arg(y));
     };
     QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(30, 5));
@@ -469,7 +470,7 @@ TEST(Grafp, ErrorInAPanelHandlerIsShown)
     testing_support::MessageRecorder messages;
     Tgrafp bar;
     bar.resize(100, 20);
-    bar.onMouseDown = [](Tgrafp&, Qt::MouseButton, int, int) { throw toolkit::Error(QStringLiteral("Hiba.")); };
+    bar.onMouseDown = [](Tgrafp&, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { throw toolkit::Error(QStringLiteral("Hiba.")); };
     QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Hiba.")});
 }

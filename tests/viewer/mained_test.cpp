@@ -5,7 +5,6 @@
 #include "viewer/form2.h"
 #include "viewer/mained.h"
 #include "viewer/szel.h"
-#include "toolkit/text.h"
 #include "walk_test_support.h"
 
 #include <QDir>
@@ -22,14 +21,14 @@ using viewer::Tmained;
 
 namespace {
 
-QByteArray catalogueBytesOf(const std::vector<std::pair<QByteArray, QByteArray>>& entries)
+// A catalogue whose entries name graphs of three vertices and two edges.
+QByteArray catalogueBytesOf(const std::vector<std::pair<QString, QString>>& entries)
 {
-    QByteArray bytes = QByteArray::number(qsizetype(entries.size())) + "\r\n";
+    std::vector<test_graphs::CatalogueEntry> list;
     for (const auto& [name, file] : entries)
-        bytes += name + "\r\n" + file + "\r\n3\r\n2\r\n0\r\n0\r\n";
-    return bytes;
+        list.push_back({name, file, 3, 2});
+    return test_graphs::catalogueBytes(list);
 }
-
 // Presses a button whose handler shows a walkthrough modally; looks at the window while it is
 // shown and closes it. Returns whether the window was shown.
 bool pressAndLook(QPushButton* button, viewer::WalkFrame* window, const std::function<void()>& look)
@@ -312,9 +311,9 @@ TEST_P(OpenWalkthrough, OnlyGraphFilesOfTheWorkingFolderAreOpened)
         {"Link", "link.grf", "a munkamappán kívülre mutató szimbolikus link"},
         {"Katalogus", "grafok.txt", "a katalógus saját fájlja"},
     };
-    std::vector<std::pair<QByteArray, QByteArray>> entries;
+    std::vector<std::pair<QString, QString>> entries;
     for (const Case& c : cases)
-        entries.emplace_back(c.name, toolkit::toCp1250(QString::fromUtf8(c.file)));
+        entries.emplace_back(QString::fromUtf8(c.name), QString::fromUtf8(c.file));
     testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf(entries));
     const auto mained = viewer::createViewer();
     mained->show();

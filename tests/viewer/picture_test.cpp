@@ -2,6 +2,7 @@
 // shows, walkthrough colours of edges, weights and vertices included.
 #include "viewer/grafp.h"
 
+#include "common/graphs.h"
 #include "common/support.h"
 #include "drawing/picture.h"
 #include "widgets/app.h"
@@ -57,7 +58,7 @@ TEST(PanelPicture, PngPixelsEqualThePanelsOwnDrawing)
             g.coords[i + 1] = c.coords[i];
         for (auto [a, b, w] : c.edges)
             g.matrix[std::size_t(a)][std::size_t(b)] = w;
-        g.save(QStringLiteral("g.txt"));
+        test_graphs::writeGraphFile(QStringLiteral("g.txt"), g);
 
         Tgrafp panel;
         panel.setBackground(0xF4DAC1);

@@ -256,7 +256,7 @@ TEST(BfsWalkthrough, CompleteGraphOf100FillsTheQueue)
             g.matrix[std::size_t(a)][std::size_t(b)] = a == b ? 0 : 1;
         g.coords[std::size_t(a)] = {10 + 3 * a, 10 + 2 * a};
     }
-    g.save(QStringLiteral("k.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("k.grf"), g);
     Tszel szel;
     szel.prepare(QStringLiteral("k.grf"));
     szel.show();

@@ -134,7 +134,7 @@ TEST_P(ControlsTest, AnyRouteShowsWhatStepsForwardShow)
         Tgraf g = writeGraph(QStringLiteral("r.grf"), n, directed, edges, round % 2 == 1);
         for (int v = 1; v <= n; ++v)
             g.coords[std::size_t(v)] = {place(rng), place(rng) * 2 / 3};
-        g.save(QStringLiteral("r.grf"));
+        test_graphs::writeGraphFile(QStringLiteral("r.grf"), g);
         const int s = std::uniform_int_distribution<int>(1, n)(rng);
 
         auto make = [&] {
@@ -155,7 +155,7 @@ TEST_P(ControlsTest, TypedStartVertexWhenNoMarkerIsVisible)
     g.coords[1] = {-50, -40};
     g.coords[2] = {-300, 20};
     g.coords[3] = {5000, -9};
-    g.save(QStringLiteral("far.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("far.grf"), g);
     frame->prepare(QStringLiteral("far.grf"));
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));

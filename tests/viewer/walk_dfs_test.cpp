@@ -221,7 +221,7 @@ TEST(DfsWalkthrough, EdgesAreDrawnInTheirColours)
     g.coords[1] = {40, 60};
     g.coords[2] = {160, 60};
     g.coords[3] = {280, 60};
-    g.save(QStringLiteral("p.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("p.grf"), g);
     TForm2 form;
     form.prepare(QStringLiteral("p.grf"));
     form.show();

@@ -207,7 +207,7 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     g.coords[2] = {200, 40};
     g.coords[3] = {120, 160};
     g.coords[4] = {300, 160};
-    g.save(QStringLiteral("g.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("g.grf"), g);
     DijkstraWindow window;
     window.prepare(QStringLiteral("g.grf"));
     window.show();
@@ -447,7 +447,7 @@ TEST_F(ShortestTest, LargeNumbersAndAJumpOnAHundredVertices)
     Tgraf chain = test_graphs::graph(10, true, {}, true);
     for (int v = 1; v < 10; ++v)
         chain.matrix[std::size_t(v)][std::size_t(v + 1)] = std::numeric_limits<std::int32_t>::max();
-    chain.save(QStringLiteral("chain.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("chain.grf"), chain);
     DijkstraWindow dijkstra;
     dijkstra.prepare(QStringLiteral("chain.grf"));
     dijkstra.show();
@@ -462,7 +462,7 @@ TEST_F(ShortestTest, LargeNumbersAndAJumpOnAHundredVertices)
         for (int b = 1; b <= 100; ++b)
             if (a != b)
                 g.matrix[std::size_t(a)][std::size_t(b)] = 1 + (a * 37 + b * 11) % 250;
-    g.save(QStringLiteral("complete.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("complete.grf"), g);
     FloydWindow floyd;
     floyd.prepare(QStringLiteral("complete.grf"));
     floyd.show();

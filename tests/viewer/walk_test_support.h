@@ -29,7 +29,7 @@ inline Tgraf writeGraph(const QString& fileName, int count, bool directed, const
                         bool weighted = false)
 {
     Tgraf g = test_graphs::graph(count, directed, edges, weighted);
-    g.save(fileName);
+    test_graphs::writeGraphFile(fileName, g);
     return g;
 }
 
@@ -43,7 +43,7 @@ inline void writeChain(const QString& fileName, int n)
         g.matrix[std::size_t(v)][std::size_t(v + 1)] = 1;
     for (int v = 1; v <= n; ++v)
         g.coords[std::size_t(v)] = {20 + 30 * ((v - 1) % 10), 20 + 20 * ((v - 1) / 10)};
-    g.save(fileName);
+    test_graphs::writeGraphFile(fileName, g);
 }
 
 // Plays one run of a walkthrough window as the user does: presses "|<< Indítás", then the start

@@ -23,7 +23,7 @@ QStringList traceLines(const QByteArray& bytes)
 TEST(Trace, DepthFirstOnThePath)
 {
     WorkDir dir;
-    walk_support::graph(3, false, {{1, 2}, {2, 3}}).save(QStringLiteral("p.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::graph(3, false, {{1, 2}, {2, 3}}));
     const QStringList lines = traceLines(walk::traceOfFile(QStringLiteral("dfs"), QStringLiteral("p.grf"), QStringLiteral("1")));
     ASSERT_EQ(lines.size(), 23);
     EXPECT_EQ(lines[0], QStringLiteral("1\t3\t     Láttam[Szögpont]:=true;\t1. Bejár_Mélységben(1) i:0\t\tFFF\t_"));
@@ -38,7 +38,7 @@ TEST(Trace, DepthFirstOnThePath)
 TEST(Trace, BreadthFirstOnThePath)
 {
     WorkDir dir;
-    walk_support::graph(3, false, {{1, 2}, {2, 3}}).save(QStringLiteral("p.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::graph(3, false, {{1, 2}, {2, 3}}));
     const QStringList lines = traceLines(walk::traceOfFile(QStringLiteral("bfs"), QStringLiteral("p.grf"), QStringLiteral("1")));
     ASSERT_EQ(lines.size(), 26);
     EXPECT_EQ(lines[0], QStringLiteral("1\t3\t     Push(Szögpont); Láttam[Szögpont]:=true;\t\ti: 0\tFFF\t"));
@@ -52,7 +52,7 @@ TEST(Trace, BreadthFirstOnThePath)
 TEST(Trace, ShortestPathsEndWithTheResult)
 {
     WorkDir dir;
-    walk_support::graph(4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}}, true).save(QStringLiteral("g.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("g.grf"), walk_support::graph(4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}}, true));
     const QStringList dijkstra =
         traceLines(walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("g.grf"), QStringLiteral("1")));
     ASSERT_GT(dijkstra.size(), 2);
@@ -85,7 +85,7 @@ TEST(Trace, ShortestPathsEndWithTheResult)
 TEST(Trace, RefusedRunsGiveNoResult)
 {
     WorkDir dir;
-    walk_support::graph(3, true, {{1, 2, 2}, {2, 3, -3}, {3, 2, 1}}, true).save(QStringLiteral("n.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("n.grf"), walk_support::graph(3, true, {{1, 2, 2}, {2, 3, -3}, {3, 2, 1}}, true));
     try {
         walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("n.grf"), QStringLiteral("1"));
         ADD_FAILURE() << "no refusal";
@@ -123,7 +123,7 @@ TEST_P(TraceRefused, WithAMessage)
 {
     const BadTrace& c = GetParam();
     WorkDir dir;
-    walk_support::graph(3, false, {{1, 2}}).save(QStringLiteral("p.grf"));
+    test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::graph(3, false, {{1, 2}}));
     QDir().mkdir(QStringLiteral("mappa"));
     try {
         walk::traceOfFile(QString::fromUtf8(c.walk), QString::fromUtf8(c.file), QString::fromUtf8(c.start));
