@@ -6,10 +6,10 @@
 // - undoRedoDrag: the undo, or the redo, of a whole drag, with the synchronous repaint that
 //   shows the graph as it was (or is again).
 // The per-step median is reported as the counter "median_ms".
+#include "bench_support.h"
 #include "editor/edit.h"
 #include "editor/elh.h"
 #include "graph/catalogue.h"
-#include "bench_support.h"
 
 #include <QApplication>
 #include <QDir>

@@ -19,8 +19,8 @@ namespace {
 
 void sendMove(TSzogPont* marker, QPoint local)
 {
-    QMouseEvent e(QEvent::MouseMove, QPointF(local), marker->mapToGlobal(QPointF(local)), Qt::NoButton,
-                  Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, QPointF(local), marker->mapToGlobal(QPointF(local)), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
     QApplication::sendEvent(marker, &e);
 }
 
@@ -45,8 +45,8 @@ void dragStep(benchmark::State& state)
     // A vertex in the middle of the panel, pressed at its centre.
     TSzogPont* marker = panel.markers[45];
     {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(9, 9), marker->mapToGlobal(QPointF(9, 9)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(9, 9), marker->mapToGlobal(QPointF(9, 9)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(marker, &press);
     }
     std::vector<double> times;

@@ -4,9 +4,8 @@
 // a run to the end: "Végeredmény >>|" pressed at the start-vertex pick, timed from the press of
 // "|<< Indítás" until the window shows the final state. The windows are as the user has them
 // (shown, on the offscreen platform).
-#include "graph/ugraf.h"
 #include "bench_support.h"
-#include "widgets/message.h"
+#include "graph/ugraf.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
 #include "viewer/form2.h"
@@ -15,6 +14,7 @@
 #include "walk/depthfirst.h"
 #include "walk/dijkstra.h"
 #include "walk/floydwarshall.h"
+#include "widgets/message.h"
 
 #include <QApplication>
 #include <QDir>
@@ -268,8 +268,14 @@ void BM_JumpFloyd(benchmark::State& state)
 BENCHMARK(BM_DepthFirstCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BreadthFirstCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DepthFirstChain100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RecordDepthFirstCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RecordBreadthFirstCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordDepthFirstCompleteGraph100)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordBreadthFirstCompleteGraph100)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StepForwardDepthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StepBackDepthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_JumpDepthFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -111,8 +111,9 @@ const Arrowhead& cachedArrowhead(std::int64_t dx, std::int64_t dy, int len, doub
     constexpr std::int32_t unused = std::numeric_limits<std::int32_t>::min();
     thread_local std::vector<Entry> cache(size, Entry{unused, unused, {}});
     thread_local Arrowhead result;
-    const bool keep = len == arrowLength && angle == arrowAngle && dx > unused && dx <= std::numeric_limits<std::int32_t>::max() &&
-                      dy >= unused && dy <= std::numeric_limits<std::int32_t>::max();
+    const bool keep = len == arrowLength && angle == arrowAngle && dx > unused &&
+                      dx <= std::numeric_limits<std::int32_t>::max() && dy >= unused &&
+                      dy <= std::numeric_limits<std::int32_t>::max();
     if (!keep) {
         result = arrowhead(dx, dy, len, angle);
         return result;
@@ -131,7 +132,8 @@ const Arrowhead& cachedArrowhead(std::int64_t dx, std::int64_t dy, int len, doub
     Entry& e = found ? *found : cache[(home + (std::size_t(dy) & (probes - 1))) & (size - 1)];
     if (e.dx != dx || e.dy != dy) {
         const Arrowhead head = arrowhead(dx, dy, len, angle);
-        e = {std::int32_t(dx), std::int32_t(dy),
+        e = {std::int32_t(dx),
+             std::int32_t(dy),
              {std::int16_t(head.first.dx), std::int16_t(head.first.dy), std::int16_t(head.second.dx),
               std::int16_t(head.second.dy)}};
     }
@@ -154,8 +156,8 @@ void stroke(toolkit::Canvas& canvas, int x, int y, int len, double a)
 
 namespace {
 
-void drawArrowAndLine(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2, int y2, int len,
-                      double angle, bool withLine)
+void drawArrowAndLine(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2, int y2, int len, double angle,
+                      bool withLine)
 {
     if (graf.directed) {
         const Arrowhead& head = cachedArrowhead(std::int64_t(x2) - x1, std::int64_t(y2) - y1, len, angle);
@@ -228,5 +230,6 @@ void rp(toolkit::Canvas& canvas, const Tgraf& graf)
 {
     const toolkit::Color pen = canvas.penColor();
     const toolkit::Color font = canvas.fontColor();
-    drawEdges(canvas, graf, [pen](int, int) { return pen; }, [font](int, int) { return font; });
+    drawEdges(
+        canvas, graf, [pen](int, int) { return pen; }, [font](int, int) { return font; });
 }

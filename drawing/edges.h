@@ -7,8 +7,8 @@
 #include "widgets/canvas.h"
 
 inline constexpr double pi = 3.14159265358979323846;
-inline constexpr int arrowLength = 15;                       // stroke length
-inline constexpr double arrowAngle = 0.5235987755982989;     // half-opening, pi/6
+inline constexpr int arrowLength = 15;                   // stroke length
+inline constexpr double arrowAngle = 0.5235987755982989; // half-opening, pi/6
 
 // Brings an angle into [-pi, pi).
 double normangle(double a);

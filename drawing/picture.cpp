@@ -29,7 +29,8 @@ void drawSurface(toolkit::Canvas& c, const GraphScene& scene)
     auto colourOf = [](const EdgeColorTable* table, toolkit::Color single) {
         return [table, single](int a, int b) { return table ? (*table)[std::size_t(a)][std::size_t(b)] : single; };
     };
-    drawEdges(c, *scene.graf, colourOf(scene.edgeColors, scene.edgeColor), colourOf(scene.labelColors, scene.labelColor));
+    drawEdges(c, *scene.graf, colourOf(scene.edgeColors, scene.edgeColor),
+              colourOf(scene.labelColors, scene.labelColor));
 }
 
 int vertexCount(const GraphScene& scene)
@@ -163,8 +164,9 @@ QByteArray renderSvg(const GraphScene& scene, int scale)
     static const QRegularExpression sizeAttributes(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
     const QRegularExpressionMatch match = sizeAttributes.match(QString::fromLatin1(text.left(200)));
     if (match.hasMatch())
-        text.replace(match.capturedStart(), match.capturedLength(),
-                     QStringLiteral("<svg width=\"%1px\" height=\"%2px\"").arg(size.width()).arg(size.height()).toLatin1());
+        text.replace(
+            match.capturedStart(), match.capturedLength(),
+            QStringLiteral("<svg width=\"%1px\" height=\"%2px\"").arg(size.width()).arg(size.height()).toLatin1());
     return text;
 }
 

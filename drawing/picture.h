@@ -29,7 +29,7 @@ using EdgeColorTable = std::array<std::array<toolkit::Color, Tgraf::capacity + 1
 // Everything a picture shows, as the surface shows it.
 struct GraphScene {
     const Tgraf* graf = nullptr;
-    QSize size;                                        // the surface's size in pixels
+    QSize size; // the surface's size in pixels
     toolkit::Color background = toolkit::clWhite;
     Bevel bevel = Bevel::None;
     // Per-edge colours [a][b] (the viewer's), or one colour for every edge (the editor's).
@@ -40,7 +40,7 @@ struct GraphScene {
     // Weights on a solid box of labelBoxColor, or without a box.
     toolkit::BrushStyle labelBrush = toolkit::BrushStyle::Clear;
     toolkit::Color labelBoxColor = toolkit::clWhite;
-    QFont font;                                        // of the weights
+    QFont font; // of the weights
     // Fill colour of vertex v at [v - 1]; white for a vertex not listed.
     std::vector<toolkit::Color> vertexFill;
     QFont markerFont = ::markerFont();

@@ -17,19 +17,19 @@ namespace t = texts::cli;
 
 const startup::Program& program()
 {
-    static const startup::Program szerkeszto{
-        QStringLiteral("szerkeszto"),
-        QStringLiteral("Gráfszerkesztő"),
-        QStringLiteral("hu.example.grafszerkeszto"),
-        QStringLiteral("gráfok létrehozása, rajzolása és szerkesztése a munkamappa katalógusában\n"
-                       "(„grafok.txt”), gráfok importálása és exportálása."),
-        {QStringLiteral("--import"), QStringLiteral("--export"), QStringLiteral("--force")},
-        {QStringLiteral("szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]"),
-         QStringLiteral("szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]")},
-        QStringLiteral("  --import   ablak nélkül gráffájlba olvas be egy DOT- vagy GraphML-fájlt\n"
-                       "             (katalógusbejegyzést nem vesz fel)\n"
-                       "  --export   ablak nélkül DOT-, GraphML-, PNG- vagy SVG-fájlba írja ki a gráffájlt\n"
-                       "  --force    a meglévő kimeneti fájlt is felülírja")};
+    static const startup::Program
+        szerkeszto{QStringLiteral("szerkeszto"),
+                   QStringLiteral("Gráfszerkesztő"),
+                   QStringLiteral("hu.example.grafszerkeszto"),
+                   QStringLiteral("gráfok létrehozása, rajzolása és szerkesztése a munkamappa katalógusában\n"
+                                  "(„grafok.txt”), gráfok importálása és exportálása."),
+                   {QStringLiteral("--import"), QStringLiteral("--export"), QStringLiteral("--force")},
+                   {QStringLiteral("szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]"),
+                    QStringLiteral("szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]")},
+                   QStringLiteral("  --import   ablak nélkül gráffájlba olvas be egy DOT- vagy GraphML-fájlt\n"
+                                  "             (katalógusbejegyzést nem vesz fel)\n"
+                                  "  --export   ablak nélkül DOT-, GraphML-, PNG- vagy SVG-fájlba írja ki a gráffájlt\n"
+                                  "  --force    a meglévő kimeneti fájlt is felülírja")};
     return szerkeszto;
 }
 

@@ -40,11 +40,11 @@ private:
     // The place of the edge a -> b in the order of drawing, from 1 on.
     static std::uint32_t orderOf(const Tgraf& graf, int a, int b) { return std::uint32_t((a - 1) * graf.count + b); }
 
-    QImage others_;                       // the surface with every edge but those at the vertex
-    std::vector<std::uint32_t> orders_;   // per pixel of others_: the edge that drew it, 0 none
+    QImage others_;                                // the surface with every edge but those at the vertex
+    std::vector<std::uint32_t> orders_;            // per pixel of others_: the edge that drew it, 0 none
     std::unique_ptr<toolkit::ImageCanvas> canvas_; // draws into others_
-    int vertex_ = 0;                      // the vertex the layer is for, 0 none
-    quint64 redraws_ = 0;                 // the surface's redraw count when it was made
+    int vertex_ = 0;                               // the vertex the layer is for, 0 none
+    quint64 redraws_ = 0;                          // the surface's redraw count when it was made
 };
 
 } // namespace editor

@@ -9,13 +9,13 @@
 #include "editor/texts.h"
 #include "graph/catalogue.h"
 #include "graph/filenames.h"
-#include "widgets/app.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
-#include "widgets/message.h"
 #include "toolkit/text.h"
-#include "widgets/wait.h"
+#include "widgets/app.h"
+#include "widgets/message.h"
 #include "widgets/qcolor.h"
+#include "widgets/wait.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -7,8 +7,8 @@
 #include "drawing/szogpont.h"
 #include "editor/draglayer.h"
 #include "graph/ugraf.h"
-#include "widgets/canvas.h"
 #include "toolkit/files.h"
+#include "widgets/canvas.h"
 #include "widgets/modaldialog.h"
 #include "widgets/mouse.h"
 #include "widgets/stringgrid.h"
@@ -57,16 +57,16 @@ public:
     QGroupBox* GroupBox2;
     QGroupBox* GroupBox3;
     QGroupBox* GroupBox4;
-    QGroupBox* undoBox;   // "Visszavonás"
-    QPushButton* Button3; // "Új él"
-    QPushButton* Button1; // "Új szögpont"
-    QPushButton* Button6; // "Él-t"
-    QPushButton* Button2; // "Szögpont-ot"
-    QPushButton* Button4; // "Ment, Kilép"
-    QPushButton* Button5; // "Nem Ment"
-    QCheckBox* sg;        // "Segítségek"
-    QGroupBox* GroupBox5; // "Kép"
-    QPushButton* Button7; // "Kép mentése…"
+    QGroupBox* undoBox;      // "Visszavonás"
+    QPushButton* Button3;    // "Új él"
+    QPushButton* Button1;    // "Új szögpont"
+    QPushButton* Button6;    // "Él-t"
+    QPushButton* Button2;    // "Szögpont-ot"
+    QPushButton* Button4;    // "Ment, Kilép"
+    QPushButton* Button5;    // "Nem Ment"
+    QCheckBox* sg;           // "Segítségek"
+    QGroupBox* GroupBox5;    // "Kép"
+    QPushButton* Button7;    // "Kép mentése…"
     QPushButton* undoButton; // "Visszavon"
     QPushButton* redoButton; // "Újra"
 
@@ -80,14 +80,14 @@ public:
     Telh* elh = nullptr;
 
     // Editing state.
-    std::unique_ptr<Tgraf> graf;                          // while the form is open for a graph
-    QString fname;                                        // the graph's file
-    std::array<TSzogPont*, Tgraf::capacity> markers{};    // vertex k at position k - 1
-    int markercount = 0;                                  // equals graf->count while open
-    bool placing = false;                                 // the last marker follows the mouse
-    bool picking = false;                                 // a command waits for a marker press
-    int picked = 0;                                       // vertex pressed last
-    int firstpick = 0;                                    // first vertex of an edge command
+    std::unique_ptr<Tgraf> graf;                       // while the form is open for a graph
+    QString fname;                                     // the graph's file
+    std::array<TSzogPont*, Tgraf::capacity> markers{}; // vertex k at position k - 1
+    int markercount = 0;                               // equals graf->count while open
+    bool placing = false;                              // the last marker follows the mouse
+    bool picking = false;                              // a command waits for a marker press
+    int picked = 0;                                    // vertex pressed last
+    int firstpick = 0;                                 // first vertex of an edge command
 
     // Opens the form for the graph of a catalogue entry: loads it, shows the form modally, and
     // drops the graph and the markers after the form has closed. A graph file that cannot be
@@ -161,12 +161,12 @@ private:
 
     Catalogue* catalogue_ = nullptr; // the catalogue entry of the open graph
     int entry_ = 0;
-    toolkit::FileStamp fileStamp_;   // what the graph file held when it was read
-    bool busy_ = false;           // a command with picks runs
-    bool closeRequested_ = false; // the frame was closed while it ran
-    int dragVertex_ = 0;          // the vertex dragged, 0 when none
-    Coord dragFrom_;              // where its drag (or the part of it not yet recorded) began
-    DragLayer dragLayer_;         // what makes the drag steps cheap
+    toolkit::FileStamp fileStamp_; // what the graph file held when it was read
+    bool busy_ = false;            // a command with picks runs
+    bool closeRequested_ = false;  // the frame was closed while it ran
+    int dragVertex_ = 0;           // the vertex dragged, 0 when none
+    Coord dragFrom_;               // where its drag (or the part of it not yet recorded) began
+    DragLayer dragLayer_;          // what makes the drag steps cheap
 };
 
 } // namespace editor

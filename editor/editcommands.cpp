@@ -151,8 +151,8 @@ void EdgeCommand::undo()
 
 // ---------------------------------------------------------------------------------------------
 
-CellCommand::CellCommand(Tedit& form, int row, int col, int session, State before,
-                         std::optional<std::int32_t> value, QString text)
+CellCommand::CellCommand(Tedit& form, int row, int col, int session, State before, std::optional<std::int32_t> value,
+                         QString text)
     : form_(form), row_(row), col_(col), session_(session), before_(std::move(before)), value_(value),
       text_(std::move(text))
 {

@@ -1,9 +1,8 @@
 #include "editor/elh.h"
 
 #include "editor/texts.h"
-#include "widgets/app.h"
 #include "toolkit/error.h"
-
+#include "widgets/app.h"
 
 namespace editor {
 

@@ -6,8 +6,8 @@
 #include "editor/ujgrf.h"
 #include "exchange/exchange.h"
 #include "graph/catalogue.h"
-#include "widgets/app.h"
 #include "toolkit/error.h"
+#include "widgets/app.h"
 #include "widgets/filedialog.h"
 
 #include <QFileInfo>
@@ -93,8 +93,8 @@ void importGraph(Tmained& mained)
 {
     if (!mained.ujgrf || mained.readOnly())
         return;
-    const toolkit::FileChoice source = toolkit::chooseFile(&mained, toolkit::FileDialogMode::Open, t::importCaption,
-                                                           {t::graphFilter, t::allFilter});
+    const toolkit::FileChoice source =
+        toolkit::chooseFile(&mained, toolkit::FileDialogMode::Open, t::importCaption, {t::graphFilter, t::allFilter});
     if (source.fileName.isEmpty())
         return;
     // Bad input is reported here, before anything is asked or written.
@@ -127,8 +127,7 @@ void exportGraph(Tmained& mained)
     const QString file = mained.grafok->cell(catalogue::FileCol, row);
     Tgraf graf;
     graf.load(file);
-    const Target target =
-        askForTarget(&mained, t::exportCaption, exportKinds(), QFileInfo(file).completeBaseName());
+    const Target target = askForTarget(&mained, t::exportCaption, exportKinds(), QFileInfo(file).completeBaseName());
     if (target.fileName.isEmpty())
         return;
     writeGraphAs(graf, target.fileName, name, target.scale);
@@ -138,8 +137,8 @@ void saveFormPicture(Tedit& form)
 {
     if (!form.graf)
         return;
-    const Target target = askForTarget(
-        &form, t::pictureCaption, drawing::pictureKinds(), QFileInfo(form.fname).completeBaseName());
+    const Target target =
+        askForTarget(&form, t::pictureCaption, drawing::pictureKinds(), QFileInfo(form.fname).completeBaseName());
     if (target.fileName.isEmpty() || !form.graf)
         return;
     drawing::savePicture(form.scene(), target.fileName, target.scale);

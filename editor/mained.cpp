@@ -8,11 +8,11 @@
 #include "editor/ujgrf.h"
 #include "graph/filenames.h"
 #include "graph/ugraf.h"
-#include "widgets/app.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
-#include "widgets/message.h"
 #include "toolkit/syserror.h"
+#include "widgets/app.h"
+#include "widgets/message.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,8 +86,7 @@ Tmained::Tmained(QWidget* parent) : QWidget(parent)
     connect(exitbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { exitbuttClick(); }));
     connect(importbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { importGraph(*this); }));
     connect(exportbutt, &QPushButton::clicked, this, toolkit::guarded([this](bool) { exportGraph(*this); }));
-    connect(grafok, &QTableWidget::cellDoubleClicked, this,
-            toolkit::guarded([this](int, int) { grafokDblClick(); }));
+    connect(grafok, &QTableWidget::cellDoubleClicked, this, toolkit::guarded([this](int, int) { grafokDblClick(); }));
     resize(578, 613);
     move(398, 391);
     FormCreate();
@@ -310,9 +309,7 @@ void Tmained::exitbuttClick()
 }
 
 EditorWindows::EditorWindows()
-    : mained(std::make_unique<Tmained>()),
-      edit(std::make_unique<Tedit>()),
-      ujgrf(std::make_unique<Tujgrf>()),
+    : mained(std::make_unique<Tmained>()), edit(std::make_unique<Tedit>()), ujgrf(std::make_unique<Tujgrf>()),
       elh(std::make_unique<Telh>())
 {
     mained->edit = edit.get();

@@ -108,8 +108,7 @@ inline const QString unknownOption = QStringLiteral("Ismeretlen kapcsoló: „%1
 inline const QString oneCommand = QStringLiteral("Az --import és az --export közül pontosan egyet kell megadni.");
 inline const QString twoFiles = QStringLiteral("Pontosan két fájlnevet kell megadni: a bemenetet és a kimenetet.");
 // %1: the file.
-inline const QString exists =
-    QStringLiteral("A(z) „%1” fájl már létezik; felülírni csak a --force kapcsolóval lehet.");
+inline const QString exists = QStringLiteral("A(z) „%1” fájl már létezik; felülírni csak a --force kapcsolóval lehet.");
 } // namespace cli
 
 // The new-graph dialog "Új Gráf".
@@ -123,7 +122,8 @@ inline const QString ok = QStringLiteral("OK");
 inline const QString cancel = QStringLiteral("Cancel");
 inline const QString emptyFields = QStringLiteral("Kérem töltse ki az üres mezőket!");
 // %1: "A név" or "A filenév"; %2: the limit.
-inline const QString tooLong = QStringLiteral("%1 legfeljebb %2 karakter lehet, mert a katalógus csak ennyit őriz meg.");
+inline const QString tooLong =
+    QStringLiteral("%1 legfeljebb %2 karakter lehet, mert a katalógus csak ennyit őriz meg.");
 inline const QString theName = QStringLiteral("A név");
 inline const QString theFile = QStringLiteral("A filenév");
 inline const QString notCp1250 =
@@ -134,8 +134,7 @@ inline const QString unusable = QStringLiteral("A(z) „%1” filenév nem haszn
 inline const QString notPlain =
     QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ jelet, "
                    "és nem lehet „.” vagy „..”.");
-inline const QString catalogueFile =
-    QStringLiteral("A(z) „%1” a katalógus fájlja, gráf nem menthető ilyen néven.");
+inline const QString catalogueFile = QStringLiteral("A(z) „%1” a katalógus fájlja, gráf nem menthető ilyen néven.");
 inline const QString inCatalogue = QStringLiteral("A(z) „%1” fájl már szerepel a katalógusban.");
 inline const QString exists = QStringLiteral("A(z) „%1” fájl már létezik; az új gráf nem írhatja felül.");
 } // namespace ujgrf

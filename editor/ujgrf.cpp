@@ -3,10 +3,10 @@
 #include "editor/texts.h"
 #include "graph/catalogue.h"
 #include "graph/filenames.h"
-#include "widgets/app.h"
 #include "toolkit/error.h"
-#include "widgets/message.h"
 #include "toolkit/text.h"
+#include "widgets/app.h"
+#include "widgets/message.h"
 
 #include <QFileInfo>
 

@@ -33,10 +33,11 @@ void GraphBuilder::setPosition(int v, QPointF position)
 
 void GraphBuilder::addEdge(int tail, int head, std::int32_t weight)
 {
-    const std::pair<int, int> key = directed_ ? std::pair(tail, head) : std::pair(std::min(tail, head), std::max(tail, head));
+    const std::pair<int, int> key =
+        directed_ ? std::pair(tail, head) : std::pair(std::min(tail, head), std::max(tail, head));
     if (!pairs_.insert(key).second)
-        throw toolkit::Error((directed_ ? texts::parallelDirected : texts::parallelUndirected)
-                                 .arg(fileName_, name(tail), name(head)));
+        throw toolkit::Error(
+            (directed_ ? texts::parallelDirected : texts::parallelUndirected).arg(fileName_, name(tail), name(head)));
     edges_.push_back({tail, head, weight});
 }
 
@@ -131,7 +132,8 @@ std::int32_t parseWeight(QStringView text, const GraphBuilder& graph, int tail, 
         ok = result.ec == std::errc() && result.ptr == last;
     }
     if (!ok)
-        throw toolkit::Error(texts::badWeight.arg(graph.fileName(), graph.name(tail), graph.name(head), text.toString()));
+        throw toolkit::Error(
+            texts::badWeight.arg(graph.fileName(), graph.name(tail), graph.name(head), text.toString()));
     if (value == 0)
         throw toolkit::Error(texts::zeroWeight.arg(graph.fileName(), graph.name(tail), graph.name(head)));
     return value;

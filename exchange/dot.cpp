@@ -149,8 +149,8 @@ Tgraf fromDot(const QByteArray& text, const QString& fileName, QSize area)
                 if (!byLabel.isEmpty())
                     fromLabel = detail::parseWeight(byLabel, graph, tail, head);
                 if (fromWeight && fromLabel && *fromWeight != *fromLabel)
-                    throw toolkit::Error(texts::weightLabelDiffer.arg(fileName, graph.name(tail), graph.name(head),
-                                                                      byWeight, byLabel));
+                    throw toolkit::Error(
+                        texts::weightLabelDiffer.arg(fileName, graph.name(tail), graph.name(head), byWeight, byLabel));
                 w = fromWeight ? *fromWeight : fromLabel ? *fromLabel : 1;
             }
             graph.addEdge(tail, head, w);

@@ -27,9 +27,9 @@ void checkExportable(const Tgraf& graf, const QString& what)
         for (int b = 1; b <= graf.count; ++b) {
             const std::int32_t w = graf.matrix[std::size_t(a)][std::size_t(b)];
             if (!graf.directed && b > a && w != graf.matrix[std::size_t(b)][std::size_t(a)])
-                throw toolkit::Error(texts::asymmetric.arg(what, QString::number(a), QString::number(b),
-                                                           QString::number(w),
-                                                           QString::number(graf.matrix[std::size_t(b)][std::size_t(a)])));
+                throw toolkit::Error(
+                    texts::asymmetric.arg(what, QString::number(a), QString::number(b), QString::number(w),
+                                          QString::number(graf.matrix[std::size_t(b)][std::size_t(a)])));
             if (!graf.weighted && w != 0 && w != 1)
                 throw toolkit::Error(
                     texts::unweightedValue.arg(what, QString::number(a), QString::number(b), QString::number(w)));
@@ -52,8 +52,8 @@ void exportFile(const Tgraf& graf, const QString& fileName, const QString& what)
     const std::optional<Format> format = formatOf(fileName);
     if (!format)
         throw toolkit::Error(texts::unknownExtension.arg(fileName));
-    const QByteArray text = *format == Format::Dot ? toDot(graf, QFileInfo(fileName).completeBaseName(), what)
-                                                   : toGraphml(graf, what);
+    const QByteArray text =
+        *format == Format::Dot ? toDot(graf, QFileInfo(fileName).completeBaseName(), what) : toGraphml(graf, what);
     toolkit::writeFileAtomic(fileName, text);
 }
 

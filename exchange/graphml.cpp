@@ -16,8 +16,8 @@ namespace {
 const QString ns = QStringLiteral("http://graphml.graphdrawing.org/xmlns");
 
 struct Key {
-    QString forWhat; // node, edge, graph, all ...
-    QString name;    // attr.name
+    QString forWhat;  // node, edge, graph, all ...
+    QString name;     // attr.name
     QString fallback; // <default>
 };
 
@@ -61,7 +61,7 @@ Tgraf fromGraphml(const QByteArray& text, const QString& fileName, QSize area)
     bool seenRoot = false;
     bool seenGraph = false;
     bool directed = true;
-    int depth = 0;          // of <graph> elements
+    int depth = 0;                                                     // of <graph> elements
     std::vector<std::pair<QString, std::map<QString, QString>>> nodes; // id, data by key id
     std::vector<qint64> nodeLines;
     std::vector<RawEdge> edges;
@@ -81,7 +81,9 @@ Tgraf fromGraphml(const QByteArray& text, const QString& fileName, QSize area)
                 fail(texts::notGraphml.arg(fileName));
             seenRoot = true;
         } else if (tag == QLatin1String("key")) {
-            Key key{attrs.value(QLatin1String("for")).toString(), attrs.value(QLatin1String("attr.name")).toString(), {}};
+            Key key{attrs.value(QLatin1String("for")).toString(),
+                    attrs.value(QLatin1String("attr.name")).toString(),
+                    {}};
             const QString id = attrs.value(QLatin1String("id")).toString();
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("default"))
@@ -117,8 +119,10 @@ Tgraf fromGraphml(const QByteArray& text, const QString& fileName, QSize area)
                     xml.skipCurrentElement();
             }
         } else if (tag == QLatin1String("edge") && depth > 0) {
-            RawEdge edge{attrs.value(QLatin1String("source")).toString(), attrs.value(QLatin1String("target")).toString(),
-                         {}, xml.lineNumber()};
+            RawEdge edge{attrs.value(QLatin1String("source")).toString(),
+                         attrs.value(QLatin1String("target")).toString(),
+                         {},
+                         xml.lineNumber()};
             if (attrs.hasAttribute(QLatin1String("directed"))) {
                 const bool edgeDirected = attrs.value(QLatin1String("directed")) == QLatin1String("true");
                 if (edgeDirected != directed)
@@ -148,7 +152,8 @@ Tgraf fromGraphml(const QByteArray& text, const QString& fileName, QSize area)
     // The keys by the name they stand for.
     auto keyFor = [&](const QString& what, const QString& name) -> const std::pair<const QString, Key>* {
         for (const auto& entry : keys)
-            if (entry.second.name == name && (entry.second.forWhat == what || entry.second.forWhat == QLatin1String("all")))
+            if (entry.second.name == name &&
+                (entry.second.forWhat == what || entry.second.forWhat == QLatin1String("all")))
                 return &entry;
         return nullptr;
     };
@@ -223,7 +228,8 @@ QByteArray toGraphml(const Tgraf& graf, const QString& what)
     key("d2", "node", "y");
     xml.writeStartElement(ns, QStringLiteral("graph"));
     xml.writeAttribute(QStringLiteral("id"), QStringLiteral("G"));
-    xml.writeAttribute(QStringLiteral("edgedefault"), graf.directed ? QStringLiteral("directed") : QStringLiteral("undirected"));
+    xml.writeAttribute(QStringLiteral("edgedefault"),
+                       graf.directed ? QStringLiteral("directed") : QStringLiteral("undirected"));
     auto data = [&](const char* keyId, std::int64_t value) {
         xml.writeStartElement(ns, QStringLiteral("data"));
         xml.writeAttribute(QStringLiteral("key"), QLatin1String(keyId));

@@ -106,7 +106,8 @@ std::vector<Coord> fitIntoArea(const std::vector<QPointF>& positions, QSize area
     if (closest < markerSpacing + 1) { // rounding may take up to one pixel
         // Every marker takes the free place of a grid nearest to its own, in vertex order.
         const int cols = std::max(1, int(innerW) / markerSpacing + 1);
-        const int rows = std::max(int(innerH) / markerSpacing + 1, int((placed.size() + std::size_t(cols) - 1) / std::size_t(cols)));
+        const int rows =
+            std::max(int(innerH) / markerSpacing + 1, int((placed.size() + std::size_t(cols) - 1) / std::size_t(cols)));
         std::vector<bool> taken(std::size_t(cols * rows), false);
         for (QPointF& p : placed) {
             int best = -1;

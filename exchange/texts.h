@@ -8,7 +8,8 @@ inline const QString unknownExtension =
     QStringLiteral("A(z) „%1” fájl kiterjesztése ismeretlen: gráf csak .dot, .gv vagy .graphml fájlból "
                    "olvasható be, illetve ilyenbe írható ki.");
 // %2: the line, %3: the text near the error (may be empty).
-inline const QString dotSyntax = QStringLiteral("A(z) „%1” fájl nem olvasható DOT-gráfként: szintaktikai hiba a(z) %2. sorban.");
+inline const QString dotSyntax =
+    QStringLiteral("A(z) „%1” fájl nem olvasható DOT-gráfként: szintaktikai hiba a(z) %2. sorban.");
 inline const QString dotSyntaxNear =
     QStringLiteral("A(z) „%1” fájl nem olvasható DOT-gráfként: szintaktikai hiba a(z) %2. sorban, a(z) „%3” "
                    "közelében.");
@@ -28,7 +29,8 @@ inline const QString graphmlNested =
     QStringLiteral("A(z) „%1” fájl %2. sorában egymásba ágyazott gráf van; ilyen gráf nem olvasható be.");
 inline const QString graphmlHyperedge =
     QStringLiteral("A(z) „%1” fájl %2. sorában hiperél van; ilyen gráf nem olvasható be.");
-inline const QString graphmlNodeId = QStringLiteral("A(z) „%1” fájl %2. sorában egy szögpontnak nincs azonosítója (id).");
+inline const QString graphmlNodeId =
+    QStringLiteral("A(z) „%1” fájl %2. sorában egy szögpontnak nincs azonosítója (id).");
 // %2: the line, %3: the node id.
 inline const QString graphmlNodeTwice =
     QStringLiteral("A(z) „%1” fájl %2. sorában a(z) „%3” szögpont másodszor szerepel.");
@@ -42,9 +44,8 @@ inline const QString graphmlEdgeDefault =
 inline const QString tooManyVertices =
     QStringLiteral("A(z) „%1” fájl gráfjának több mint %2 szögpontja van; egy gráfnak legfeljebb %2 lehet.");
 // %2, %3: the ends, %4: the text found.
-inline const QString badWeight =
-    QStringLiteral("A(z) „%1” fájlban a(z) „%2” → „%3” él súlya („%4”) nem egész szám a "
-                   "-2147483648..2147483647 tartományban.");
+inline const QString badWeight = QStringLiteral("A(z) „%1” fájlban a(z) „%2” → „%3” él súlya („%4”) nem egész szám a "
+                                                "-2147483648..2147483647 tartományban.");
 inline const QString zeroWeight =
     QStringLiteral("A(z) „%1” fájlban a(z) „%2” → „%3” él súlya 0; a 0 azt jelenti, hogy nincs él, ezért "
                    "nem lehet súly.");

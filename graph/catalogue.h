@@ -47,8 +47,8 @@ struct CatalogueEntry {
 // A name or file name of the catalogue file that is longer than the reader keeps: the entry
 // holds its first catalogue::maxNameLength characters only.
 struct LongName {
-    int entry = 0;      // the entry's number
-    bool file = false;  // the file name (true) or the name (false)
+    int entry = 0;        // the entry's number
+    bool file = false;    // the file name (true) or the name (false)
     qsizetype length = 0; // the length of the whole text in the file, in characters
 
     bool operator==(const LongName&) const = default;

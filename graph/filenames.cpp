@@ -60,6 +60,7 @@ void checkGraphFileName(const QString& entryName, const QString& fileName)
 {
     const QString problem = graphFileNameProblem(fileName);
     if (!problem.isEmpty())
-        throw toolkit::Error(QStringLiteral("A(z) „%1” gráf fájlneve („%2”) nem használható: %3.")
-                                 .arg(toolkit::cutForMessage(entryName), toolkit::cutForMessage(fileName, 40), problem));
+        throw toolkit::Error(
+            QStringLiteral("A(z) „%1” gráf fájlneve („%2”) nem használható: %3.")
+                .arg(toolkit::cutForMessage(entryName), toolkit::cutForMessage(fileName, 40), problem));
 }

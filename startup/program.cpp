@@ -3,9 +3,9 @@
 #include "startup/startoffer.h"
 #include "startup/texts.h"
 #include "startup/workfolder.h"
-#include "widgets/app.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
+#include "widgets/app.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,8 +88,8 @@ QString helpText(const Program& program, const QString& examples)
     QStringList lines{t::usageTitle, t::usageWindows.arg(program.name)};
     for (const QString& usage : program.commandUsage)
         lines << QStringLiteral("  ") + usage;
-    lines << t::usageHelpVersion.arg(program.name) << QString() << program.title + QStringLiteral(": ") + program.summary
-          << QString() << t::folderHelp;
+    lines << t::usageHelpVersion.arg(program.name) << QString()
+          << program.title + QStringLiteral(": ") + program.summary << QString() << t::folderHelp;
     if (!program.commandHelp.isEmpty())
         lines << program.commandHelp;
     lines << t::helpHelp << t::versionHelp << QString()

@@ -22,13 +22,13 @@ inline constexpr int exitBadArguments = 2;
 
 // What one program is, for its help and version texts, its desktop entry and its commands.
 struct Program {
-    QString name;                // the program file's name: "bejaro"
-    QString title;               // its name for people: "Gráfbejáró"
-    QString desktopId;           // its desktop entry and icon: "hu.example.grafbejaro"
-    QString summary;             // what it does, one paragraph for the help
-    QStringList commandOptions;  // options that ask for its windowless commands
-    QStringList commandUsage;    // usage lines of those commands
-    QString commandHelp;         // what each of those options does, for the help
+    QString name;               // the program file's name: "bejaro"
+    QString title;              // its name for people: "Gráfbejáró"
+    QString desktopId;          // its desktop entry and icon: "hu.example.grafbejaro"
+    QString summary;            // what it does, one paragraph for the help
+    QStringList commandOptions; // options that ask for its windowless commands
+    QStringList commandUsage;   // usage lines of those commands
+    QString commandHelp;        // what each of those options does, for the help
 };
 
 // What a run that opens no window writes and ends with.

@@ -24,7 +24,8 @@ StartOffer::StartOffer(const StartOfferInfo& info, QWidget* parent) : QDialog(pa
     QString message = t::offerNoCatalogue + QLatin1Char('\n') + QDir::toNativeSeparators(info.folder) +
                       QStringLiteral("\n\n") + t::offerWhat;
     if (!info.lastFolder.isEmpty())
-        message += QStringLiteral("\n\n") + t::offerLast + QLatin1Char('\n') + QDir::toNativeSeparators(info.lastFolder);
+        message +=
+            QStringLiteral("\n\n") + t::offerLast + QLatin1Char('\n') + QDir::toNativeSeparators(info.lastFolder);
     text = new QLabel(message, this);
     text->setWordWrap(true);
     text->setTextFormat(Qt::PlainText);

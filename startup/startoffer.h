@@ -18,9 +18,9 @@ enum class StartChoice { LastFolder, OpenFolder, NewFolder, Quit };
 
 // What the offer shows.
 struct StartOfferInfo {
-    QString title;      // the program's title, the dialog's caption
-    QString folder;     // the current folder, which holds no catalogue
-    QString lastFolder; // the last working folder when it still holds a catalogue; else empty
+    QString title;       // the program's title, the dialog's caption
+    QString folder;      // the current folder, which holds no catalogue
+    QString lastFolder;  // the last working folder when it still holds a catalogue; else empty
     bool samples = true; // whether the samples were found (a new folder can be made)
 };
 

@@ -78,7 +78,8 @@ void enterFolder(const QString& folder)
 
 QString examplesFolder(const QString& programFolder)
 {
-    const QString installed = QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(GRAFBEJARO_EXAMPLES_FROM_BIN)));
+    const QString installed =
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(GRAFBEJARO_EXAMPLES_FROM_BIN)));
     if (holdsCatalogue(installed))
         return installed;
     // A program of the build tree runs on the samples of its source tree.

@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
-#include <csignal>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <limits>
 #include <optional>
 
@@ -35,8 +35,8 @@ QByteArray readFileBytes(const QString& fileName)
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         const int why = errno;
-        throw Error(QStringLiteral("A(z) „%1” fájl olvasása nem sikerült: %2.")
-                        .arg(fileName, readFailureText(fileName, why)));
+        throw Error(
+            QStringLiteral("A(z) „%1” fájl olvasása nem sikerült: %2.").arg(fileName, readFailureText(fileName, why)));
     }
     return bytes;
 }
@@ -85,15 +85,15 @@ void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
         const int why = errno;
         file.cancelWriting();
         restoreIfChanged(fileName, old);
-        throw Error(QStringLiteral("A(z) „%1” fájl írása nem sikerült: %2.")
-                        .arg(fileName, writeFailureText(fileName, why)));
+        throw Error(
+            QStringLiteral("A(z) „%1” fájl írása nem sikerült: %2.").arg(fileName, writeFailureText(fileName, why)));
     }
     errno = 0;
     if (!file.commit()) {
         const int why = errno;
         restoreIfChanged(fileName, old);
-        throw Error(QStringLiteral("A(z) „%1” fájl írása nem sikerült: %2.")
-                        .arg(fileName, writeFailureText(fileName, why)));
+        throw Error(
+            QStringLiteral("A(z) „%1” fájl írása nem sikerült: %2.").arg(fileName, writeFailureText(fileName, why)));
     }
 }
 
@@ -134,10 +134,7 @@ DiskCheck checkOnDisk(const QString& fileName, const FileStamp& stamp)
     return {changed, true, std::move(bytes)};
 }
 
-ByteReader::ByteReader(QByteArray bytes, QString fileName)
-    : bytes_(std::move(bytes)), fileName_(std::move(fileName))
-{
-}
+ByteReader::ByteReader(QByteArray bytes, QString fileName) : bytes_(std::move(bytes)), fileName_(std::move(fileName)) {}
 
 std::int32_t ByteReader::readInt()
 {

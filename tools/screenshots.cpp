@@ -10,14 +10,14 @@
 #include "editor/mained.h"
 #include "editor/ujgrf.h"
 #include "startup/startoffer.h"
-#include "widgets/app.h"
 #include "toolkit/error.h"
-#include "widgets/message.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
 #include "viewer/form2.h"
 #include "viewer/mained.h"
 #include "viewer/szel.h"
+#include "widgets/app.h"
+#include "widgets/message.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,8 +140,8 @@ int main(int argc, char** argv)
         editor.elh->hide();
         editor.mained->hide();
 
-        startup::StartOffer offer({QStringLiteral("Gráfbejáró"), QStringLiteral("/home/tanar"),
-                                   QStringLiteral("/home/tanar/Gráfok"), true});
+        startup::StartOffer offer(
+            {QStringLiteral("Gráfbejáró"), QStringLiteral("/home/tanar"), QStringLiteral("/home/tanar/Gráfok"), true});
         shoot(offer, folder, QStringLiteral("start-offer"));
     });
     QDir::setCurrent(folder);

@@ -1,8 +1,8 @@
 #include "viewer/dijkstrawindow.h"
 
-#include "widgets/app.h"
 #include "walk/dijkstra.h"
 #include "walk/shortest.h"
+#include "widgets/app.h"
 
 #include <QFontMetrics>
 
@@ -66,8 +66,7 @@ FrameLayout windowLayout()
 
 } // namespace
 
-DijkstraWindow::DijkstraWindow(QWidget* parent)
-    : WalkFrame(parent, windowLayout(), std::make_unique<walk::Dijkstra>())
+DijkstraWindow::DijkstraWindow(QWidget* parent) : WalkFrame(parent, windowLayout(), std::make_unique<walk::Dijkstra>())
 {
     arrays = new NumberGrid;
     panel(5)->setContent(arrays);

@@ -1,8 +1,8 @@
 #include "viewer/floydwindow.h"
 
-#include "widgets/app.h"
 #include "walk/floydwarshall.h"
 #include "walk/shortest.h"
+#include "widgets/app.h"
 
 #include <QFontMetrics>
 

@@ -16,9 +16,9 @@ public:
     explicit FloydWindow(QWidget* parent = nullptr);
 
     // Highlights of the matrices (0x00BBGGRR).
-    static constexpr toolkit::Color kLine = 0xC0FFFF;   // the row and column of k: light yellow
+    static constexpr toolkit::Color kLine = 0xC0FFFF;               // the row and column of k: light yellow
     static constexpr toolkit::Color added = walk::colors::finished; // D[i,k] and D[k,j]: mint green
-    static constexpr toolkit::Color updated = 0xAAC8FF; // D[i,j]: light salmon
+    static constexpr toolkit::Color updated = 0xAAC8FF;             // D[i,j]: light salmon
 
     NumberGrid* distances; // D
     NumberGrid* previous;  // "Előző"

@@ -1,7 +1,7 @@
 #include "viewer/form2.h"
 
-#include "widgets/app.h"
 #include "walk/depthfirst.h"
+#include "widgets/app.h"
 
 #include <QListWidgetItem>
 
@@ -43,13 +43,13 @@ FrameLayout windowLayout()
             760,
             640,
             {{8, 8, 369, 257, texts::graph, false},
-              {384, 8, 369, 257, texts::matrix, false},
-              {8, 384, 265, 148, texts::algorithm, false},
-              {280, 440, 473, 92, texts::seen, false},
-              {280, 272, 217, 161, texts::stack, false},
-              {8, 540, 745, 92, texts::controls, false},
-              {504, 272, 249, 161, texts::explanation, false},
-              {8, 336, 265, 42, texts::output, true}},
+             {384, 8, 369, 257, texts::matrix, false},
+             {8, 384, 265, 148, texts::algorithm, false},
+             {280, 440, 473, 92, texts::seen, false},
+             {280, 272, 217, 161, texts::stack, false},
+             {8, 540, 745, 92, texts::controls, false},
+             {504, 272, 249, 161, texts::explanation, false},
+             {8, 336, 265, 42, texts::output, true}},
             texts::memo};
 }
 

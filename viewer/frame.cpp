@@ -1,12 +1,12 @@
 #include "viewer/frame.h"
 
 #include "drawing/picture.h"
-#include "widgets/app.h"
 #include "toolkit/error.h"
-#include "widgets/filedialog.h"
 #include "toolkit/files.h"
-#include "widgets/message.h"
 #include "walk/trace.h"
+#include "widgets/app.h"
+#include "widgets/filedialog.h"
+#include "widgets/message.h"
 #include "widgets/qcolor.h"
 
 #include <QApplication>
@@ -52,7 +52,8 @@ const QString saveTitle = QStringLiteral("Lépések mentése");
 const QString saveFilter = QStringLiteral("Szövegfájl (*.txt)");
 const QString saveName = QStringLiteral("lepesek");
 const QString picture = QStringLiteral("Kép mentése…");
-const QString pictureTip = QStringLiteral("A gráf képe, ahogy most látszik: PNG (nyomtatáshoz kétszeres méretben is) vagy SVG");
+const QString pictureTip =
+    QStringLiteral("A gráf képe, ahogy most látszik: PNG (nyomtatáshoz kétszeres méretben is) vagy SVG");
 const QString pictureTitle = QStringLiteral("Kép mentése");
 } // namespace texts
 
@@ -118,9 +119,7 @@ FramePanel::FramePanel(QWidget* parent, PanelDrag& drag, const QString& caption,
     bar->setCaptionColor(colors::barText);
     bar->setFont(toolkit::uiFont(11, true));
     bar->setCaption(caption);
-    bar->onMouseDown = [this](Tgrafp&, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-        grafpMouseDown(x, y);
-    };
+    bar->onMouseDown = [this](Tgrafp&, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { grafpMouseDown(x, y); };
     bar->onMouseMove = [this](Tgrafp&, Qt::KeyboardModifiers, int x, int y) { grafpMouseMove(x, y); };
     bar->onMouseUp = [this](Tgrafp&, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { grafpMouseUp(); };
 
@@ -409,9 +408,8 @@ void WalkFrame::buildControls(bool noteLine)
     label(texts::speed, speed, row1)->setToolTip(texts::speedTip);
     speed->setGeometry(x, row1, metrics.horizontalAdvance(QStringLiteral("3,0 s")) + 36, rowHeight);
     x += speed->width() + 2 * controlGap;
-    connect(speed, &QDoubleSpinBox::valueChanged, this, [this](double seconds) {
-        playTimer_.setInterval(int(seconds * 1000 + 0.5));
-    });
+    connect(speed, &QDoubleSpinBox::valueChanged, this,
+            [this](double seconds) { playTimer_.setInterval(int(seconds * 1000 + 0.5)); });
     playTimer_.setInterval(1000);
 
     const int saveWidth = fit(texts::save, 97);
@@ -438,8 +436,8 @@ void WalkFrame::buildControls(bool noteLine)
 
     // Room for six digits: a run of Floyd-Warshall on 100 vertices has over 100 000 steps.
     const int labelWidth = std::max(metrics.horizontalAdvance(texts::end.arg(999999)),
-                                    metrics.horizontalAdvance(texts::step.arg(999999).arg(999999)))
-                           + 4;
+                                    metrics.horizontalAdvance(texts::step.arg(999999).arg(999999))) +
+                           4;
     stepLabel = new QLabel(controls);
     stepLabel->setGeometry(right - labelWidth, row2, labelWidth, rowHeight);
     stepLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -474,8 +472,8 @@ void WalkFrame::buildControls(bool noteLine)
             }));
 
     // The keyboard reaches every control, the run's controls first.
-    const QList<QWidget*> order = {indbutt, nextbutt, endbutt, backbutt, playbutt, speed, picbutt, savebutt,
-                                   startVertex, timeline};
+    const QList<QWidget*> order = {indbutt, nextbutt, endbutt,  backbutt,    playbutt,
+                                   speed,   picbutt,  savebutt, startVertex, timeline};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -672,7 +670,8 @@ void WalkFrame::savebuttClick()
 {
     if (!recording_)
         return;
-    const QString fileName = toolkit::chooseSaveFile(this, texts::saveTitle, {texts::saveFilter}, texts::saveName).fileName;
+    const QString fileName =
+        toolkit::chooseSaveFile(this, texts::saveTitle, {texts::saveFilter}, texts::saveName).fileName;
     if (!fileName.isEmpty())
         saveTrace(fileName);
 }
@@ -849,8 +848,8 @@ bool WalkFrame::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         const int keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_End, Qt::Key_Home, Qt::Key_P};
-        if (widget && widget->window() == this && key->modifiers() == Qt::ControlModifier
-            && std::find(std::begin(keys), std::end(keys), key->key()) != std::end(keys)) {
+        if (widget && widget->window() == this && key->modifiers() == Qt::ControlModifier &&
+            std::find(std::begin(keys), std::end(keys), key->key()) != std::end(keys)) {
             event->ignore();
             return true;
         }

@@ -9,12 +9,12 @@
 // from it only says how its own displays show a scene.
 #include "toolkit/checked.h"
 #include "toolkit/color.h"
-#include "widgets/mouse.h"
-#include "widgets/stringgrid.h"
 #include "viewer/grafgrid.h"
 #include "viewer/grafp.h"
 #include "walk/recording.h"
 #include "walk/walk.h"
+#include "widgets/mouse.h"
+#include "widgets/stringgrid.h"
 
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -25,8 +25,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QString>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,9 +37,9 @@ namespace viewer {
 // Colours of the walkthroughs and of the frame (0x00BBGGRR).
 namespace colors {
 using namespace walk::colors;
-inline constexpr toolkit::Color bar = 0x800000;         // navy caption bars
+inline constexpr toolkit::Color bar = 0x800000; // navy caption bars
 inline constexpr toolkit::Color barText = 0xFFFFFF;
-inline constexpr toolkit::Color grip = 0xF0CAA6;        // sky blue
+inline constexpr toolkit::Color grip = 0xF0CAA6; // sky blue
 inline constexpr toolkit::Color gripPen = 0x800000;
 inline constexpr toolkit::Color graphBackground = 0xF4DAC1;
 } // namespace colors
@@ -161,24 +161,24 @@ public:
     TGrafGrid* matr;
     ListBox* prg;
     toolkit::StringGrid* lattam = nullptr; // none without a visited grid
-    QPushButton* indbutt;  // "|<< Indítás": a new run, from the pick
-    QPushButton* nextbutt; // "Tovább >": the next pause
-    QPushButton* endbutt;  // "Végeredmény >>|": the end of the run
-    QPushButton* backbutt; // "< Vissza": the pause before
-    QPushButton* playbutt; // "Lejátszás" / "Megállítás"
-    QDoubleSpinBox* speed; // seconds a pause while playing
-    QSlider* timeline;     // every pause and the end of the run
-    QLabel* stepLabel;     // "lépés k / N"
-    VertexBox* startVertex; // the start vertex typed at the pick
-    QPushButton* savebutt; // "Lépések mentése…"
-    QPushButton* picbutt;  // "Kép mentése…"
-    QLabel* noteLabel = nullptr; // what the walk says; none without a note line
+    QPushButton* indbutt;                  // "|<< Indítás": a new run, from the pick
+    QPushButton* nextbutt;                 // "Tovább >": the next pause
+    QPushButton* endbutt;                  // "Végeredmény >>|": the end of the run
+    QPushButton* backbutt;                 // "< Vissza": the pause before
+    QPushButton* playbutt;                 // "Lejátszás" / "Megállítás"
+    QDoubleSpinBox* speed;                 // seconds a pause while playing
+    QSlider* timeline;                     // every pause and the end of the run
+    QLabel* stepLabel;                     // "lépés k / N"
+    VertexBox* startVertex;                // the start vertex typed at the pick
+    QPushButton* savebutt;                 // "Lépések mentése…"
+    QPushButton* picbutt;                  // "Kép mentése…"
+    QLabel* noteLabel = nullptr;           // what the walk says; none without a note line
     QPlainTextEdit* Memo1;
     // The explanation's lines as written; Memo1 shows them as one paragraph.
     const QStringList explanation;
 
     // Window state, kept between showings and runs.
-    PanelDrag drag; // moving, sizing, mx, my
+    PanelDrag drag;        // moving, sizing, mx, my
     bool runtoend = false; // the end was asked for since the run's start
     int curline = 0;       // the listing line highlighted; -1 none
     // The visited flags as the shown pause has them.

@@ -60,10 +60,10 @@ void Tgrafp::loadgraph(const QString& fileName)
     }
     const int n = vertexCount();
     for (int v = 1; v <= n; ++v)
-        markers[std::size_t(v)] = createVertexMarker(
-            this, v, graf.coords[std::size_t(v)],
-            {std::bind_front(&Tgrafp::markerdown, this), std::bind_front(&Tgrafp::markermove, this),
-             std::bind_front(&Tgrafp::markerup, this)});
+        markers[std::size_t(v)] =
+            createVertexMarker(this, v, graf.coords[std::size_t(v)],
+                               {std::bind_front(&Tgrafp::markerdown, this), std::bind_front(&Tgrafp::markermove, this),
+                                std::bind_front(&Tgrafp::markerup, this)});
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b) {
             edgecolor[std::size_t(a)][std::size_t(b)] = toolkit::clBlack;
@@ -157,8 +157,8 @@ void Tgrafp::markermove(TSzogPont& marker, Qt::KeyboardModifiers, int x, int y)
         return;
     // What the surface shows must be up to date before parts of it are erased.
     beginDrawing();
-    dragStep(canvas(), graf, v, {marker.CX(), marker.CY()}, background(),
-             std::bind_front(&Tgrafp::penFor, this), std::bind_front(&Tgrafp::fontFor, this));
+    dragStep(canvas(), graf, v, {marker.CX(), marker.CY()}, background(), std::bind_front(&Tgrafp::penFor, this),
+             std::bind_front(&Tgrafp::fontFor, this));
     endDrawing();
 }
 

@@ -4,9 +4,9 @@
 #include "toolkit/error.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
-#include "widgets/message.h"
 #include "viewer/form2.h"
 #include "viewer/szel.h"
+#include "widgets/message.h"
 
 #include <QApplication>
 

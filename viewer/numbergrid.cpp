@@ -1,8 +1,8 @@
 #include "viewer/numbergrid.h"
 
 #include "toolkit/checked.h"
-#include "widgets/qcolor.h"
 #include "walk/shortest.h"
+#include "widgets/qcolor.h"
 
 #include <QAbstractTableModel>
 #include <QFontMetrics>
@@ -28,10 +28,14 @@ public:
             return {};
         const std::size_t at = cell(index.row(), index.column());
         switch (role) {
-        case Qt::DisplayRole: return walk::distanceText(numbers[at]);
-        case Qt::BackgroundRole: return backgrounds[at] == toolkit::clWhite ? QVariant() : QVariant(toolkit::qcolor(backgrounds[at]));
-        case Qt::TextAlignmentRole: return QVariant(Qt::AlignCenter);
-        default: return {};
+        case Qt::DisplayRole:
+            return walk::distanceText(numbers[at]);
+        case Qt::BackgroundRole:
+            return backgrounds[at] == toolkit::clWhite ? QVariant() : QVariant(toolkit::qcolor(backgrounds[at]));
+        case Qt::TextAlignmentRole:
+            return QVariant(Qt::AlignCenter);
+        default:
+            return {};
         }
     }
 
@@ -201,7 +205,8 @@ void NumberGrid::flush()
         longest = std::max(longest, textLength(n));
     for (const QString& header : model_->columnHeaders)
         longest = std::max(longest, int(header.size()));
-    const int width = std::max(minColumnWidth, QFontMetrics(font()).horizontalAdvance(QString(longest, QLatin1Char('0'))) + 10);
+    const int width =
+        std::max(minColumnWidth, QFontMetrics(font()).horizontalAdvance(QString(longest, QLatin1Char('0'))) + 10);
     if (width != columnWidth_) {
         columnWidth_ = width;
         horizontalHeader()->setDefaultSectionSize(width);

@@ -1,7 +1,7 @@
 #include "viewer/szel.h"
 
-#include "widgets/app.h"
 #include "walk/breadthfirst.h"
+#include "widgets/app.h"
 
 #include <QFontMetrics>
 
@@ -42,13 +42,13 @@ FrameLayout windowLayout()
             766,
             716,
             {{8, 8, 369, 257, texts::graph, false},
-              {384, 8, 369, 257, texts::matrix, false},
-              {8, 272, 297, 201, texts::algorithm, false},
-              {325, 400, 428, 92, texts::seen, false},
-              {325, 496, 428, 113, texts::queue, true},
-              {8, 616, 745, 92, texts::controls, false},
-              {325, 272, 428, 121, texts::explanation, false},
-              {136, 488, 65, 57, texts::loop, true}},
+             {384, 8, 369, 257, texts::matrix, false},
+             {8, 272, 297, 201, texts::algorithm, false},
+             {325, 400, 428, 92, texts::seen, false},
+             {325, 496, 428, 113, texts::queue, true},
+             {8, 616, 745, 92, texts::controls, false},
+             {325, 272, 428, 121, texts::explanation, false},
+             {136, 488, 65, 57, texts::loop, true}},
             texts::memo};
 }
 

@@ -2,8 +2,8 @@
 // The breadth-first walkthrough "Szélességi bejárás": the traversal with its queue shown one
 // listing line at a time, every vertex coloured by its place in the queue.
 #include "toolkit/checked.h"
-#include "widgets/stringgrid.h"
 #include "viewer/frame.h"
+#include "widgets/stringgrid.h"
 
 #include <QLabel>
 

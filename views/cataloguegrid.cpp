@@ -54,8 +54,7 @@ int CatalogueGrid::selectedEntry() const
     return row >= 1 && row <= entryCount() ? row : 0;
 }
 
-QItemSelectionModel::SelectionFlags CatalogueGrid::selectionCommand(const QModelIndex& index,
-                                                                    const QEvent* event) const
+QItemSelectionModel::SelectionFlags CatalogueGrid::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;

@@ -258,7 +258,8 @@ QStringList BreadthFirst::traceColumns(const Scene& scene) const
         const QString& mark = queueCell(scene, c, 2);
         if (vertex.isEmpty() && mark.isEmpty())
             continue;
-        queue << (mark.isEmpty() ? vertex : (vertex.isEmpty() ? QStringLiteral("-") : vertex) + QLatin1Char(' ') + mark);
+        queue << (mark.isEmpty() ? vertex
+                                 : (vertex.isEmpty() ? QStringLiteral("-") : vertex) + QLatin1Char(' ') + mark);
     }
     return {queue.join(QStringLiteral(" | ")), traceText(loopCaption(scene)), visitedLetters(scene), QString()};
 }

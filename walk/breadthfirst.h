@@ -9,8 +9,17 @@ namespace walk {
 class BreadthFirst final : public Walk {
 public:
     // Listing lines at which the traversal pauses.
-    enum Line { LinePush = 3, LineRepeat = 4, LinePop = 5, LineFor = 6, LineIf = 7, LinePushI = 8, LineSeenI = 9,
-                LineEndIf = 10, LineUntil = 11 };
+    enum Line {
+        LinePush = 3,
+        LineRepeat = 4,
+        LinePop = 5,
+        LineFor = 6,
+        LineIf = 7,
+        LinePushI = 8,
+        LineSeenI = 9,
+        LineEndIf = 10,
+        LineUntil = 11
+    };
 
     const QStringList& listing() const override;
     Layout layout(int n) const override;

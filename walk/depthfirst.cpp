@@ -141,8 +141,8 @@ private:
             const auto index = std::size_t(k - 1);
             if (index < shownStack_.size() && shownStack_[index] == entry)
                 continue;
-            r_.setText(k - 1, QString(k - 1, QLatin1Char(' ')) + QString::number(k) + texts::stackCall
-                                  + QString::number(entry.first) + texts::stackLoop + QString::number(entry.second));
+            r_.setText(k - 1, QString(k - 1, QLatin1Char(' ')) + QString::number(k) + texts::stackCall +
+                                  QString::number(entry.first) + texts::stackLoop + QString::number(entry.second));
             if (index < shownStack_.size())
                 shownStack_[index] = entry;
             else

@@ -384,9 +384,10 @@ Scene Dijkstra::answerClick(const Tgraf& graph, const Scene& end, const Scene& s
         answer.setText(noteText, texts::unreachable.arg(s).arg(vertex));
     } else {
         markPath(answer, path, graph.directed);
-        answer.setText(noteText, vertex == s ? texts::atStart.arg(s)
-                                             : texts::pathFound.arg(s).arg(vertex).arg(pathText(path))
-                                                   .arg(distance(end, vertex)));
+        answer.setText(noteText,
+                       vertex == s
+                           ? texts::atStart.arg(s)
+                           : texts::pathFound.arg(s).arg(vertex).arg(pathText(path)).arg(distance(end, vertex)));
     }
     return answer;
 }
@@ -404,7 +405,8 @@ QStringList Dijkstra::traceColumns(const Scene& scene) const
     QStringList chosenVertices;
     for (int r = 1; r <= rounds(scene); ++r)
         chosenVertices << QString::number(chosen(scene, r));
-    return {QStringLiteral("Távolság: %1 | Előző: %2").arg(distances.join(QLatin1Char(' ')), previous.join(QLatin1Char(' '))),
+    return {QStringLiteral("Távolság: %1 | Előző: %2")
+                .arg(distances.join(QLatin1Char(' ')), previous.join(QLatin1Char(' '))),
             QStringLiteral("u: %1, v: %2").arg(u(scene)).arg(v(scene)), visitedLetters(scene),
             chosenVertices.join(QLatin1Char(' '))};
 }

@@ -14,9 +14,23 @@ namespace walk {
 class Dijkstra final : public Walk {
 public:
     // Listing lines at which the run pauses.
-    enum Line { LineInfinity = 3, LineNoPrevious = 4, LineNotFinished = 5, LineStartZero = 6, LineRepeat = 7,
-                LineChoose = 8, LineIfChosen = 9, LineFinish = 10, LineFor = 11, LineIfEdge = 12,
-                LineIfShorter = 13, LineSetDistance = 14, LineSetPrevious = 15, LineEndIf = 16, LineUntil = 18 };
+    enum Line {
+        LineInfinity = 3,
+        LineNoPrevious = 4,
+        LineNotFinished = 5,
+        LineStartZero = 6,
+        LineRepeat = 7,
+        LineChoose = 8,
+        LineIfChosen = 9,
+        LineFinish = 10,
+        LineFor = 11,
+        LineIfEdge = 12,
+        LineIfShorter = 13,
+        LineSetDistance = 14,
+        LineSetPrevious = 15,
+        LineEndIf = 16,
+        LineUntil = 18
+    };
 
     const QStringList& listing() const override;
     Layout layout(int n) const override;

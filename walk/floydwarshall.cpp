@@ -290,8 +290,8 @@ QString FloydWarshall::note(const Scene& scene) const
 
 Scene FloydWarshall::answerClick(const Tgraf& graph, const Scene& end, const Scene& shown, int vertex) const
 {
-    if (end.line() != -1 || shown.line() != -1 || negativeCycleVertex(end) != 0 || vertex < 1
-        || vertex > end.vertexCount())
+    if (end.line() != -1 || shown.line() != -1 || negativeCycleVertex(end) != 0 || vertex < 1 ||
+        vertex > end.vertexCount())
         return shown;
     Scene answer = end;
     const int from = shown.layout() == end.layout() ? pathStart(shown) : 0;
@@ -308,8 +308,8 @@ Scene FloydWarshall::answerClick(const Tgraf& graph, const Scene& end, const Sce
         answer.setText(noteText, texts::noPath.arg(from).arg(vertex));
     } else {
         markPath(answer, found, graph.directed);
-        answer.setText(noteText, texts::pathFound.arg(from).arg(vertex).arg(pathText(found))
-                                     .arg(distance(end, from, vertex)));
+        answer.setText(noteText,
+                       texts::pathFound.arg(from).arg(vertex).arg(pathText(found)).arg(distance(end, from, vertex)));
     }
     return answer;
 }

@@ -24,8 +24,8 @@ std::size_t Recording::changesBetween(int from, int to) const
 {
     if (from > to)
         std::swap(from, to);
-    return (numberStart_[std::size_t(to) + 1] - numberStart_[std::size_t(from) + 1])
-           + (textStart_[std::size_t(to) + 1] - textStart_[std::size_t(from) + 1]);
+    return (numberStart_[std::size_t(to) + 1] - numberStart_[std::size_t(from) + 1]) +
+           (textStart_[std::size_t(to) + 1] - textStart_[std::size_t(from) + 1]);
 }
 
 void Recording::forward()
@@ -77,10 +77,10 @@ const Scene& Recording::seek(int position)
 
 std::size_t Recording::bytes() const
 {
-    std::size_t total = sizeof(*this) + numbers_.capacity() * sizeof(NumberChange)
-                        + texts_.capacity() * sizeof(TextChange)
-                        + (numberStart_.capacity() + textStart_.capacity()) * sizeof(std::uint32_t)
-                        + checkpoints_.capacity() * sizeof(Checkpoint);
+    std::size_t total = sizeof(*this) + numbers_.capacity() * sizeof(NumberChange) +
+                        texts_.capacity() * sizeof(TextChange) +
+                        (numberStart_.capacity() + textStart_.capacity()) * sizeof(std::uint32_t) +
+                        checkpoints_.capacity() * sizeof(Checkpoint);
     auto sceneBytes = [](const Scene& s) {
         std::size_t b = s.values().capacity() * sizeof(std::int32_t) + s.texts().capacity() * sizeof(QString);
         for (const QString& t : s.texts())

@@ -62,8 +62,8 @@ QByteArray traceOfFile(const QString& walkName, const QString& fileName, const Q
     bool isNumber = false;
     const int vertex = start.toInt(&isNumber);
     if (!isNumber)
-        throw toolkit::Error(QStringLiteral("A kezdő szögpont egy szögpont száma kell legyen, de ezt kaptam: „%1”.")
-                                 .arg(start));
+        throw toolkit::Error(
+            QStringLiteral("A kezdő szögpont egy szögpont száma kell legyen, de ezt kaptam: „%1”.").arg(start));
     Recording recording = walk->record(graph, vertex, walk->opening(graph, Scene()));
     const QByteArray out = trace(*walk, recording);
     const QString failure = walk->failure(recording.seek(recording.endPosition()));

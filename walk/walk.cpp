@@ -17,9 +17,10 @@ Recording Walk::record(const Tgraf& graph, int start, const Scene& shown) const
     if (n < 1 || n > Tgraf::capacity)
         throw toolkit::Error(QStringLiteral("A gráfnak nincs szögpontja, ezért a bejárás nem indítható el."));
     if (needsStart() && (start < 1 || start > n))
-        throw toolkit::Error(QStringLiteral("A(z) %1 nem szögpontja a gráfnak: a kezdő szögpont 1 és %2 közötti szám lehet.")
-                                 .arg(start)
-                                 .arg(n));
+        throw toolkit::Error(
+            QStringLiteral("A(z) %1 nem szögpontja a gráfnak: a kezdő szögpont 1 és %2 közötti szám lehet.")
+                .arg(start)
+                .arg(n));
     check(graph);
     Recorder recorder(shown.layout() == layout(n) ? shown : opening(graph, shown));
     run(recorder, graph, start);

@@ -26,13 +26,13 @@ inline constexpr Color edgePath = 0xFF0000;     // blue
 inline constexpr Color edgeExamined = 0x0000FF; // red
 // Shortest paths: the same colours in the same senses, and two of their own for the path shown
 // after the end of a run.
-inline constexpr Color finished = current;       // Dijkstra: finished vertex
-inline constexpr Color chosen = visited;         // Dijkstra: the round's vertex; Floyd-Warshall: k
-inline constexpr Color reached = waiting;        // Dijkstra: a distance known; Floyd-Warshall: i and j
-inline constexpr Color treeEdge = edgePath;      // Dijkstra: edge of the shortest-path tree
+inline constexpr Color finished = current;         // Dijkstra: finished vertex
+inline constexpr Color chosen = visited;           // Dijkstra: the round's vertex; Floyd-Warshall: k
+inline constexpr Color reached = waiting;          // Dijkstra: a distance known; Floyd-Warshall: i and j
+inline constexpr Color treeEdge = edgePath;        // Dijkstra: edge of the shortest-path tree
 inline constexpr Color relaxedEdge = edgeExamined; // Dijkstra: the edge being relaxed
-inline constexpr Color pathVertex = 0x3CAAFF;    // orange (red 255, green 170, blue 60)
-inline constexpr Color pathEdge = 0xB400B4;      // magenta (red 180, green 0, blue 180)
+inline constexpr Color pathVertex = 0x3CAAFF;      // orange (red 255, green 170, blue 60)
+inline constexpr Color pathEdge = 0xB400B4;        // magenta (red 180, green 0, blue 180)
 } // namespace colors
 
 // A run that a walk does not make on a graph, or that ends without a result, and why: a negative

@@ -5,18 +5,18 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace toolkit {
 
 QFont uiFont(int pixelHeight, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
@@ -28,7 +28,7 @@ void setupApplication(QApplication& app)
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(style);
     QPalette palette = app.style()->standardPalette();
-    palette.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));   // button face
+    palette.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8)); // button face
     palette.setColor(QPalette::Button, QColor(0xD4, 0xD0, 0xC8));
     palette.setColor(QPalette::Highlight, QColor(0x0A, 0x24, 0x6A)); // highlight
     palette.setColor(QPalette::HighlightedText, Qt::white);

@@ -472,8 +472,7 @@ void PainterCanvas::flush()
     texts_.clear();
 }
 
-CanvasWidget::CanvasWidget(QWidget* parent)
-    : QWidget(parent), canvas_(std::make_unique<ImageCanvas>(image_))
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), canvas_(std::make_unique<ImageCanvas>(image_))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_->setFont(font());

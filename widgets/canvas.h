@@ -191,8 +191,8 @@ public:
         enum Kind { Line, Text } kind;
         int x1, y1, x2, y2; // a text has its corner in x1, y1
         QString text;
-        Color color;         // pen colour of a line, font colour of a text
-        BrushStyle brush;    // brush of a text
+        Color color;      // pen colour of a line, font colour of a text
+        BrushStyle brush; // brush of a text
         Color brushColor;
         bool operator==(const Op&) const = default;
     };

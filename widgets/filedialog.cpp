@@ -52,10 +52,18 @@ FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& capti
         const bool writes = mode == FileDialogMode::Save || mode == FileDialogMode::NewFolder;
         dialog.setAcceptMode(writes ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         switch (mode) {
-        case FileDialogMode::Open: dialog.setFileMode(QFileDialog::ExistingFile); break;
-        case FileDialogMode::Save: dialog.setFileMode(QFileDialog::AnyFile); break;
-        case FileDialogMode::Folder: dialog.setFileMode(QFileDialog::Directory); break;
-        case FileDialogMode::NewFolder: dialog.setFileMode(QFileDialog::AnyFile); break;
+        case FileDialogMode::Open:
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            break;
+        case FileDialogMode::Save:
+            dialog.setFileMode(QFileDialog::AnyFile);
+            break;
+        case FileDialogMode::Folder:
+            dialog.setFileMode(QFileDialog::Directory);
+            break;
+        case FileDialogMode::NewFolder:
+            dialog.setFileMode(QFileDialog::AnyFile);
+            break;
         }
         if (folder)
             dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -68,10 +76,18 @@ FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& capti
         dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
         QString accept;
         switch (mode) {
-        case FileDialogMode::Open: accept = QStringLiteral("Megnyitás"); break;
-        case FileDialogMode::Save: accept = QStringLiteral("Mentés"); break;
-        case FileDialogMode::Folder: accept = QStringLiteral("Kiválasztás"); break;
-        case FileDialogMode::NewFolder: accept = QStringLiteral("Létrehozás"); break;
+        case FileDialogMode::Open:
+            accept = QStringLiteral("Megnyitás");
+            break;
+        case FileDialogMode::Save:
+            accept = QStringLiteral("Mentés");
+            break;
+        case FileDialogMode::Folder:
+            accept = QStringLiteral("Kiválasztás");
+            break;
+        case FileDialogMode::NewFolder:
+            accept = QStringLiteral("Létrehozás");
+            break;
         }
         dialog.setLabelText(QFileDialog::Accept, accept);
         dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));

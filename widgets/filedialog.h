@@ -37,5 +37,4 @@ using FileDialogHook = std::function<FileChoice(FileDialogMode, const QString& c
 // Installs hook (or removes it with an empty one); returns the previous hook.
 FileDialogHook setFileDialogHook(FileDialogHook hook);
 
-
 } // namespace toolkit

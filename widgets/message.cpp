@@ -31,8 +31,7 @@ void showMessage(const QString& text)
         hook(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                    boxParent());
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, boxParent());
     box.exec();
 }
 

@@ -2,9 +2,9 @@
 
 #include "toolkit/error.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -76,12 +76,11 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
             if (!verticalHeaderItem(r))
                 setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
     });
-    connect(model(), &QAbstractItemModel::columnsInserted, this,
-            [this](const QModelIndex&, int first, int last) {
-                for (int c = first; c <= last; ++c)
-                    if (!horizontalHeaderItem(c))
-                        setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
-            });
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
+        for (int c = first; c <= last; ++c)
+            if (!horizontalHeaderItem(c))
+                setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+    });
     refreshHeaders();
 }
 

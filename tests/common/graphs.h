@@ -49,16 +49,16 @@ inline Tgraf oneVertexGraph()
 // every value followed by a space, then every vertex's x and y, each followed by a space.
 inline QByteArray graphFileBytes(const Tgraf& g)
 {
-    QByteArray out = QByteArray::number(g.count) + "\r\n" + (g.directed ? "1" : "0") + "\r\n" +
-                     (g.weighted ? "1" : "0") + "\r\n";
+    QByteArray out =
+        QByteArray::number(g.count) + "\r\n" + (g.directed ? "1" : "0") + "\r\n" + (g.weighted ? "1" : "0") + "\r\n";
     for (int a = 1; a <= g.count; ++a) {
         for (int b = 1; b <= g.count; ++b)
             out += QByteArray::number(g.matrix[std::size_t(a)][std::size_t(b)]) + ' ';
         out += "\r\n";
     }
     for (int v = 1; v <= g.count; ++v)
-        out += QByteArray::number(g.coords[std::size_t(v)].x) + ' ' + QByteArray::number(g.coords[std::size_t(v)].y) +
-               ' ';
+        out +=
+            QByteArray::number(g.coords[std::size_t(v)].x) + ' ' + QByteArray::number(g.coords[std::size_t(v)].y) + ' ';
     return out;
 }
 

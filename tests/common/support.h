@@ -89,18 +89,18 @@ class FileDialogAnswers {
 public:
     FileDialogAnswers()
     {
-        previousDialog_ = toolkit::setFileDialogHook(
-            [this](toolkit::FileDialogMode mode, const QString& caption, const QStringList& filters, const QString& suggested) {
-                asked << caption;
-                lastFilters = filters;
-                lastSuggested = suggested;
-                lastMode = mode;
-                if (files.empty())
-                    return toolkit::FileChoice{};
-                toolkit::FileChoice c = files.front();
-                files.pop_front();
-                return c;
-            });
+        previousDialog_ = toolkit::setFileDialogHook([this](toolkit::FileDialogMode mode, const QString& caption,
+                                                            const QStringList& filters, const QString& suggested) {
+            asked << caption;
+            lastFilters = filters;
+            lastSuggested = suggested;
+            lastMode = mode;
+            if (files.empty())
+                return toolkit::FileChoice{};
+            toolkit::FileChoice c = files.front();
+            files.pop_front();
+            return c;
+        });
         previousQuestion_ = toolkit::setQuestionHook([this](const QString& text) {
             questions << text;
             return yes;

@@ -70,16 +70,15 @@ TEST_P(ArrowheadTest, UndirectedDrawsOnlyTheLine)
     EXPECT_EQ(lines(canvas), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EndPoints, ArrowheadTest,
-    ::testing::Values(ArrowCase{{10, 50}, {110, 50}, {60, 50, 48, 57}, {60, 50, 48, 43}},
-                      ArrowCase{{110, 50}, {10, 50}, {60, 50, 72, 43}, {60, 50, 72, 57}},
-                      ArrowCase{{50, 10}, {50, 110}, {50, 60, 43, 48}, {50, 60, 57, 48}},
-                      ArrowCase{{50, 110}, {50, 10}, {50, 60, 57, 72}, {50, 60, 43, 72}},
-                      ArrowCase{{0, 0}, {100, 100}, {50, 50, 36, 47}, {50, 50, 47, 36}},
-                      ArrowCase{{0, 0}, {100, 50}, {50, 25, 36, 25}, {50, 25, 42, 13}},
-                      // Midpoints of odd sums truncate toward zero, negative ones too.
-                      ArrowCase{{-11, -31}, {-11, 0}, {-11, -15, -18, -27}, {-11, -15, -4, -27}}));
+INSTANTIATE_TEST_SUITE_P(EndPoints, ArrowheadTest,
+                         ::testing::Values(ArrowCase{{10, 50}, {110, 50}, {60, 50, 48, 57}, {60, 50, 48, 43}},
+                                           ArrowCase{{110, 50}, {10, 50}, {60, 50, 72, 43}, {60, 50, 72, 57}},
+                                           ArrowCase{{50, 10}, {50, 110}, {50, 60, 43, 48}, {50, 60, 57, 48}},
+                                           ArrowCase{{50, 110}, {50, 10}, {50, 60, 57, 72}, {50, 60, 43, 72}},
+                                           ArrowCase{{0, 0}, {100, 100}, {50, 50, 36, 47}, {50, 50, 47, 36}},
+                                           ArrowCase{{0, 0}, {100, 50}, {50, 25, 36, 25}, {50, 25, 42, 13}},
+                                           // Midpoints of odd sums truncate toward zero, negative ones too.
+                                           ArrowCase{{-11, -31}, {-11, 0}, {-11, -15, -18, -27}, {-11, -15, -4, -27}}));
 
 TEST(Edges, DirectedLoopPointsDownAndItsWeightIsNotRaised)
 {
@@ -111,7 +110,8 @@ TEST(Edges, OppositeWeightsStandOneAboveTheOther)
     for (const Op& op : canvas.ops)
         if (op.kind == Op::Text)
             texts.emplace_back(op.text, op.x1, op.y1);
-    const std::vector<std::tuple<QString, int, int>> expected{{QStringLiteral("7"), 60, 50}, {QStringLiteral("5"), 60, 39}};
+    const std::vector<std::tuple<QString, int, int>> expected{{QStringLiteral("7"), 60, 50},
+                                                              {QStringLiteral("5"), 60, 39}};
     EXPECT_EQ(texts, expected);
 }
 
@@ -189,7 +189,8 @@ TEST(Edges, RpPictureIsEveryEdgeDrawnWhole)
             for (int a = 1; a <= 6; ++a)
                 for (int b = 1; b <= 6; ++b)
                     if ((a + 2 * b) % 5 != 0) // most pairs, both ways; some one way; loops too
-                        g.matrix[std::size_t(a)][std::size_t(b)] = (a * 7 + b * 3) % 11 - 4 == 0 ? 9 : (a * 7 + b * 3) % 11 - 4;
+                        g.matrix[std::size_t(a)][std::size_t(b)] =
+                            (a * 7 + b * 3) % 11 - 4 == 0 ? 9 : (a * 7 + b * 3) % 11 - 4;
             if (!directed)
                 for (int a = 1; a <= 6; ++a)
                     for (int b = 1; b < a; ++b)
@@ -213,7 +214,8 @@ TEST(Edges, RpPictureIsEveryEdgeDrawnWhole)
                 return image;
             };
             EXPECT_TRUE(picture(false) == picture(true))
-                << (directed ? "directed" : "undirected") << (brush == toolkit::BrushStyle::Solid ? ", solid" : ", clear");
+                << (directed ? "directed" : "undirected")
+                << (brush == toolkit::BrushStyle::Solid ? ", solid" : ", clear");
         }
 }
 
@@ -235,8 +237,14 @@ struct AngleCase {
 
 TEST(Edges, NormangleBringsIntoHalfOpenRange)
 {
-    const AngleCase cases[] = {{0, 0},        {pi, -pi},          {-pi, -pi},         {3 * pi, -pi},
-                               {-3 * pi, -pi}, {pi / 2, pi / 2},  {5 * pi / 2, pi / 2}, {-5 * pi / 2, -pi / 2},
+    const AngleCase cases[] = {{0, 0},
+                               {pi, -pi},
+                               {-pi, -pi},
+                               {3 * pi, -pi},
+                               {-3 * pi, -pi},
+                               {pi / 2, pi / 2},
+                               {5 * pi / 2, pi / 2},
+                               {-5 * pi / 2, -pi / 2},
                                {7.0, 7.0 - 2 * pi}};
     for (const AngleCase& c : cases) {
         const double got = normangle(c.in);
@@ -253,10 +261,14 @@ TEST(Edges, StrokeTruncatesTowardZero)
         Seg expected;
     };
     // 15 at 30 degrees: dx 12.99 -> 12, dy 7.5 -> 7; mirrored, the fractions drop toward zero too.
-    const Case cases[] = {{pi / 6, {0, 0, 12, 7}},         {-pi / 6, {0, 0, 12, -7}},
-                          {pi - pi / 6, {0, 0, -12, 7}},   {-pi + pi / 6, {0, 0, -12, -7}},
-                          {pi / 2, {0, 0, 0, 15}},         {-pi / 2, {0, 0, 0, -15}},
-                          {0, {0, 0, 15, 0}},              {pi, {0, 0, -15, 0}}};
+    const Case cases[] = {{pi / 6, {0, 0, 12, 7}},
+                          {-pi / 6, {0, 0, 12, -7}},
+                          {pi - pi / 6, {0, 0, -12, 7}},
+                          {-pi + pi / 6, {0, 0, -12, -7}},
+                          {pi / 2, {0, 0, 0, 15}},
+                          {-pi / 2, {0, 0, 0, -15}},
+                          {0, {0, 0, 15, 0}},
+                          {pi, {0, 0, -15, 0}}};
     for (const Case& c : cases) {
         toolkit::RecordingCanvas canvas;
         stroke(canvas, 0, 0, 15, c.angle);

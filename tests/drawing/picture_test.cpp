@@ -4,8 +4,8 @@
 #include "drawing/picture.h"
 
 #include "common/support.h"
-#include "widgets/app.h"
 #include "toolkit/error.h"
+#include "widgets/app.h"
 #include "widgets/qcolor.h"
 
 #include <QFileInfo>
@@ -122,7 +122,8 @@ TEST(Picture, ColoursOfTheSceneShowInThePicture)
         const QImage image = drawing::renderImage(scene, scale);
         ASSERT_EQ(image.size(), QSize(260, 220) * scale);
         EXPECT_EQ(QColor(image.pixel(5 * scale, 200 * scale)), toolkit::qcolor(0xF4DAC1)); // background
-        EXPECT_EQ(QColor(image.pixel(200 * scale, 60 * scale)), toolkit::qcolor(0xC0DCC0)); // vertex 2's fill, off its number
+        EXPECT_EQ(QColor(image.pixel(200 * scale, 60 * scale)),
+                  toolkit::qcolor(0xC0DCC0)); // vertex 2's fill, off its number
         // A weight sits on a white box at the midpoint of 1 -> 2.
         bool white = false;
         for (int dx = 0; dx < 6 && !white; ++dx)

@@ -29,10 +29,7 @@ struct Surface {
         marker->setWidth(TSzogPont::size);
     }
     // The marker as it shows on its parent.
-    QImage picture()
-    {
-        return parent.grab(marker->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage picture() { return parent.grab(marker->geometry()).toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 toolkit::Color at(const QImage& img, int x, int y)
@@ -193,8 +190,8 @@ TEST(SzogPont, MouseEventsInOwnCoordinatesAnyButton)
     QTest::mousePress(s.marker, Qt::LeftButton, {}, QPoint(9, 9));
     QTest::mouseRelease(s.marker, Qt::LeftButton, {}, QPoint(9, 9));
     // A move over the marker with no button pressed.
-    QMouseEvent move(QEvent::MouseMove, QPointF(4, 5), s.marker->mapToGlobal(QPointF(4, 5)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 5), s.marker->mapToGlobal(QPointF(4, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(s.marker, &move);
     const std::vector<Recorded> expected{{QStringLiteral("down"), Qt::RightButton, 1, 1},
                                          {QStringLiteral("up"), Qt::RightButton, 2, 3},

@@ -147,8 +147,8 @@ TEST_F(Commands, NewEdgeInAnUnweightedGraph)
         EXPECT_EQ(secondPickColour, 0xC0DCC0u); // the first vertex is money green meanwhile
         EXPECT_EQ(marker(c.from)->brushColor(), 0xFFFFFFu);
         if (c.hints)
-            EXPECT_EQ(messages.texts, (QStringList{"Kérem válassza ki a kezdő szögpontot!",
-                                                   "Kérem válassza ki a végső szögpontot!"}));
+            EXPECT_EQ(messages.texts,
+                      (QStringList{"Kérem válassza ki a kezdő szögpontot!", "Kérem válassza ki a végső szögpontot!"}));
         else
             EXPECT_TRUE(messages.texts.isEmpty());
         EXPECT_EQ(m(c.from, c.to), 1);
@@ -359,7 +359,11 @@ TEST_F(Commands, SaveWritesTheFileAndTheCountsOfTheRow)
         SCOPED_TRACE(c.directed);
         testing_support::WorkDir own;
         // Non-zero entries 1 -> 2, 2 -> 1 and the loop on 3.
-        const GraphSetup setup{3, c.directed, false, {{1, 2, 1}, {2, 1, 1}, {3, 3, 1}}, {{20, 20}, {100, 40}, {60, 120}}};
+        const GraphSetup setup{3,
+                               c.directed,
+                               false,
+                               {{1, 2, 1}, {2, 1, 1}, {3, 3, 1}},
+                               {{20, 20}, {100, 40}, {60, 120}}};
         writeGraph(QStringLiteral("g.txt"), setup);
         start({{"Más", "mas.txt", 9, 9}, {"G", "g.txt", 7, 7, c.directed, false}});
         openForm(2);

@@ -67,13 +67,13 @@ protected:
         dialog().filen->clear();
         bool stillOpen = false;
         OnShow script(&dialog(), {[&] {
-                          typeText(dialog().namet, name);
-                          typeText(dialog().filen, file);
-                          QTest::mouseClick(dialog().Button1, Qt::LeftButton);
-                          stillOpen = dialog().isVisible();
-                          if (stillOpen)
-                              QTest::mouseClick(dialog().Button2, Qt::LeftButton);
-                      }});
+            typeText(dialog().namet, name);
+            typeText(dialog().filen, file);
+            QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+            stillOpen = dialog().isVisible();
+            if (stillOpen)
+                QTest::mouseClick(dialog().Button2, Qt::LeftButton);
+        }});
         const int result = dialog().exec();
         return {result, !stillOpen, messages.texts};
     }
@@ -98,8 +98,9 @@ TEST_F(NewGraphDialog, LayoutTextsAndFocus)
     expectTextsFit(&dialog());
     // The tab order follows the layout.
     QWidget* w = dialog().namet;
-    for (QWidget* expected : {static_cast<QWidget*>(dialog().filen), static_cast<QWidget*>(dialog().irany), static_cast<QWidget*>(dialog().suly),
-                              static_cast<QWidget*>(dialog().Button1), static_cast<QWidget*>(dialog().Button2)}) {
+    for (QWidget* expected : {static_cast<QWidget*>(dialog().filen), static_cast<QWidget*>(dialog().irany),
+                              static_cast<QWidget*>(dialog().suly), static_cast<QWidget*>(dialog().Button1),
+                              static_cast<QWidget*>(dialog().Button2)}) {
         w = nextFocusable(w);
         EXPECT_EQ(w, expected);
     }
@@ -113,10 +114,7 @@ TEST_F(NewGraphDialog, EmptyFieldsAreRefusedUntilFilledAndBlanksCount)
         bool accepted;
     };
     const Case cases[] = {
-        {"", "uj.txt", false},
-        {"Új", "", false},
-        {"", "", false},
-        {" ", "uj.txt", true}, // a blank is a filled field
+        {"", "uj.txt", false},  {"Új", "", false}, {"", "", false}, {" ", "uj.txt", true}, // a blank is a filled field
         {"Új", "uj.txt", true},
     };
     for (const Case& c : cases) {
@@ -134,12 +132,12 @@ TEST_F(NewGraphDialog, EmptyFieldsAreRefusedUntilFilledAndBlanksCount)
 TEST_F(NewGraphDialog, EmptyNameThenTypedNameClosesWithOk)
 {
     OnShow script(&dialog(), {[&] {
-                      typeText(dialog().filen, QStringLiteral("uj.txt"));
-                      QTest::mouseClick(dialog().Button1, Qt::LeftButton);
-                      EXPECT_TRUE(dialog().isVisible());
-                      typeText(dialog().namet, QStringLiteral("Új gráf"));
-                      QTest::mouseClick(dialog().Button1, Qt::LeftButton);
-                  }});
+        typeText(dialog().filen, QStringLiteral("uj.txt"));
+        QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+        EXPECT_TRUE(dialog().isVisible());
+        typeText(dialog().namet, QStringLiteral("Új gráf"));
+        QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+    }});
     EXPECT_EQ(dialog().exec(), 1);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem töltse ki az üres mezőket!")});
 }
@@ -212,12 +210,12 @@ TEST_F(NewGraphDialog, ControlCharactersAreRefused)
     // A line break would split the catalogue's line; it can reach the box by pasting.
     messages.texts.clear();
     OnShow script(&dialog(), {[&] {
-                      dialog().namet->setText(QStringLiteral("a\tb"));
-                      dialog().filen->setText(QStringLiteral("ab.txt"));
-                      QTest::mouseClick(dialog().Button1, Qt::LeftButton);
-                      EXPECT_TRUE(dialog().isVisible());
-                      QTest::mouseClick(dialog().Button2, Qt::LeftButton);
-                  }});
+        dialog().namet->setText(QStringLiteral("a\tb"));
+        dialog().filen->setText(QStringLiteral("ab.txt"));
+        QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+        EXPECT_TRUE(dialog().isVisible());
+        QTest::mouseClick(dialog().Button2, Qt::LeftButton);
+    }});
     EXPECT_EQ(dialog().exec(), 2);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("A név nem tartalmazhat vezérlőkaraktert.")});
 }
@@ -234,13 +232,13 @@ TEST_F(NewGraphDialog, FrameCloseIsCancelAndEnterOrEscDoNothing)
 {
     bool openAfterKeys = false;
     OnShow script(&dialog(), {[&] {
-                      typeText(dialog().namet, QStringLiteral("a"));
-                      typeText(dialog().filen, QStringLiteral("b.txt"));
-                      QTest::keyClick(dialog().filen, Qt::Key_Return);
-                      QTest::keyClick(dialog().filen, Qt::Key_Escape);
-                      openAfterKeys = dialog().isVisible();
-                      dialog().close(); // the frame's close button
-                  }});
+        typeText(dialog().namet, QStringLiteral("a"));
+        typeText(dialog().filen, QStringLiteral("b.txt"));
+        QTest::keyClick(dialog().filen, Qt::Key_Return);
+        QTest::keyClick(dialog().filen, Qt::Key_Escape);
+        openAfterKeys = dialog().isVisible();
+        dialog().close(); // the frame's close button
+    }});
     EXPECT_EQ(dialog().exec(), 2);
     EXPECT_TRUE(openAfterKeys);
     EXPECT_TRUE(messages.texts.isEmpty());
@@ -272,11 +270,11 @@ TEST_F(LengthDialog, ShowingFocusesThePreparedTextAndEnterTypesOverIt)
     bool focused = false;
     bool allSelected = false;
     OnShow script(&dialog(), {[&] {
-                      focused = dialog().focusWidget() == dialog().hossz;
-                      allSelected = dialog().hossz->selectedText() == QStringLiteral("1");
-                      typeText(dialog().hossz, QStringLiteral("42"));
-                      QTest::keyClick(dialog().hossz, Qt::Key_Return);
-                  }});
+        focused = dialog().focusWidget() == dialog().hossz;
+        allSelected = dialog().hossz->selectedText() == QStringLiteral("1");
+        typeText(dialog().hossz, QStringLiteral("42"));
+        QTest::keyClick(dialog().hossz, Qt::Key_Return);
+    }});
     dialog().hossz->setText(QStringLiteral("1"));
     dialog().hossz->selectAll();
     EXPECT_EQ(dialog().exec(), 1);
@@ -288,9 +286,9 @@ TEST_F(LengthDialog, ShowingFocusesThePreparedTextAndEnterTypesOverIt)
 TEST_F(LengthDialog, FrameCloseIsCancelAndTheTextStaysReadable)
 {
     OnShow script(&dialog(), {[&] {
-                      dialog().hossz->setText(QStringLiteral("7"));
-                      dialog().close();
-                  }});
+        dialog().hossz->setText(QStringLiteral("7"));
+        dialog().close();
+    }});
     EXPECT_EQ(dialog().exec(), 2);
     EXPECT_EQ(dialog().hossz->text(), QStringLiteral("7"));
 }

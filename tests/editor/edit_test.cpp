@@ -2,8 +2,8 @@
 #include "editor_support.h"
 
 #include "drawing/edges.h"
-#include "widgets/canvas.h"
 #include "toolkit/color.h"
+#include "widgets/canvas.h"
 #include "widgets/qcolor.h"
 
 #include <QGroupBox>
@@ -446,7 +446,10 @@ TEST_F(EditForm, APickEndsAPlacementFirst)
 // The matrix grid's columns widen so that every value shows whole, also while it is typed.
 TEST_F(EditForm, MatrixColumnsShowEveryValueWhole)
 {
-    openGraph({4, true, true, {{1, 1, 1000}, {2, 2, 10000}, {3, 3, 123456}, {4, 4, -2147483647 - 1}, {1, 2, 5}},
+    openGraph({4,
+               true,
+               true,
+               {{1, 1, 1000}, {2, 2, 10000}, {3, 3, 123456}, {4, 4, -2147483647 - 1}, {1, 2, 5}},
                {{20, 20}, {60, 20}, {100, 20}, {140, 20}}});
     Tedit& f = form();
     f.show();
@@ -523,8 +526,8 @@ TEST_F(EditForm, EveryDragStepDrawsWhatThePlainStepDraws)
                           {"dense directed weighted, the first vertex", &dense, 1},
                           {"undirected weighted", &undirected, 5},
                           {"directed unweighted", &unweighted, 7}};
-    const std::vector<QPoint> path = {{5, 3}, {60, 40}, {-200, -10}, {30, -300}, {-20, 20}, {400, 300},
-                                      {900, 700}, {-600, -500}, {150, 90}};
+    const std::vector<QPoint> path = {{5, 3},     {60, 40},   {-200, -10},  {30, -300}, {-20, 20},
+                                      {400, 300}, {900, 700}, {-600, -500}, {150, 90}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::WorkDir own;

@@ -19,17 +19,17 @@ void EditorFixture::newGraph(const QString& name, const QString& file, bool dire
 {
     editor::Tujgrf& dialog = *windows->ujgrf;
     OnShow script(&dialog, {[&] {
-                      typeText(dialog.namet, name);
-                      typeText(dialog.filen, file);
-                      // A click on the box at the left end of each check box.
-                      if (directed)
-                          QTest::mouseClick(dialog.irany, Qt::LeftButton, {}, QPoint(7, 12));
-                      if (weighted)
-                          QTest::mouseClick(dialog.suly, Qt::LeftButton, {}, QPoint(7, 12));
-                      QTest::mouseClick(ok ? dialog.Button1 : dialog.Button2, Qt::LeftButton);
-                      if (dialog.isVisible())
-                          QTest::mouseClick(dialog.Button2, Qt::LeftButton);
-                  }});
+        typeText(dialog.namet, name);
+        typeText(dialog.filen, file);
+        // A click on the box at the left end of each check box.
+        if (directed)
+            QTest::mouseClick(dialog.irany, Qt::LeftButton, {}, QPoint(7, 12));
+        if (weighted)
+            QTest::mouseClick(dialog.suly, Qt::LeftButton, {}, QPoint(7, 12));
+        QTest::mouseClick(ok ? dialog.Button1 : dialog.Button2, Qt::LeftButton);
+        if (dialog.isVisible())
+            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    }});
     QTest::mouseClick(mained().ujbutt, Qt::LeftButton);
     EXPECT_EQ(script.showings(), 1);
 }

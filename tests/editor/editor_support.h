@@ -26,8 +26,7 @@ namespace editor_testing {
 // showing with no action left fails the test and closes the window, so a test never hangs.
 class OnShow : public QObject {
 public:
-    OnShow(QWidget* window, std::deque<std::function<void()>> actions)
-        : window_(window), actions_(std::move(actions))
+    OnShow(QWidget* window, std::deque<std::function<void()>> actions) : window_(window), actions_(std::move(actions))
     {
         window_->installEventFilter(this);
     }
@@ -123,8 +122,7 @@ inline void clickMarker(editor::Tedit& form, int v)
 class MarkerPicker {
 public:
     MarkerPicker(editor::Tedit& form, std::deque<int> vertices, std::function<void(int)> beforeEach = {})
-        : form_(form), vertices_(std::move(vertices)), beforeEach_(std::move(beforeEach)),
-          driver_([this] { act(); })
+        : form_(form), vertices_(std::move(vertices)), beforeEach_(std::move(beforeEach)), driver_([this] { act(); })
     {
     }
     bool done() const { return vertices_.empty(); }

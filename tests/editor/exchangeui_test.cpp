@@ -78,12 +78,12 @@ TEST_F(ExchangeUi, ImportAsksForNameAndFileAndAddsTheEntry)
     bool checksHidden = false;
     QString suggestedName, suggestedFile;
     OnShow script(&dialog, {[&] {
-                      checksHidden = !dialog.irany->isVisible() && !dialog.suly->isVisible();
-                      suggestedName = dialog.namet->text();
-                      suggestedFile = dialog.filen->text();
-                      dialog.namet->setText(QStringLiteral("Utak"));
-                      QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-                  }});
+        checksHidden = !dialog.irany->isVisible() && !dialog.suly->isVisible();
+        suggestedName = dialog.namet->text();
+        suggestedFile = dialog.filen->text();
+        dialog.namet->setText(QStringLiteral("Utak"));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    }});
     QTest::mouseClick(mained().importbutt, Qt::LeftButton);
     EXPECT_EQ(script.showings(), 1);
     EXPECT_TRUE(checksHidden);
@@ -103,9 +103,9 @@ TEST_F(ExchangeUi, ImportThatEndsEarlyWritesNothing)
 {
     const struct {
         const char* name;
-        QByteArray text;         // of the file chosen, "" for a cancelled file dialog
+        QByteArray text; // of the file chosen, "" for a cancelled file dialog
         bool dialogShown;
-        QString message;         // part of the one message, or empty
+        QString message; // part of the one message, or empty
     } cases[] = {
         {"file dialog cancelled", "", false, {}},
         {"bad input", "graph {\n a -- ", false, QStringLiteral("2. sorban")},
@@ -145,11 +145,11 @@ TEST_F(ExchangeUi, ImportKeepsTheRulesOfNewGraph)
     editor::Tujgrf& dialog = *windows->ujgrf;
     bool stayedOpen = false;
     OnShow script(&dialog, {[&] {
-                      // The suggested file name is already in the catalogue.
-                      QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-                      stayedOpen = dialog.isVisible();
-                      QTest::mouseClick(dialog.Button2, Qt::LeftButton);
-                  }});
+        // The suggested file name is already in the catalogue.
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        stayedOpen = dialog.isVisible();
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    }});
     QTest::mouseClick(mained().importbutt, Qt::LeftButton);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(messages.texts.size(), 1);
@@ -167,15 +167,27 @@ TEST_F(ExchangeUi, ExportWritesTheSelectedGraphInTheChosenFormat)
         QString written; // the file that must appear
         std::function<void(const QByteArray&)> check;
     } cases[] = {
-        {"DOT", {QStringLiteral("ki.dot"), 0}, QStringLiteral("ki.dot"),
+        {"DOT",
+         {QStringLiteral("ki.dot"), 0},
+         QStringLiteral("ki.dot"),
          [&](const QByteArray& b) { EXPECT_EQ(b, exchange::toDot(g, QStringLiteral("ki"), QStringLiteral("Utak"))); }},
-        {"GraphML", {QStringLiteral("ki.graphml"), 1}, QStringLiteral("ki.graphml"),
-         [&](const QByteArray& b) { EXPECT_EQ(exchange::fromGraphml(b, QStringLiteral("ki.graphml")).toBytes(), g.toBytes()); }},
-        {"PNG", {QStringLiteral("ki.png"), 2}, QStringLiteral("ki.png"),
+        {"GraphML",
+         {QStringLiteral("ki.graphml"), 1},
+         QStringLiteral("ki.graphml"),
+         [&](const QByteArray& b) {
+             EXPECT_EQ(exchange::fromGraphml(b, QStringLiteral("ki.graphml")).toBytes(), g.toBytes());
+         }},
+        {"PNG",
+         {QStringLiteral("ki.png"), 2},
+         QStringLiteral("ki.png"),
          [](const QByteArray& b) { EXPECT_EQ(QImage::fromData(b).size(), QSize(378, 516)); }},
-        {"PNG twice the size", {QStringLiteral("ki2.png"), 3}, QStringLiteral("ki2.png"),
+        {"PNG twice the size",
+         {QStringLiteral("ki2.png"), 3},
+         QStringLiteral("ki2.png"),
          [](const QByteArray& b) { EXPECT_EQ(QImage::fromData(b).size(), QSize(756, 1032)); }},
-        {"SVG, extension from the filter", {QStringLiteral("rajz"), 4}, QStringLiteral("rajz.svg"),
+        {"SVG, extension from the filter",
+         {QStringLiteral("rajz"), 4},
+         QStringLiteral("rajz.svg"),
          [](const QByteArray& b) { EXPECT_EQ(ellipses(b), 3); }},
     };
     for (const auto& c : cases) {
@@ -262,7 +274,11 @@ TEST_F(ExchangeUi, CommandLineImportsAndExports)
         {"catalogue as output", {"--import", "be.dot", "grafok.txt", "--force"}, 2, "katalógus fájlja", {}},
         {"parse error", {"--import", "rossz.dot", "r.txt"}, 2, "3. sorban", {}},
         {"unknown input kind", {"--import", "utak.txt", "u.txt"}, 2, "„utak.txt” fájl kiterjesztése ismeretlen", {}},
-        {"unknown output kind", {"--export", "utak.txt", "utak.jpg"}, 2, "„utak.jpg” fájl kiterjesztése ismeretlen", {}},
+        {"unknown output kind",
+         {"--export", "utak.txt", "utak.jpg"},
+         2,
+         "„utak.jpg” fájl kiterjesztése ismeretlen",
+         {}},
         {"missing input", {"--export", "nincs.txt", "n.dot"}, 2, "„nincs.txt”", {}},
         {"both commands", {"--import", "--export", "a", "b"}, 2, "pontosan egyet", {}},
         {"no command", {"--force", "a", "b"}, 2, "pontosan egyet", {}},

@@ -110,8 +110,8 @@ TEST_F(Folder, AGraphFileOutsideTheFolderIsNotOpened)
             grid().selectGridRow(k + 1);
             command.run(k + 1);
             ASSERT_EQ(messages.texts.size(), 1);
-            EXPECT_TRUE(messages.texts[0].startsWith(
-                QStringLiteral("A(z) „%1” gráf fájlneve („%2”) nem használható: ").arg(QString::fromUtf8(n.entry), n.file)))
+            EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A(z) „%1” gráf fájlneve („%2”) nem használható: ")
+                                                         .arg(QString::fromUtf8(n.entry), n.file)))
                 << messages.texts[0].toStdString();
             EXPECT_TRUE(messages.texts[0].contains(QString::fromUtf8(n.why))) << messages.texts[0].toStdString();
         }
@@ -188,14 +188,15 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
     auto second = std::make_unique<editor::EditorWindows>();
     editor::Tmained& other = *second->mained;
     EXPECT_EQ(messages.texts,
-              QStringList{QStringLiteral("Ebben a mappában már fut egy másik szerkesztő (folyamat: %1, gép: „%2”), amely "
-                                         "a(z) „grafok.txt” katalógust módosítja. Hogy egyik se írja felül a másik "
-                                         "változtatásait, ez a szerkesztő csak olvasásra nyitja meg a katalógust: az "
-                                         "„Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a "
-                                         "„Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik "
-                                         "szerkesztőben.")
-                              .arg(QCoreApplication::applicationPid())
-                              .arg(QSysInfo::machineHostName())});
+              QStringList{
+                  QStringLiteral("Ebben a mappában már fut egy másik szerkesztő (folyamat: %1, gép: „%2”), amely "
+                                 "a(z) „grafok.txt” katalógust módosítja. Hogy egyik se írja felül a másik "
+                                 "változtatásait, ez a szerkesztő csak olvasásra nyitja meg a katalógust: az "
+                                 "„Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a "
+                                 "„Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik "
+                                 "szerkesztőben.")
+                      .arg(QCoreApplication::applicationPid())
+                      .arg(QSysInfo::machineHostName())});
     EXPECT_TRUE(other.readOnly());
     EXPECT_EQ(other.windowTitle(), QStringLiteral("Gráfok – csak olvasható"));
     EXPECT_EQ(other.grafok->entryCount(), 2);
@@ -226,7 +227,8 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
     EXPECT_TRUE(QFileInfo::exists(lockFile));
     messages.texts.clear();
     newGraph(QStringLiteral("C"), QStringLiteral("c.txt"), false, false);
-    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes({{"A", "a.txt"}, {"B", "b.txt"}, {"C", "c.txt"}}));
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
+              catalogueBytes({{"A", "a.txt"}, {"B", "b.txt"}, {"C", "c.txt"}}));
     windows.reset();
     EXPECT_FALSE(QFileInfo::exists(lockFile));
     windows = std::make_unique<editor::EditorWindows>();
@@ -428,12 +430,12 @@ TEST_F(Folder, ANewGraphWhoseEntryCannotBeSavedIsTakenBack)
              answers.files = {{QStringLiteral("be.dot"), 0}};
              editor::Tujgrf& dialog = *windows->ujgrf;
              OnShow script(&dialog, {[&] {
-                               dialog.namet->setText(QStringLiteral("Új"));
-                               dialog.filen->setText(QStringLiteral("uj.txt"));
-                               QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-                               if (dialog.isVisible())
-                                   QTest::mouseClick(dialog.Button2, Qt::LeftButton);
-                           }});
+                 dialog.namet->setText(QStringLiteral("Új"));
+                 dialog.filen->setText(QStringLiteral("uj.txt"));
+                 QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+                 if (dialog.isVisible())
+                     QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+             }});
              QTest::mouseClick(mained().importbutt, Qt::LeftButton);
              EXPECT_EQ(script.showings(), 1);
          }},
@@ -491,7 +493,8 @@ TEST_F(Folder, NamesCutShortAreToldAtStartBeforeAnythingIsWritten)
     };
     std::vector<Entry> many;
     for (int k = 1; k <= 12; ++k)
-        many.push_back({QStringLiteral("Gráf %1 hosszú névvel").arg(k, 2, 10, QLatin1Char('0')), QStringLiteral("g.txt")});
+        many.push_back(
+            {QStringLiteral("Gráf %1 hosszú névvel").arg(k, 2, 10, QLatin1Char('0')), QStringLiteral("g.txt")});
     QStringList manyLines{intro};
     for (int k = 1; k <= 10; ++k)
         manyLines << QStringLiteral("– a(z) %1. sorban álló „Gráf %2 hosszú névve” gráf neve 21 karakter hosszú")

@@ -66,8 +66,8 @@ TEST_F(MainWindow, NewGraphWritesTheOneVertexFileAndAppendsTheRow)
     EXPECT_EQ(row(4), (QStringList{"Új gráf", "uj.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
     EXPECT_EQ(grid().selectedEntry(), 2); // the selection stays
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
-              catalogueBytes({threeEntries[0], threeEntries[1], threeEntries[2],
-                              {"Új gráf", "uj.txt", 1, 0, false, false}}));
+              catalogueBytes(
+                  {threeEntries[0], threeEntries[1], threeEntries[2], {"Új gráf", "uj.txt", 1, 0, false, false}}));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -91,10 +91,10 @@ TEST_F(MainWindow, NewGraphCancelledOrClosedWritesNothing)
     newGraph(QStringLiteral("x"), QStringLiteral("x.txt"), true, true, false);
     editor::Tujgrf& dialog = *windows->ujgrf;
     OnShow byFrame(&dialog, {[&] {
-                       typeText(dialog.namet, QStringLiteral("y"));
-                       typeText(dialog.filen, QStringLiteral("y.txt"));
-                       dialog.close();
-                   }});
+        typeText(dialog.namet, QStringLiteral("y"));
+        typeText(dialog.filen, QStringLiteral("y.txt"));
+        dialog.close();
+    }});
     QTest::mouseClick(mained().ujbutt, Qt::LeftButton);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("x.txt")));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("y.txt")));
@@ -109,15 +109,15 @@ TEST_F(MainWindow, NewGraphNeverOverwritesAFile)
     writeBytes(QStringLiteral("mas.txt"), "keep me");
     editor::Tujgrf& dialog = *windows->ujgrf;
     OnShow script(&dialog, {[&] {
-                      typeText(dialog.namet, QStringLiteral("x"));
-                      typeText(dialog.filen, QStringLiteral("mas.txt"));
-                      QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-                      dialog.filen->clear();
-                      typeText(dialog.filen, QStringLiteral("harom.txt"));
-                      QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-                      EXPECT_TRUE(dialog.isVisible());
-                      QTest::mouseClick(dialog.Button2, Qt::LeftButton);
-                  }});
+        typeText(dialog.namet, QStringLiteral("x"));
+        typeText(dialog.filen, QStringLiteral("mas.txt"));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        dialog.filen->clear();
+        typeText(dialog.filen, QStringLiteral("harom.txt"));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    }});
     QTest::mouseClick(mained().ujbutt, Qt::LeftButton);
     EXPECT_EQ(messages.texts, (QStringList{"A(z) „mas.txt” fájl már létezik; az új gráf nem írhatja felül.",
                                            "A(z) „harom.txt” fájl már szerepel a katalógusban."}));
@@ -151,7 +151,8 @@ TEST_F(MainWindow, DeleteMovesTheRowsUpAndDeletesTheFile)
             expected.push_back(threeEntries[std::size_t(i)]);
         ASSERT_EQ(grid().entryCount(), 2);
         for (int r = 1; r <= 2; ++r)
-            EXPECT_EQ(row(r).mid(0, 2), (QStringList{expected[std::size_t(r - 1)].name, expected[std::size_t(r - 1)].file}));
+            EXPECT_EQ(row(r).mid(0, 2),
+                      (QStringList{expected[std::size_t(r - 1)].name, expected[std::size_t(r - 1)].file}));
         EXPECT_FALSE(QFileInfo::exists(QString::fromLatin1(c.deletedFile)));
         for (const Entry& e : expected)
             EXPECT_TRUE(QFileInfo::exists(e.file));
@@ -237,20 +238,19 @@ TEST_F(MainWindow, ModifyOpensTheFormAndSaveUpdatesTheRowAndTheCatalogue)
     editor::Tedit& f = form();
     int markersSeen = 0;
     OnShow script(&f, {[&] {
-                      markersSeen = f.markercount;
-                      EXPECT_EQ(f.fname, QStringLiteral("ketto.txt"));
-                      // A second edge from 2 to 1, typed into the grid.
-                      f.matrSetEditText(1, 2, QStringLiteral("3"));
-                      QTest::mouseClick(f.Button4, Qt::LeftButton);
-                  }});
+        markersSeen = f.markercount;
+        EXPECT_EQ(f.fname, QStringLiteral("ketto.txt"));
+        // A second edge from 2 to 1, typed into the grid.
+        f.matrSetEditText(1, 2, QStringLiteral("3"));
+        QTest::mouseClick(f.Button4, Qt::LeftButton);
+    }});
     QTest::mouseClick(mained().modbutt, Qt::LeftButton);
     EXPECT_EQ(markersSeen, 2);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), 1);
     EXPECT_EQ(f.graf, nullptr); // dropped after closing
     EXPECT_EQ(f.markercount, 0);
-    EXPECT_EQ(readBytes(QStringLiteral("ketto.txt")),
-              QByteArray("2\r\n1\r\n1\r\n0 5 \r\n3 0 \r\n20 20 100 40 "));
+    EXPECT_EQ(readBytes(QStringLiteral("ketto.txt")), QByteArray("2\r\n1\r\n1\r\n0 5 \r\n3 0 \r\n20 20 100 40 "));
     EXPECT_EQ(row(2), (QStringList{"Második", "ketto.txt", "2", "2", "Irányított", "Nem Súlyzott"}));
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
               catalogueBytes({threeEntries[0], {"Második", "ketto.txt", 2, 2, true, false}, threeEntries[2]}));
@@ -264,9 +264,9 @@ TEST_F(MainWindow, DoubleClickOpensTheFormLikeModify)
     editor::Tedit& f = form();
     QString opened;
     OnShow script(&f, {[&] {
-                      opened = f.fname;
-                      QTest::mouseClick(f.Button5, Qt::LeftButton);
-                  }});
+        opened = f.fname;
+        QTest::mouseClick(f.Button5, Qt::LeftButton);
+    }});
     mained().show();
     QApplication::processEvents();
     QWidget* viewport = grid().viewport();
@@ -291,13 +291,13 @@ TEST_F(MainWindow, DontSaveAndTheFrameLeaveFileAndRowButRewriteTheCatalogue)
         SCOPED_TRACE(byFrame);
         writeLfCatalogue(threeEntries);
         OnShow script(&f, {[&] {
-                          QTest::mouseClick(f.Button1, Qt::LeftButton); // a new vertex
-                          f.matrSetEditText(1, 1, QStringLiteral("4"));
-                          if (byFrame)
-                              f.close();
-                          else
-                              QTest::mouseClick(f.Button5, Qt::LeftButton);
-                      }});
+            QTest::mouseClick(f.Button1, Qt::LeftButton); // a new vertex
+            f.matrSetEditText(1, 1, QStringLiteral("4"));
+            if (byFrame)
+                f.close();
+            else
+                QTest::mouseClick(f.Button5, Qt::LeftButton);
+        }});
         QTest::mouseClick(mained().modbutt, Qt::LeftButton);
         EXPECT_EQ(f.result(), 2);
         EXPECT_EQ(readBytes(QStringLiteral("egy.txt")), newGraphBytes);
@@ -340,15 +340,15 @@ TEST_F(MainWindow, AFailedSaveKeepsTheRowAndTheFormOpen)
     bool openAfterFailure = false;
     QStringList rowAfterFailure;
     OnShow script(&f, {[&] {
-                      QTest::mouseClick(f.Button1, Qt::LeftButton);
-                      // The graph's file name now names a folder: the save cannot replace it.
-                      QFile::remove(QStringLiteral("egy.txt"));
-                      QDir().mkdir(QStringLiteral("egy.txt"));
-                      QTest::mouseClick(f.Button4, Qt::LeftButton);
-                      openAfterFailure = f.isVisible();
-                      rowAfterFailure = row(1);
-                      QTest::mouseClick(f.Button5, Qt::LeftButton);
-                  }});
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        // The graph's file name now names a folder: the save cannot replace it.
+        QFile::remove(QStringLiteral("egy.txt"));
+        QDir().mkdir(QStringLiteral("egy.txt"));
+        QTest::mouseClick(f.Button4, Qt::LeftButton);
+        openAfterFailure = f.isVisible();
+        rowAfterFailure = row(1);
+        QTest::mouseClick(f.Button5, Qt::LeftButton);
+    }});
     QTest::mouseClick(mained().modbutt, Qt::LeftButton);
     EXPECT_TRUE(openAfterFailure);
     EXPECT_EQ(rowAfterFailure, (QStringList{"Első", "egy.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
@@ -411,7 +411,7 @@ TEST_F(MainWindow, DeleteAsksBeforeItDeletes)
 {
     struct Case {
         const char* name;
-        const char* file;  // of the second entry
+        const char* file; // of the second entry
         bool fileExists;
         bool answer;
         const char* question;
@@ -420,8 +420,7 @@ TEST_F(MainWindow, DeleteAsksBeforeItDeletes)
         {"yes", "ketto.txt", true, true, "Biztosan törli a(z) „Második” gráfot és a(z) „ketto.txt” fájlt?"},
         {"no", "ketto.txt", true, false, "Biztosan törli a(z) „Második” gráfot és a(z) „ketto.txt” fájlt?"},
         {"file already gone", "ketto.txt", false, true, "Biztosan törli a(z) „Második” gráfot a katalógusból?"},
-        {"file outside the folder", "../ketto.txt", true, true,
-         "Biztosan törli a(z) „Második” gráfot a katalógusból?"},
+        {"file outside the folder", "../ketto.txt", true, true, "Biztosan törli a(z) „Második” gráfot a katalógusból?"},
         {"the catalogue itself", "grafok.txt", true, true, "Biztosan törli a(z) „Második” gráfot a katalógusból?"},
     };
     for (const Case& c : cases) {
@@ -519,12 +518,15 @@ TEST_F(MainWindow, AFirstLinePromisingMoreEntriesThanPresent)
         const char* message;
     };
     const Case cases[] = {
-        {"5", 2, "A(z) „grafok.txt” katalógus első sora 5 bejegyzést ígér, de csak 2 található meg benne; a "
-                 "táblázat a megtalált 2 bejegyzést mutatja."},
-        {"2000000000", 3, "A(z) „grafok.txt” katalógus első sora 2000000000 bejegyzést ígér, de csak 3 található "
-                          "meg benne; a táblázat a megtalált 3 bejegyzést mutatja."},
-        {"7", 0, "A(z) „grafok.txt” katalógus első sora 7 bejegyzést ígér, de egy sem található meg benne; a "
-                 "táblázat üres."},
+        {"5", 2,
+         "A(z) „grafok.txt” katalógus első sora 5 bejegyzést ígér, de csak 2 található meg benne; a "
+         "táblázat a megtalált 2 bejegyzést mutatja."},
+        {"2000000000", 3,
+         "A(z) „grafok.txt” katalógus első sora 2000000000 bejegyzést ígér, de csak 3 található "
+         "meg benne; a táblázat a megtalált 3 bejegyzést mutatja."},
+        {"7", 0,
+         "A(z) „grafok.txt” katalógus első sora 7 bejegyzést ígér, de egy sem található meg benne; a "
+         "táblázat üres."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstLine);

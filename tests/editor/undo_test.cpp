@@ -18,7 +18,7 @@ namespace {
 // What the user sees of the graph and what "Ment, Kilép" would write.
 struct FormState {
     QByteArray bytes;
-    QStringList grid; // the size, then every cell row by row, headers included
+    QStringList grid;    // the size, then every cell row by row, headers included
     QStringList markers; // caption and centre of each marker
 
     bool operator==(const FormState&) const = default;
@@ -169,14 +169,19 @@ public:
     }
 };
 
-const GraphSetup directedWeighted = {
-    5, true, true, {{1, 2, 7}, {2, 1, -3}, {1, 1, 4}, {3, 5, 1000}, {5, 3, 12}, {4, 4, -9}, {2, 4, 6}},
-    {{40, 40}, {200, 40}, {120, 160}, {40, 280}, {220, 300}}};
+const GraphSetup directedWeighted =
+    {5,
+     true,
+     true,
+     {{1, 2, 7}, {2, 1, -3}, {1, 1, 4}, {3, 5, 1000}, {5, 3, 12}, {4, 4, -9}, {2, 4, 6}},
+     {{40, 40}, {200, 40}, {120, 160}, {40, 280}, {220, 300}}};
 // An undirected graph whose file holds one entry without its mirror: undone edits must bring back
 // both entries exactly.
-const GraphSetup undirectedUneven = {
-    4, false, false, {{1, 2, 1}, {2, 1, 1}, {2, 3, 1}, {3, 4, 5}, {4, 3, 5}, {3, 3, 1}},
-    {{50, 60}, {250, 60}, {250, 260}, {50, 260}}};
+const GraphSetup undirectedUneven = {4,
+                                     false,
+                                     false,
+                                     {{1, 2, 1}, {2, 1, 1}, {2, 3, 1}, {3, 4, 5}, {4, 3, 5}, {3, 3, 1}},
+                                     {{50, 60}, {250, 60}, {250, 260}, {50, 260}}};
 
 } // namespace
 
@@ -469,7 +474,7 @@ TEST_F(Undo, ADeletedVertexComesBackWithEverything)
 {
     openGraph(directedWeighted);
     edgeCommand(f().Button3, 4, 2, QStringLiteral("9")); // the grid does not show it yet
-    typeIntoCell(1, 5, QStringLiteral("x"));            // the grid shows x, the graph -1
+    typeIntoCell(1, 5, QStringLiteral("x"));             // the grid shows x, the graph -1
     const FormState before = state();
     ASSERT_EQ(f().matr->cell(2, 4), QStringLiteral("0"));
     deleteVertex(3);

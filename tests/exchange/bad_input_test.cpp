@@ -58,7 +58,9 @@ TEST(BadInput, DotIsRefusedWithAMessage)
         {"too big weight", "digraph { a -> b [label=2147483648] }", {"„2147483648”", "nem egész szám"}},
         {"text label", "digraph { a -> b [label=\"road\"] }", {"„road”"}},
         {"zero weight", "digraph { a -> b [weight=0] }", {"súlya 0"}},
-        {"weight and label differ", "digraph { a -> b [weight=3, label=4] }", {"„a” → „b”", "weight („3”)", "label („4”)"}},
+        {"weight and label differ",
+         "digraph { a -> b [weight=3, label=4] }",
+         {"„a” → „b”", "weight („3”)", "label („4”)"}},
         {"both ways in an undirected graph", "graph { a -- b; b -- a }", {"„b” és „a”", "több él"}},
         {"repeated directed edge", "digraph { a -> b; c; a -> b }", {"„a” → „b”", "többször"}},
         {"bad position", "graph { a [pos=\"left\"] }", {"„a”", "„left”", "pozíció"}},
@@ -80,24 +82,31 @@ TEST(BadInput, GraphmlIsRefusedWithAMessage)
         QByteArray text;
         QStringList parts;
     } cases[] = {
-        {"tags do not match", "<graphml>\n<graph edgedefault=\"directed\">\n<node id=\"a\">\n</graph>\n</graphml>",
+        {"tags do not match",
+         "<graphml>\n<graph edgedefault=\"directed\">\n<node id=\"a\">\n</graph>\n</graphml>",
          {"„x.graphml”", "4. sor", "nem szabályos XML"}},
         {"cut short", "<graphml>\n<graph>\n<node id=\"a\"/>", {"3. sor", "véget ér"}},
         {"not GraphML", "<svg/>", {"gyökéreleme nem <graphml>"}},
         {"no graph", "<graphml/>", {"nem tartalmaz gráfot"}},
         {"two graphs", "<graphml><graph/><graph/></graphml>", {"több gráfot"}},
-        {"nested graph", "<graphml><graph>\n<node id=\"a\"><graph/></node></graph></graphml>", {"2. sorában", "egymásba ágyazott"}},
+        {"nested graph",
+         "<graphml><graph>\n<node id=\"a\"><graph/></node></graph></graphml>",
+         {"2. sorában", "egymásba ágyazott"}},
         {"hyperedge", "<graphml><graph><node id=\"a\"/>\n<hyperedge/></graph></graphml>", {"2. sorában", "hiperél"}},
         {"node without id", "<graphml><graph><node/></graph></graphml>", {"azonosítója"}},
         {"node twice", "<graphml><graph><node id=\"a\"/>\n<node id=\"a\"/></graph></graphml>", {"„a”", "másodszor"}},
-        {"unknown end", "<graphml><graph><node id=\"a\"/>\n<edge source=\"a\" target=\"b\"/></graph></graphml>",
+        {"unknown end",
+         "<graphml><graph><node id=\"a\"/>\n<edge source=\"a\" target=\"b\"/></graph></graphml>",
          {"2. sorában", "„b”"}},
-        {"mixed directions", "<graphml><graph edgedefault=\"undirected\"><node id=\"a\"/>\n<edge source=\"a\" target=\"a\" directed=\"true\"/></graph></graphml>",
+        {"mixed directions",
+         "<graphml><graph edgedefault=\"undirected\"><node id=\"a\"/>\n<edge source=\"a\" target=\"a\" "
+         "directed=\"true\"/></graph></graphml>",
          {"vegyes"}},
         {"strange edgedefault", "<graphml><graph edgedefault=\"both\"/></graphml>", {"„both”"}},
         {"101 vertices", manyGraphmlVertices(101), {"több mint 100 szögpontja"}},
         {"bad weight",
-         "<graphml><key id=\"k\" for=\"edge\" attr.name=\"weight\"/><graph edgedefault=\"directed\"><node id=\"a\"/><node id=\"b\"/>"
+         "<graphml><key id=\"k\" for=\"edge\" attr.name=\"weight\"/><graph edgedefault=\"directed\"><node "
+         "id=\"a\"/><node id=\"b\"/>"
          "<edge source=\"a\" target=\"b\"><data key=\"k\">1.5</data></edge></graph></graphml>",
          {"„a” → „b”", "„1.5”"}},
         {"parallel edges",
@@ -157,13 +166,17 @@ TEST(BadInput, FilesOfUnknownKindOrMissingAreRefused)
         std::function<void()> act;
         QStringList parts;
     } cases[] = {
-        {"import of .txt", [] { exchange::importFile(QStringLiteral("g.txt")); }, {"„g.txt”", "kiterjesztése ismeretlen"}},
+        {"import of .txt",
+         [] { exchange::importFile(QStringLiteral("g.txt")); },
+         {"„g.txt”", "kiterjesztése ismeretlen"}},
         {"export to .png", [&] { exchange::exportFile(g, QStringLiteral("g.png"), QStringLiteral("G")); }, {"„g.png”"}},
         {"missing file", [] { exchange::importFile(QStringLiteral("nincs.dot")); }, {"„nincs.dot”", "nem létezik"}},
-        {"bad text in a file", [] {
+        {"bad text in a file",
+         [] {
              writeBytes(QStringLiteral("rossz.dot"), "graph {\n a -- ");
              exchange::importFile(QStringLiteral("rossz.dot"));
-         }, {"„rossz.dot”", "2. sorban"}},
+         },
+         {"„rossz.dot”", "2. sorban"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,8 +4,8 @@
 #include "exchange/exchange.h"
 #include "exchange/layout.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -76,11 +76,31 @@ TEST(Import, DotKinds)
         int count;
         std::initializer_list<std::tuple<int, int, std::int32_t>> edges;
     } cases[] = {
-        {"undirected unweighted", "graph { b -- a; a -- c }", false, false, 3, {{1, 2, 1}, {2, 1, 1}, {2, 3, 1}, {3, 2, 1}}},
-        {"weights by label only", "graph { 1 -- 2 [label=4]; 2 -- 3 }", false, true, 3, {{1, 2, 4}, {2, 1, 4}, {2, 3, 1}, {3, 2, 1}}},
+        {"undirected unweighted",
+         "graph { b -- a; a -- c }",
+         false,
+         false,
+         3,
+         {{1, 2, 1}, {2, 1, 1}, {2, 3, 1}, {3, 2, 1}}},
+        {"weights by label only",
+         "graph { 1 -- 2 [label=4]; 2 -- 3 }",
+         false,
+         true,
+         3,
+         {{1, 2, 4}, {2, 1, 4}, {2, 3, 1}, {3, 2, 1}}},
         {"weight and label agree", "digraph { x -> y [weight=3, label=\" 3 \"] }", true, true, 2, {{1, 2, 3}}},
-        {"default weight", "digraph { edge [weight=2]; x -> y; y -> x [weight=5] }", true, true, 2, {{1, 2, 2}, {2, 1, 5}}},
-        {"strict merges repeated edges", "strict graph { a -- b; b -- a; a -- a }", false, false, 2, {{1, 2, 1}, {2, 1, 1}, {1, 1, 1}}},
+        {"default weight",
+         "digraph { edge [weight=2]; x -> y; y -> x [weight=5] }",
+         true,
+         true,
+         2,
+         {{1, 2, 2}, {2, 1, 5}}},
+        {"strict merges repeated edges",
+         "strict graph { a -- b; b -- a; a -- a }",
+         false,
+         false,
+         2,
+         {{1, 2, 1}, {2, 1, 1}, {1, 1, 1}}},
         {"both directions of a digraph", "digraph { a -> b; b -> a }", true, false, 2, {{1, 2, 1}, {2, 1, 1}}},
         {"edge chain", "digraph { a -> b -> c }", true, false, 3, {{1, 2, 1}, {2, 3, 1}}},
         {"empty graph", "digraph {}", true, false, 0, {}},
@@ -174,7 +194,8 @@ TEST(Import, GraphsWithoutPositionsAreLaidOutInsideTheAreaAndApart)
     // GraphML without positions is laid out the same way.
     const Tgraf xml = exchange::fromGraphml(R"(<graphml><graph edgedefault="directed">
         <node id="a"/><node id="b"/><node id="c"/><edge source="a" target="b"/><edge source="b" target="c"/>
-        </graph></graphml>)", xmlName);
+        </graph></graphml>)",
+                                            xmlName);
     ASSERT_EQ(xml.count, 3);
     expectInsideAndApart(xml, exchange::layoutArea);
 }
@@ -184,7 +205,8 @@ TEST(Import, PositionsOfOtherToolsAreBroughtIntoTheArea)
     // Graphviz's own layout output: points with y growing upward, so every y reads negative here.
     const Tgraf g = exchange::fromDot(R"(graph {
         a [pos="27,18"]; b [pos="27,90"]; c [pos="99,90"]; d [pos="1000,162"];
-        a -- b; b -- c; c -- d })", dotName);
+        a -- b; b -- c; c -- d })",
+                                      dotName);
     ASSERT_EQ(g.count, 4);
     expectInsideAndApart(g, exchange::layoutArea);
     // The picture keeps its shape: b above a, c right of b, d above and right of c.

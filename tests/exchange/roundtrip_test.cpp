@@ -99,8 +99,10 @@ std::vector<Made> madeGraphs()
         {"weighted without edges", made(3, false, true, {}, {{0, 0}, {377, 515}, {5000, 70000}})},
         {"undirected loops", made(2, false, false, {{1, 1, 1}, {1, 2, 1}, {2, 2, 1}}, {{10, 10}, {90, 40}})},
         {"directed weighted loops", made(2, true, true, {{1, 1, -3}, {1, 2, 5}, {2, 1, 9}}, {{10, 10}, {90, 40}})},
-        {"extreme weights", made(3, true, true, {{1, 2, lowest}, {2, 3, highest}, {3, 1, -1}}, {{1, 2}, {3, 4}, {5, 6}})},
-        {"undirected negative weights", made(3, false, true, {{1, 2, -7}, {2, 3, lowest}}, {{9, 9}, {9, 100}, {200, 9}})},
+        {"extreme weights",
+         made(3, true, true, {{1, 2, lowest}, {2, 3, highest}, {3, 1, -1}}, {{1, 2}, {3, 4}, {5, 6}})},
+        {"undirected negative weights",
+         made(3, false, true, {{1, 2, -7}, {2, 3, lowest}}, {{9, 9}, {9, 100}, {200, 9}})},
         {"complete 100 with loops", completeWithLoops()},
     };
 }

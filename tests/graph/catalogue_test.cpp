@@ -1,12 +1,12 @@
 // The catalogue: its file, the list of entries and the grid that shows them.
 #include "common/support.h"
 #include "graph/catalogue.h"
-#include "views/cataloguegrid.h"
 #include "toolkit/error.h"
+#include "views/cataloguegrid.h"
 
 #include <QHeaderView>
-#include <functional>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -114,13 +114,18 @@ TEST(Catalogue, ReadingAndWritingRules)
     const std::vector<Case> cases = {
         {"no entries", QByteArray("0\r\n"), {}, {}, QByteArray("0\r\n")},
         {"empty file reads as 0 entries", QByteArray(""), {}, {}, QByteArray("0\r\n")},
-        {"a negative count reads no entry", QByteArray("-3\r\nA\r\na.txt\r\n1\r\n0\r\n0\r\n0\r\n"), {}, {},
+        {"a negative count reads no entry",
+         QByteArray("-3\r\nA\r\na.txt\r\n1\r\n0\r\n0\r\n0\r\n"),
+         {},
+         {},
          QByteArray("0\r\n")},
         {"K4", k4, {row("K4", "k4.txt", "4", "6", false, false)}, {}, k4},
-        {"bare LF", QByteArray("1\nK4\nk4.txt\n4\n6\n0\n0\n"), {row("K4", "k4.txt", "4", "6", false, false)},
-         {}, k4},
-        {"last line without line end", QByteArray("1\r\nK4\r\nk4.txt\r\n4\r\n6\r\n0\r\n0"),
-         {row("K4", "k4.txt", "4", "6", false, false)}, {}, k4},
+        {"bare LF", QByteArray("1\nK4\nk4.txt\n4\n6\n0\n0\n"), {row("K4", "k4.txt", "4", "6", false, false)}, {}, k4},
+        {"last line without line end",
+         QByteArray("1\r\nK4\r\nk4.txt\r\n4\r\n6\r\n0\r\n0"),
+         {row("K4", "k4.txt", "4", "6", false, false)},
+         {},
+         k4},
         {"25-character name and file name keep their first 20",
          QByteArray("2\r\nabcdefghijklmnopqrstuvwxy\r\nABCDEFGHIJKLMNOPQRSTUVWXY\r\n3\r\n2\r\n1\r\n1\r\n"
                     "x\r\nx.txt\r\n1\r\n0\r\n0\r\n0\r\n"),
@@ -181,8 +186,10 @@ TEST(Catalogue, ReadingAndWritingRules)
          {},
          QByteArray("1\r\n  k\xE9t sz\xF3  \r\n a b.txt\r\n5\r\n4\r\n0\r\n0\r\n")},
         {"counts are shown in plain decimal",
-         QByteArray("1\r\nA\r\na\r\n007\r\n+3 edges\r\n0\r\n0\r\n"), {row("A", "a", "7", "3", false, false)},
-         {}, QByteArray("1\r\nA\r\na\r\n7\r\n3\r\n0\r\n0\r\n")},
+         QByteArray("1\r\nA\r\na\r\n007\r\n+3 edges\r\n0\r\n0\r\n"),
+         {row("A", "a", "7", "3", false, false)},
+         {},
+         QByteArray("1\r\nA\r\na\r\n7\r\n3\r\n0\r\n0\r\n")},
         {"a bad number keeps the entries read completely, and no blank row",
          QByteArray("3\r\nA\r\na.txt\r\n2\r\n1\r\n0\r\n0\r\nB\r\nb.txt\r\nh\xE1rom\r\n2\r\n0\r\n0\r\n"),
          {row("A", "a.txt", "2", "1", false, false)},
@@ -192,12 +199,22 @@ TEST(Catalogue, ReadingAndWritingRules)
          QByteArray("2\r\nA\r\na.txt\r\n2\r\n1\r\n0\r\n0\r\nB\r\nb.txt\r\n3\r\n2\r\n0\r\n1.0\r\n"),
          {row("A", "a.txt", "2", "1", false, false)},
          {"„grafok.txt”", "13. sor", "„1.0”"}},
-        {"a first line that is not a number", QByteArray("egy\r\nA\r\n"), {}, {"„grafok.txt”", "1. sor", "„egy”"},
+        {"a first line that is not a number",
+         QByteArray("egy\r\nA\r\n"),
+         {},
+         {"„grafok.txt”", "1. sor", "„egy”"},
          QByteArray("0\r\n")},
-        {"a first line of millions adds only the entries present", QByteArray("10001\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\n"),
-         {row("A", "a", "1", "0", false, false)}, {}, QByteArray("1\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\n"),
+        {"a first line of millions adds only the entries present",
+         QByteArray("10001\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\n"),
+         {row("A", "a", "1", "0", false, false)},
+         {},
+         QByteArray("1\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\n"),
          {"„grafok.txt”", "10001 bejegyzést", "csak 1 található"}},
-        {"the largest first line and no entry", QByteArray("2147483647\r\n \r\n"), {}, {}, QByteArray("0\r\n"),
+        {"the largest first line and no entry",
+         QByteArray("2147483647\r\n \r\n"),
+         {},
+         {},
+         QByteArray("0\r\n"),
          {"„grafok.txt”", "2147483647 bejegyzést", "egy sem található", "a táblázat üres"}},
         {"a first line beyond 32 bits", QByteArray("4294967297\r\n"), {}, {"„grafok.txt”", "„4294967297”"}},
         {"missing file", std::nullopt, {}, {"„grafok.txt”"}, QByteArray("0\r\n")},
@@ -308,12 +325,13 @@ TEST(Catalogue, SavelistWritesEveryEntryAsItStandsWhateverItsLength)
 {
     WorkDir dir;
     Catalogue c;
-    c.append({QStringLiteral("Egy nagyon hosszú gráfnév"), QStringLiteral("nagyon_hosszu_nev_1.txt"), 3, 2, true, true});
+    c.append(
+        {QStringLiteral("Egy nagyon hosszú gráfnév"), QStringLiteral("nagyon_hosszu_nev_1.txt"), 3, 2, true, true});
     c.append({QStringLiteral("b"), QStringLiteral("b.txt"), 1, 0, false, false});
     c.savelist();
-    EXPECT_EQ(readBytes(catalogue::fileName),
-              QByteArray("2\r\nEgy nagyon hossz\xFA gr\xE1" "fn\xE9v\r\nnagyon_hosszu_nev_1.txt\r\n3\r\n2\r\n1\r\n1\r\n"
-                         "b\r\nb.txt\r\n1\r\n0\r\n0\r\n0\r\n"));
+    EXPECT_EQ(readBytes(catalogue::fileName), QByteArray("2\r\nEgy nagyon hossz\xFA gr\xE1"
+                                                         "fn\xE9v\r\nnagyon_hosszu_nev_1.txt\r\n3\r\n2\r\n1\r\n1\r\n"
+                                                         "b\r\nb.txt\r\n1\r\n0\r\n0\r\n0\r\n"));
 }
 
 TEST(Catalogue, TextTheCodePageCannotHoldIsRefusedAndTheOldFileStays)
@@ -340,15 +358,15 @@ TEST(Catalogue, TheGridShowsEveryChangeOfTheEntries)
     EXPECT_EQ(c.append({"C", "c.txt", 3, 3, false, true}), 3);
     g.selectGridRow(3);
     c.setCounts(2, 7, 12);
-    EXPECT_EQ(entryRows(g), (std::vector<Row>{row("A", "a.txt", "1", "0", false, false),
-                                              row("B", "b.txt", "7", "12", true, false),
-                                              row("C", "c.txt", "3", "3", false, true)}));
+    EXPECT_EQ(entryRows(g),
+              (std::vector<Row>{row("A", "a.txt", "1", "0", false, false), row("B", "b.txt", "7", "12", true, false),
+                                row("C", "c.txt", "3", "3", false, true)}));
     EXPECT_EQ(c.entry(2).edges, 12);
     EXPECT_EQ(c.findFile(QStringLiteral("c.txt")), 3);
     EXPECT_EQ(c.findFile(QStringLiteral("C")), 0);
     c.remove(1);
-    EXPECT_EQ(entryRows(g), (std::vector<Row>{row("B", "b.txt", "7", "12", true, false),
-                                              row("C", "c.txt", "3", "3", false, true)}));
+    EXPECT_EQ(entryRows(g),
+              (std::vector<Row>{row("B", "b.txt", "7", "12", true, false), row("C", "c.txt", "3", "3", false, true)}));
     EXPECT_EQ(g.selectedEntry(), 2); // the selected entry stays selected under its new number
     EXPECT_EQ(c.findFile(QStringLiteral("c.txt")), 2);
     EXPECT_THROW(c.remove(3), toolkit::Error);
@@ -357,10 +375,9 @@ TEST(Catalogue, TheGridShowsEveryChangeOfTheEntries)
     // An entry put back under its old number moves the ones after it down.
     c.insert(1, {"A", "a.txt", 1, 0, false, false});
     c.insert(4, {"D", "d.txt", 4, 0, false, false});
-    EXPECT_EQ(entryRows(g), (std::vector<Row>{row("A", "a.txt", "1", "0", false, false),
-                                              row("B", "b.txt", "7", "12", true, false),
-                                              row("C", "c.txt", "3", "3", false, true),
-                                              row("D", "d.txt", "4", "0", false, false)}));
+    EXPECT_EQ(entryRows(g),
+              (std::vector<Row>{row("A", "a.txt", "1", "0", false, false), row("B", "b.txt", "7", "12", true, false),
+                                row("C", "c.txt", "3", "3", false, true), row("D", "d.txt", "4", "0", false, false)}));
     EXPECT_EQ(c.findFile(QStringLiteral("c.txt")), 3);
     EXPECT_THROW(c.insert(6, {"F", "f.txt", 1, 0, false, false}), toolkit::Error);
     EXPECT_THROW(c.insert(0, {"F", "f.txt", 1, 0, false, false}), toolkit::Error);

@@ -151,8 +151,8 @@ TEST(GraphEdits, EdgesInDirectedAndUndirectedGraphs)
         std::int32_t ab, ba; // afterwards, from 1 -> 2 = 3 and 2 -> 1 = 4 before
     };
     const Case setCases[] = {
-        {true, 1, 2, 9, 9, 4},   {false, 1, 2, 9, 9, 9},  {true, 2, 1, -7, 3, -7},
-        {false, 2, 1, 0, 0, 0},  {true, 1, 2, 0, 0, 4},
+        {true, 1, 2, 9, 9, 4},  {false, 1, 2, 9, 9, 9}, {true, 2, 1, -7, 3, -7},
+        {false, 2, 1, 0, 0, 0}, {true, 1, 2, 0, 0, 4},
     };
     for (const Case& c : setCases) {
         SCOPED_TRACE(testing::Message() << "set " << c.directed << " " << c.a << "->" << c.b << " " << c.w);

@@ -2,8 +2,8 @@
 // the graph files, and layouts that fit the viewer's graph panel.
 #include "common/support.h"
 #include "graph/catalogue.h"
-#include "views/cataloguegrid.h"
 #include "graph/ugraf.h"
+#include "views/cataloguegrid.h"
 
 #include <QDir>
 #include <algorithm>

@@ -71,7 +71,8 @@ TEST(GraphFileNames, OnlyPlainNamesOfTheWorkingFolderAreUsed)
                 ADD_FAILURE() << "not refused";
             } catch (const toolkit::Error& e) {
                 // The message names the entry and says why.
-                EXPECT_TRUE(e.message().startsWith(QStringLiteral("A(z) „Városok” gráf fájlneve"))) << e.message().toStdString();
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("A(z) „Városok” gráf fájlneve")))
+                    << e.message().toStdString();
                 EXPECT_TRUE(e.message().contains(problem)) << e.message().toStdString();
             }
         }

@@ -90,8 +90,8 @@ TEST_P(FailedSave, LeavesTheOldGraphFileAndTheOldCatalogueUnchanged)
             // Root writes into a read-only folder; the size limit case covers this behaviour.
             probe.close();
             probe.remove();
-            QFile::setPermissions(QStringLiteral("lap"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                             QFileDevice::ExeOwner);
+            QFile::setPermissions(QStringLiteral("lap"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             GTEST_SKIP() << "a read-only folder does not stop this user's writes";
         }
     }

@@ -39,7 +39,8 @@ TEST_P(Arguments, AskForWhatTheySay)
     }
     if (c.kind == Kind::Bad) {
         EXPECT_TRUE(r.message.contains(c.message)) << r.message.toStdString();
-        EXPECT_TRUE(r.message.endsWith(QStringLiteral("A kapcsolók leírása: bejaro --help"))) << r.message.toStdString();
+        EXPECT_TRUE(r.message.endsWith(QStringLiteral("A kapcsolók leírása: bejaro --help")))
+            << r.message.toStdString();
     } else
         EXPECT_TRUE(r.message.isEmpty());
 }
@@ -47,11 +48,9 @@ TEST_P(Arguments, AskForWhatTheySay)
 INSTANTIATE_TEST_SUITE_P(
     Viewer, Arguments,
     ::testing::Values(
-        Case{"None", {}, Kind::Windows, {}, {}},
-        Case{"Folder", {"Gráfok"}, Kind::Windows, "Gráfok", {}},
+        Case{"None", {}, Kind::Windows, {}, {}}, Case{"Folder", {"Gráfok"}, Kind::Windows, "Gráfok", {}},
         Case{"FolderAfterDashes", {"--", "-furcsa"}, Kind::Windows, "-furcsa", {}},
-        Case{"Help", {"--help"}, Kind::Help, {}, {}},
-        Case{"ShortHelp", {"-h"}, Kind::Help, {}, {}},
+        Case{"Help", {"--help"}, Kind::Help, {}, {}}, Case{"ShortHelp", {"-h"}, Kind::Help, {}, {}},
         Case{"HelpWinsOverTheRest", {"a", "--trace", "--help", "--bogus"}, Kind::Help, {}, {}},
         Case{"Version", {"mappa", "--version"}, Kind::Version, {}, {}},
         Case{"Command", {"--trace", "dfs", "g.txt", "1"}, Kind::Command, {}, {}},
@@ -71,8 +70,8 @@ TEST(ArgumentsOfEachProgram, CommandsBelongToTheirProgram)
         QStringList arguments;
         Kind kind;
     } cases[] = {
-        {viewer::program(), {"--trace"}, Kind::Command},   {viewer::program(), {"--import"}, Kind::Bad},
-        {editor::program(), {"--import"}, Kind::Command},  {editor::program(), {"--export"}, Kind::Command},
+        {viewer::program(), {"--trace"}, Kind::Command},      {viewer::program(), {"--import"}, Kind::Bad},
+        {editor::program(), {"--import"}, Kind::Command},     {editor::program(), {"--export"}, Kind::Command},
         {editor::program(), {"a", "--force"}, Kind::Command}, {editor::program(), {"--trace"}, Kind::Bad},
     };
     for (const auto& c : cases) {

@@ -54,7 +54,11 @@ TEST(Programs, AnswerTheirCommandLinesWithoutADisplay)
             QString out; // all of it, or, ending in "…", its beginning
             QString err;
         } cases[] = {
-            {"version", {"--version"}, 0, QStringLiteral("%1 (%2) " PROJECT_VERSION "\n").arg(name, QString::fromUtf8(p.title)), {}},
+            {"version",
+             {"--version"},
+             0,
+             QStringLiteral("%1 (%2) " PROJECT_VERSION "\n").arg(name, QString::fromUtf8(p.title)),
+             {}},
             {"help", {"--help"}, 0, QStringLiteral("Használat:\n  %1 [MAPPA]\n…").arg(name), {}},
             {"missing folder", {"nincs"}, 2, {}, "A(z) „nincs” mappa nem nyitható meg: a mappa nem létezik.\n"},
             {"a file", {"fajl.txt"}, 2, {}, "A(z) „fajl.txt” mappa nem nyitható meg: ez egy fájl neve, nem mappáé.\n"},

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <deque>
+#include <gtest/gtest.h>
 
 using startup::StartChoice;
 using testing_support::WorkDir;
@@ -92,7 +92,8 @@ protected:
             QDir().mkdir(QLatin1String(folder));
         test_graphs::writeCatalogue({}, QStringLiteral("jo/grafok.txt"));
         writeBytes(QStringLiteral("tele/jegyzet.txt"), "x");
-        test_graphs::writeCatalogue({{QStringLiteral("Minta"), QStringLiteral("m.txt")}}, QStringLiteral("minta/grafok.txt"));
+        test_graphs::writeCatalogue({{QStringLiteral("Minta"), QStringLiteral("m.txt")}},
+                                    QStringLiteral("minta/grafok.txt"));
         test_graphs::writeGraphFile(QStringLiteral("minta/m.txt"), test_graphs::oneVertexGraph());
         home_ = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(dir.path(QStringLiteral("haza"))));
@@ -168,7 +169,9 @@ TEST_F(Settle, QuittingLeavesAllAsItWas)
 TEST_F(Settle, OpeningAFolderTakesOnlyOneWithACatalogue)
 {
     choices = {StartChoice::OpenFolder, StartChoice::OpenFolder, StartChoice::OpenFolder, StartChoice::OpenFolder};
-    answers.files = {{}, {dir.path(QStringLiteral("ures")), 0}, {dir.path(QStringLiteral("nincs")), 0},
+    answers.files = {{},
+                     {dir.path(QStringLiteral("ures")), 0},
+                     {dir.path(QStringLiteral("nincs")), 0},
                      {dir.path(QStringLiteral("jo")), 0}};
     EXPECT_TRUE(settle());
     EXPECT_EQ(offers.size(), 4u);
@@ -176,8 +179,8 @@ TEST_F(Settle, OpeningAFolderTakesOnlyOneWithACatalogue)
     EXPECT_EQ(answers.asked.value(0), QStringLiteral("Katalógust tartalmazó mappa megnyitása"));
     EXPECT_EQ(answers.lastSuggested, dir.path(QStringLiteral("haza")));
     ASSERT_EQ(messages.texts.size(), 2);
-    EXPECT_TRUE(messages.texts[0].startsWith(
-        QStringLiteral("A(z) „%1” mappában nincs gráfkatalógus („grafok.txt”).").arg(dir.path(QStringLiteral("ures")))));
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A(z) „%1” mappában nincs gráfkatalógus („grafok.txt”).")
+                                                 .arg(dir.path(QStringLiteral("ures")))));
     EXPECT_EQ(messages.texts[1], QStringLiteral("A(z) „%1” mappa nem nyitható meg: a mappa nem létezik.")
                                      .arg(dir.path(QStringLiteral("nincs"))));
     EXPECT_EQ(current(), path(QStringLiteral("jo")));
@@ -201,7 +204,9 @@ TEST_F(Settle, ANewFolderWithTheSamplesIsMadeAndEntered)
 TEST_F(Settle, ANewFolderThatCannotBeMadeSaysWhyAndOffersAgain)
 {
     choices = {StartChoice::NewFolder, StartChoice::NewFolder, StartChoice::NewFolder, StartChoice::NewFolder};
-    answers.files = {{dir.path(QStringLiteral("tele")), 0}, {}, {dir.path(QStringLiteral("jo")), 0},
+    answers.files = {{dir.path(QStringLiteral("tele")), 0},
+                     {},
+                     {dir.path(QStringLiteral("jo")), 0},
                      {dir.path(QStringLiteral("jo")), 0}};
     testing_support::QuestionRecorder questions(true, {false, true});
     EXPECT_TRUE(settle());
@@ -210,9 +215,8 @@ TEST_F(Settle, ANewFolderThatCannotBeMadeSaysWhyAndOffersAgain)
     EXPECT_TRUE(messages.texts[0].startsWith(
         QStringLiteral("A(z) „%1” mappa már létezik, és nem üres").arg(dir.path(QStringLiteral("tele")))));
     // A folder that holds a catalogue is opened only when the user says so.
-    EXPECT_EQ(questions.texts,
-              QStringList(2, QStringLiteral("A(z) „%1” mappában már van gráfkatalógus. Megnyitja?")
-                                 .arg(dir.path(QStringLiteral("jo")))));
+    EXPECT_EQ(questions.texts, QStringList(2, QStringLiteral("A(z) „%1” mappában már van gráfkatalógus. Megnyitja?")
+                                                  .arg(dir.path(QStringLiteral("jo")))));
     EXPECT_EQ(current(), path(QStringLiteral("jo")));
     EXPECT_EQ(QDir(dir.path(QStringLiteral("jo"))).entryList(QDir::Files), QStringList{"grafok.txt"});
     EXPECT_EQ(QDir(dir.path(QStringLiteral("tele"))).entryList(QDir::Files), QStringList{"jegyzet.txt"});

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <gtest/gtest.h>
 #include <cerrno>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 using testing_support::readBytes;
@@ -87,14 +87,14 @@ TEST(WorkFolder, AFolderWithoutPermissionIsRefused)
     QDir().mkdir(QStringLiteral("zart"));
     QFile::setPermissions(QStringLiteral("zart"), QFileDevice::WriteOwner);
     if (::access("zart", R_OK | X_OK) == 0) {
-        QFile::setPermissions(QStringLiteral("zart"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                          QFileDevice::ExeOwner);
+        QFile::setPermissions(QStringLiteral("zart"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         GTEST_SKIP() << "this user may enter any folder";
     }
     EXPECT_EQ(errorOf([] { startup::enterFolder(QStringLiteral("zart")); }),
               QStringLiteral("A(z) „zart” mappa nem nyitható meg: nincs hozzá jogosultság."));
-    QFile::setPermissions(QStringLiteral("zart"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(QStringLiteral("zart"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // Installed, the samples are in share/grafbejaro/examples beside bin/; from the build tree,
@@ -165,8 +165,9 @@ TEST(WorkFolder, ANewFolderIsRefusedWhereItWouldMixWithOtherFiles)
     }
     EXPECT_EQ(filesIn(QStringLiteral("tele")), QStringList{"level.txt"});
     EXPECT_EQ(readBytes(QStringLiteral("katalogus/grafok.txt")), "1\r\n");
-    EXPECT_TRUE(errorOf([&] { startup::makeSampleFolder(QStringLiteral("x"), QString()); })
-                    .contains(QStringLiteral("mintagráfjai nem találhatók")));
+    EXPECT_TRUE(errorOf([&] {
+                    startup::makeSampleFolder(QStringLiteral("x"), QString());
+                }).contains(QStringLiteral("mintagráfjai nem találhatók")));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("x")));
 }
 

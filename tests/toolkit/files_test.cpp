@@ -5,8 +5,8 @@
 #include "toolkit/text.h"
 
 #include <QFile>
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +31,8 @@ QString errorOf(const std::function<void()>& action)
 TEST(ByteReader, IntegersSkipEveryByteUpTo32AndLineEndsOnlyAtLf)
 {
     // Tabs, blanks, CR, a NUL byte and blank lines all separate numbers; signs are allowed.
-    const char raw[] = "  12\t-7\r\n\r\n+3\0" "4 9\r5\n6";
+    const char raw[] = "  12\t-7\r\n\r\n+3\0"
+                       "4 9\r5\n6";
     toolkit::ByteReader in(QByteArray(raw, sizeof raw - 1), QStringLiteral("f"));
     EXPECT_EQ(in.readInt(), 12);
     EXPECT_EQ(in.readInt(), -7);
@@ -140,8 +141,8 @@ TEST(Files, ReadWholeFileAndReportMissingOne)
             continue;
         const QString message = errorOf([&] { toolkit::readFileBytes(QString::fromUtf8(c.file)); });
         SCOPED_TRACE(message.toStdString());
-        EXPECT_TRUE(message.startsWith(QStringLiteral("A(z) „%1” fájl nem nyitható meg olvasásra: ")
-                                           .arg(QString::fromUtf8(c.file))));
+        EXPECT_TRUE(message.startsWith(
+            QStringLiteral("A(z) „%1” fájl nem nyitható meg olvasásra: ").arg(QString::fromUtf8(c.file))));
         EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.why) + QLatin1Char('.')));
         EXPECT_FALSE(message.contains(QStringLiteral("No such"))); // no English text of the system
     }
@@ -385,6 +386,7 @@ TEST(Files, AFileThatCannotBeReadBeforeAWriteIsAFailedSave)
                    ? 0
                    : 1;
     });
-    QFile::setPermissions(QDir::currentPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(QDir::currentPath(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(outcome, 0);
 }

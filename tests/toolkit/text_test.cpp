@@ -43,7 +43,10 @@ TEST(Cp1250, EveryByteDecodesAndEncodesBack)
 
 TEST(Cp1250, TextTheCodePageCannotHoldIsRefusedNotWrittenAsQuestionMarks)
 {
-    const char* cases[] = {"日本", "ő Ω", "ŵ", "a\xF0\x9F\x98\x80" "b", "õ"};
+    const char* cases[] = {"日本", "ő Ω", "ŵ",
+                           "a\xF0\x9F\x98\x80"
+                           "b",
+                           "õ"};
     for (const char* utf8 : cases) {
         const QString text = QString::fromUtf8(utf8);
         SCOPED_TRACE(utf8);

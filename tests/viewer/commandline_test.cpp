@@ -85,7 +85,8 @@ TEST(TraceCommandRefused, NegativeEdgeAndNegativeCycle)
     const Outcome dijkstra = runBejaro({"--trace", "dijkstra", "n.grf", "1"});
     EXPECT_EQ(dijkstra.status, 3);
     EXPECT_TRUE(dijkstra.out.isEmpty());
-    EXPECT_TRUE(dijkstra.err.startsWith(QStringLiteral("A(z) 2 → 3 él súlya negatív (-3), ezért a Dijkstra-algoritmus")))
+    EXPECT_TRUE(
+        dijkstra.err.startsWith(QStringLiteral("A(z) 2 → 3 él súlya negatív (-3), ezért a Dijkstra-algoritmus")))
         << dijkstra.err.toStdString();
 
     const Outcome floyd = runBejaro({"--trace", "floyd", "n.grf", "1"});

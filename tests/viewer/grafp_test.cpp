@@ -6,8 +6,8 @@
 
 #include "common/graphs.h"
 #include "common/support.h"
-#include "widgets/app.h"
 #include "toolkit/error.h"
+#include "widgets/app.h"
 #include "widgets/qcolor.h"
 
 #include <QMouseEvent>
@@ -160,10 +160,10 @@ TEST(Grafp, LoadgraphResetsColoursAndReplacesMarkers)
 TEST(Grafp, BadFileLeavesNoMarkers)
 {
     const QByteArray bad[] = {
-        "101\r\n0\r\n0\r\n",                              // too many vertices
-        "-1\r\n0\r\n0\r\n",                               // a negative count
-        "2\r\n1\r\n1\r\n0 x \r\n0 0 \r\n1 1 2 2 ",        // not a number
-        "2\r\n1\r\n1\r\n0 1.5 \r\n0 0 \r\n1 1 2 2 ",      // not an integer
+        "101\r\n0\r\n0\r\n",                         // too many vertices
+        "-1\r\n0\r\n0\r\n",                          // a negative count
+        "2\r\n1\r\n1\r\n0 x \r\n0 0 \r\n1 1 2 2 ",   // not a number
+        "2\r\n1\r\n1\r\n0 1.5 \r\n0 0 \r\n1 1 2 2 ", // not an integer
     };
     for (const QByteArray& bytes : bad) {
         WorkDir dir;
@@ -452,7 +452,9 @@ TEST(Grafp, CaptionBar)
         EXPECT_EQ(&p, &bar);
         seen.push_back(QStringLiteral("down %1 %2 %3").arg(int(b)).arg(x).arg(y));
     };
-    bar.onMouseMove = [&](Tgrafp&, Qt::KeyboardModifiers, int x, int y) { seen.push_back(QStringLiteral("move %1 %2").arg(x).arg(y)); };
+    bar.onMouseMove = [&](Tgrafp&, Qt::KeyboardModifiers, int x, int y) {
+        seen.push_back(QStringLiteral("move %1 %2").arg(x).arg(y));
+    };
     bar.onMouseUp = [&](Tgrafp&, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
         seen.push_back(QStringLiteral("up %1 %2 %3").arg(int(b)).arg(x).arg(y));
     };
@@ -470,7 +472,9 @@ TEST(Grafp, ErrorInAPanelHandlerIsShown)
     testing_support::MessageRecorder messages;
     Tgrafp bar;
     bar.resize(100, 20);
-    bar.onMouseDown = [](Tgrafp&, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { throw toolkit::Error(QStringLiteral("Hiba.")); };
+    bar.onMouseDown = [](Tgrafp&, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        throw toolkit::Error(QStringLiteral("Hiba."));
+    };
     QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Hiba.")});
 }

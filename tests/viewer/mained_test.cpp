@@ -90,8 +90,8 @@ TEST(ViewerMain, LayoutTextsAndTabOrder)
     EXPECT_EQ(mained->Label1->text(), QStringLiteral("Algoritmusok:"));
     EXPECT_EQ(mained->grafok->geometry(), QRect(16, 16, 489, 561));
     EXPECT_TRUE(mained->rect().contains(mained->grafok->geometry()));
-    const QList<QWidget*> order = {mained->grafok, mained->exitbutt, mained->Button1, mained->Button2,
-                                   mained->Button3, mained->Button4, mained->Button5};
+    const QList<QWidget*> order = {mained->grafok,  mained->exitbutt, mained->Button1, mained->Button2,
+                                   mained->Button3, mained->Button4,  mained->Button5};
     // The focus chain, walked from the grid, meets the controls in this order (the grid's own
     // parts lie between them).
     QList<QWidget*> met;
@@ -108,7 +108,8 @@ TEST(ViewerMain, StartUpReadsTheCatalogueAndCreatesTheWalkthroughsHidden)
 {
     WorkDir dir;
     MessageRecorder messages;
-    testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"Egy", "egy.grf"}, {"Ketto", "ketto.grf"}}));
+    testing_support::writeBytes(QStringLiteral("grafok.txt"),
+                                catalogueBytesOf({{"Egy", "egy.grf"}, {"Ketto", "ketto.grf"}}));
     const auto mained = viewer::createViewer();
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_EQ(mained->grafok->entryCount(), 2);
@@ -197,10 +198,14 @@ struct OpenCase {
 std::pair<QPushButton*, viewer::WalkFrame*> buttonAndWindow(const Tmained& mained, Opens opens)
 {
     switch (opens) {
-    case Opens::DepthFirst: return {mained.Button1, mained.Form2};
-    case Opens::BreadthFirst: return {mained.Button2, mained.szel};
-    case Opens::FloydWarshall: return {mained.Button4, mained.floyd};
-    case Opens::Dijkstra: break;
+    case Opens::DepthFirst:
+        return {mained.Button1, mained.Form2};
+    case Opens::BreadthFirst:
+        return {mained.Button2, mained.szel};
+    case Opens::FloydWarshall:
+        return {mained.Button4, mained.floyd};
+    case Opens::Dijkstra:
+        break;
     }
     return {mained.Button5, mained.dijkstra};
 }
@@ -249,7 +254,8 @@ TEST_P(OpenWalkthrough, AGraphThatCannotBeReadIsReportedAndTheWindowIsNotShown)
     WorkDir dir;
     MessageRecorder messages;
     testing_support::writeBytes(QStringLiteral("bad.grf"), "2\r\n0\r\n0\r\n0 x \r\n");
-    testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"Rossz", "bad.grf"}, {"Nincs", "nincs.grf"}}));
+    testing_support::writeBytes(QStringLiteral("grafok.txt"),
+                                catalogueBytesOf({{"Rossz", "bad.grf"}, {"Nincs", "nincs.grf"}}));
     const auto mained = viewer::createViewer();
     mained->show();
     const auto [button, window] = buttonAndWindow(*mained, GetParam().opens);
@@ -275,8 +281,8 @@ TEST_P(OpenWalkthrough, ARowWithoutAFileNameIsRefused)
     mained->show();
     const auto [button, window] = buttonAndWindow(*mained, GetParam().opens);
     EXPECT_FALSE(pressAndLook(button, window, {}));
-    EXPECT_EQ(messages.texts,
-              QStringList{QStringLiteral("A kiválasztott sorban nincs fájlnév megadva, ezért a bejárás nem nyitható meg.")});
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral(
+                                  "A kiválasztott sorban nincs fájlnév megadva, ezért a bejárás nem nyitható meg.")});
 
     // No row selected at all.
     mained->grafok->clearSelection();

@@ -39,13 +39,24 @@ std::string firstDifference(const QImage& got, const QImage& want)
 TEST(PanelPicture, PngPixelsEqualThePanelsOwnDrawing)
 {
     const Case cases[] = {
-        {"directed weighted with opposite edges", true, true, Tgrafp::Bevel::Lowered,
+        {"directed weighted with opposite edges",
+         true,
+         true,
+         Tgrafp::Bevel::Lowered,
          {{60, 60}, {300, 70}, {180, 220}, {390, 290}},
          {{1, 2, 7}, {2, 1, -5}, {2, 3, 12}, {3, 1, 1000}, {3, 3, 4}, {4, 2, 9}}},
-        {"undirected weighted", false, true, Tgrafp::Bevel::None,
-         {{40, 40}, {200, 40}, {120, 200}}, {{1, 2, 3}, {2, 1, 3}, {2, 3, 8}, {3, 2, 8}}},
-        {"directed unweighted, a marker half outside", true, false, Tgrafp::Bevel::Raised,
-         {{5, 150}, {200, 150}, {395, 5}}, {{1, 2, 1}, {2, 3, 1}, {3, 1, 1}}},
+        {"undirected weighted",
+         false,
+         true,
+         Tgrafp::Bevel::None,
+         {{40, 40}, {200, 40}, {120, 200}},
+         {{1, 2, 3}, {2, 1, 3}, {2, 3, 8}, {3, 2, 8}}},
+        {"directed unweighted, a marker half outside",
+         true,
+         false,
+         Tgrafp::Bevel::Raised,
+         {{5, 150}, {200, 150}, {395, 5}},
+         {{1, 2, 1}, {2, 3, 1}, {3, 1, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,7 +15,7 @@ namespace colors = viewer::colors;
 namespace {
 
 constexpr toolkit::Color W = colors::white;
-constexpr toolkit::Color Last = colors::visited;   // taken from the queue last
+constexpr toolkit::Color Last = colors::visited;    // taken from the queue last
 constexpr toolkit::Color Earlier = colors::current; // taken earlier
 constexpr toolkit::Color Wait = colors::waiting;
 

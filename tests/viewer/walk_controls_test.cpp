@@ -92,7 +92,8 @@ TEST_P(ControlsTest, BackJumpFirstAndEnd)
         {"next", [&] { QTest::mouseClick(frame->nextbutt, Qt::LeftButton); }, 2, QStringLiteral("lépés 3 / %1").arg(n)},
         {"back", [&] { QTest::mouseClick(frame->backbutt, Qt::LeftButton); }, 1, QStringLiteral("lépés 2 / %1").arg(n)},
         {"timeline", [&] { frame->timeline->setValue(10); }, 10, QStringLiteral("lépés 11 / %1").arg(n)},
-        {"end", [&] { QTest::mouseClick(frame->endbutt, Qt::LeftButton); }, n, QStringLiteral("vége (%1 lépés)").arg(n)},
+        {"end", [&] { QTest::mouseClick(frame->endbutt, Qt::LeftButton); }, n,
+         QStringLiteral("vége (%1 lépés)").arg(n)},
         {"back from the end", [&] { QTest::mouseClick(frame->backbutt, Qt::LeftButton); }, n - 1,
          QStringLiteral("lépés %1 / %1").arg(n)},
         {"first", [&] { frame->firstPause(); }, 0, QStringLiteral("lépés 1 / %1").arg(n)},
@@ -143,7 +144,8 @@ TEST_P(ControlsTest, AnyRouteShowsWhatStepsForwardShow)
             window->show();
             return window;
         };
-        ASSERT_NO_FATAL_FAILURE(expectAnyRouteShowsTheSame(make, s, displays, rng, 25, "round " + std::to_string(round)));
+        ASSERT_NO_FATAL_FAILURE(
+            expectAnyRouteShowsTheSame(make, s, displays, rng, 25, "round " + std::to_string(round)));
     }
 }
 
@@ -184,8 +186,8 @@ TEST_P(ControlsTest, ShortcutsWorkWhereverTheFocusIs)
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     start(1);
     const int n = frame->pauseCount();
-    QList<QWidget*> places = {frame->prg, frame->lattam, frame->matr, frame->Memo1, frame->timeline, frame->speed,
-                              frame->nextbutt};
+    QList<QWidget*> places = {frame->prg,      frame->lattam, frame->matr,    frame->Memo1,
+                              frame->timeline, frame->speed,  frame->nextbutt};
     for (QWidget* place : places) {
         frame->goTo(3);
         place->setFocus();
@@ -194,7 +196,10 @@ TEST_P(ControlsTest, ShortcutsWorkWhereverTheFocusIs)
             Qt::Key key;
             int position;
         };
-        const Key keys[] = {{Qt::Key_Right, 4}, {Qt::Key_Right, 5}, {Qt::Key_Left, 4}, {Qt::Key_End, n},
+        const Key keys[] = {{Qt::Key_Right, 4},
+                            {Qt::Key_Right, 5},
+                            {Qt::Key_Left, 4},
+                            {Qt::Key_End, n},
                             {Qt::Key_Home, 0}};
         for (const Key& k : keys) {
             QTest::keyClick(QApplication::focusWidget(), k.key, Qt::ControlModifier);
@@ -295,9 +300,9 @@ TEST_P(ControlsTest, SavingTheSteps)
     testing_support::FileDialogAnswers answers;
     answers.files = {{QStringLiteral("lepesek.txt"), 0}, {QStringLiteral("mappa.txt"), 0}};
     QTest::mouseClick(frame->savebutt, Qt::LeftButton);
-    const QByteArray expected = walk::traceOfFile(GetParam() == Window::DepthFirst ? QStringLiteral("dfs")
-                                                                                     : QStringLiteral("bfs"),
-                                                  QStringLiteral("p.grf"), QStringLiteral("1"));
+    const QByteArray expected =
+        walk::traceOfFile(GetParam() == Window::DepthFirst ? QStringLiteral("dfs") : QStringLiteral("bfs"),
+                          QStringLiteral("p.grf"), QStringLiteral("1"));
     EXPECT_EQ(testing_support::readBytes(QStringLiteral("lepesek.txt")), expected);
     EXPECT_EQ(frame->position(), 5); // the window stays where it was
 
@@ -350,7 +355,8 @@ TEST_P(ControlsTest, NumbersOf100Fit)
     if (auto* szel = dynamic_cast<viewer::Tszel*>(frame.get())) {
         EXPECT_GE(szel->fiffo->colWidth(99), metrics.horizontalAdvance(QStringLiteral("100")) + 6);
         szel->iii->setText(QStringLiteral("   i: 100"));
-        EXPECT_LE(QFontMetrics(szel->iii->font()).horizontalAdvance(szel->iii->text()), szel->iii->contentsRect().width());
+        EXPECT_LE(QFontMetrics(szel->iii->font()).horizontalAdvance(szel->iii->text()),
+                  szel->iii->contentsRect().width());
     }
     // The listing shows its longest line whole.
     int longest = 0;

@@ -398,11 +398,11 @@ TEST_P(FrameTest, GripResizesOrdinaryPanelsWithAMinimumSize)
         QSize expected;
     };
     const Step steps[] = {
-        {{-40, 30}, start + QSize(-40, 30)},                       // allowed
-        {{-(start.width() - 40 - 29), -10}, start + QSize(-40, 30)}, // width 29: ignored, height too
-        {{-(start.width() - 40 - 30), 0}, QSize(30, start.height() + 30)}, // width 30: allowed
+        {{-40, 30}, start + QSize(-40, 30)},                                 // allowed
+        {{-(start.width() - 40 - 29), -10}, start + QSize(-40, 30)},         // width 29: ignored, height too
+        {{-(start.width() - 40 - 30), 0}, QSize(30, start.height() + 30)},   // width 30: allowed
         {{10, -(start.height() + 30 - 21)}, QSize(30, start.height() + 30)}, // height 21: ignored
-        {{10, -(start.height() + 30 - 22)}, QSize(40, 22)},           // height 22: allowed
+        {{10, -(start.height() + 30 - 22)}, QSize(40, 22)},                  // height 22: allowed
     };
     for (const Step& s : steps) {
         QTest::mousePress(panel->grip, Qt::LeftButton, {}, QPoint(5, 5));
@@ -438,8 +438,8 @@ TEST_P(FrameTest, VariantPanelsShrinkWithoutLimitAndGrowBack)
     const QPoint startGlobal = panel->grip->mapToGlobal(QPoint(5, 5));
     QTest::mousePress(panel->grip, Qt::LeftButton, {}, QPoint(5, 5));
     auto moveTo = [&](QPoint global) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(panel->grip->mapFromGlobal(global)), QPointF(global),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(panel->grip->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(panel->grip, &move);
     };
     moveTo(startGlobal + QPoint(-(start.width() + 25), -(start.height() + 7)));
@@ -470,8 +470,7 @@ TEST_P(FrameTest, PanelsMoveDuringAPause)
     EXPECT_EQ(driver.lines, pathPauses(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FrameTest, ::testing::Values(Window::DepthFirst, Window::BreadthFirst),
-                         windowName);
+INSTANTIATE_TEST_SUITE_P(Windows, FrameTest, ::testing::Values(Window::DepthFirst, Window::BreadthFirst), windowName);
 
 // The window's state lives in each window object: two windows of the same kind do not share it.
 TEST(WalkFrame, StateBelongsToEachWindow)

@@ -165,10 +165,12 @@ TEST_F(ShortestTest, DijkstraRunAndItsDisplays)
             EXPECT_EQ(gridBackgrounds(*window.arrays, 0), (std::vector<toolkit::Color>{W, V, U}));
             EXPECT_EQ(window.dispg->edgecolor[1][2], colors::edgeIdle);
             EXPECT_EQ(window.dispg->edgecolor[3][2], colors::relaxedEdge);
-            EXPECT_EQ(vertexColours(window), (std::vector<toolkit::Color>{colors::finished, colors::reached, colors::chosen}));
+            EXPECT_EQ(vertexColours(window),
+                      (std::vector<toolkit::Color>{colors::finished, colors::reached, colors::chosen}));
             ++checked;
             break;
-        default: break;
+        default:
+            break;
         }
         EXPECT_TRUE(window.note().isEmpty()) << pause;
         return true;
@@ -202,7 +204,8 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
 {
     // 3 -> 1 shares the line of the path's edge 1 -> 3 and is drawn after it in the order of
     // the edges: the path is drawn over it all the same.
-    Tgraf g = writeGraph(QStringLiteral("g.grf"), 4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}, {3, 1, 5}}, true);
+    Tgraf g =
+        writeGraph(QStringLiteral("g.grf"), 4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}, {3, 1, 5}}, true);
     g.coords[1] = {40, 40};
     g.coords[2] = {200, 40};
     g.coords[3] = {120, 160};
@@ -231,7 +234,8 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     EXPECT_EQ(window.dispg->edgecolor[1][3], colors::pathEdge);
     EXPECT_EQ(window.dispg->edgecolor[3][2], colors::pathEdge);
     EXPECT_EQ(window.dispg->edgecolor[1][2], colors::edgeIdle);
-    EXPECT_EQ(window.note(), QStringLiteral("Legrövidebb út a(z) 1. szögpontból a(z) 2. szögpontba: 1 → 3 → 2, hossza 3."));
+    EXPECT_EQ(window.note(),
+              QStringLiteral("Legrövidebb út a(z) 1. szögpontból a(z) 2. szögpontba: 1 → 3 → 2, hossza 3."));
     // Both edges of the path are on screen, a quarter of the way along each.
     const QImage pathPixels = graphPixels(window);
     EXPECT_TRUE(colourNear(pathPixels, {60, 70}, colors::pathEdge));
@@ -239,7 +243,8 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     EXPECT_FALSE(colourNear(endPixels, {60, 70}, colors::pathEdge));
 
     press(window, 4);
-    EXPECT_EQ(vertexColours(window), (std::vector<toolkit::Color>{colors::finished, colors::finished, colors::finished, Or}));
+    EXPECT_EQ(vertexColours(window),
+              (std::vector<toolkit::Color>{colors::finished, colors::finished, colors::finished, Or}));
     EXPECT_EQ(window.dispg->edgecolor[3][2], colors::treeEdge);
     EXPECT_EQ(window.note(), QStringLiteral("A(z) 4. szögpontba nem vezet út a(z) 1. szögpontból: távolsága ∞."));
 
@@ -261,8 +266,9 @@ TEST_F(ShortestTest, DijkstraRefusesANegativeEdgeBeforeThePick)
     window.show();
     QTest::mouseClick(window.indbutt, Qt::LeftButton);
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A(z) 2 – 3 él súlya negatív (-4), ezért a Dijkstra-algoritmus "
-                                                            "hibás eredményt adhatna.")))
+    EXPECT_TRUE(
+        messages.texts[0].startsWith(QStringLiteral("A(z) 2 – 3 él súlya negatív (-4), ezért a Dijkstra-algoritmus "
+                                                    "hibás eredményt adhatna.")))
         << messages.texts[0].toStdString();
     EXPECT_FALSE(window.picking());
     EXPECT_FALSE(window.running());
@@ -314,7 +320,8 @@ TEST_F(ShortestTest, FloydRunAndItsDisplays)
             EXPECT_EQ(gridBackgrounds(*window.distances, 2), (std::vector<toolkit::Color>{W, K, W}));
             EXPECT_EQ(gridBackgrounds(*window.previous, 0), (std::vector<toolkit::Color>{W, A, U}));
             EXPECT_EQ(window.distances->text(0, 2), QStringLiteral("∞"));
-            EXPECT_EQ(vertexColours(window), (std::vector<toolkit::Color>{colors::reached, colors::chosen, colors::reached}));
+            EXPECT_EQ(vertexColours(window),
+                      (std::vector<toolkit::Color>{colors::reached, colors::chosen, colors::reached}));
             ++checked;
             break;
         case 4: // line 9: D[1,3] updated
@@ -326,7 +333,8 @@ TEST_F(ShortestTest, FloydRunAndItsDisplays)
             EXPECT_EQ(window.previous->text(0, 2), QStringLiteral("2"));
             ++checked;
             break;
-        default: break;
+        default:
+            break;
         }
         return true;
     };
@@ -436,7 +444,8 @@ TEST_F(ShortestTest, AnyRouteShowsWhatStepsForwardShow)
             w->show();
             return w;
         };
-        ASSERT_NO_FATAL_FAILURE(expectAnyRouteShowsTheSame(make, s, displays, rng, 20, "round " + std::to_string(round)));
+        ASSERT_NO_FATAL_FAILURE(
+            expectAnyRouteShowsTheSame(make, s, displays, rng, 20, "round " + std::to_string(round)));
     }
 }
 
@@ -455,7 +464,8 @@ TEST_F(ShortestTest, LargeNumbersAndAJumpOnAHundredVertices)
     dijkstra.pick(1);
     QTest::mouseClick(dijkstra.endbutt, Qt::LeftButton);
     EXPECT_EQ(dijkstra.arrays->text(0, 9), QStringLiteral("19327352823"));
-    EXPECT_GE(dijkstra.arrays->columnWidth(9), QFontMetrics(dijkstra.arrays->font()).horizontalAdvance(QStringLiteral("19327352823")) + 4);
+    EXPECT_GE(dijkstra.arrays->columnWidth(9),
+              QFontMetrics(dijkstra.arrays->font()).horizontalAdvance(QStringLiteral("19327352823")) + 4);
 
     Tgraf g = test_graphs::graph(100, true, {}, true);
     for (int a = 1; a <= 100; ++a)

@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -169,12 +169,24 @@ inline void expectAnyRouteShowsTheSame(const std::function<std::unique_ptr<viewe
     std::uniform_int_distribution<int> anywhere(0, end);
     for (int move = 0; move < moves; ++move) {
         switch (route(rng)) {
-        case 0: QTest::mouseClick(routed->nextbutt, Qt::LeftButton); break;
-        case 1: QTest::mouseClick(routed->backbutt, Qt::LeftButton); break;
-        case 2: routed->timeline->setValue(anywhere(rng)); break;
-        case 3: QTest::mouseClick(routed->endbutt, Qt::LeftButton); break;
-        case 4: routed->firstPause(); break;
-        default: routed->goTo(anywhere(rng)); break;
+        case 0:
+            QTest::mouseClick(routed->nextbutt, Qt::LeftButton);
+            break;
+        case 1:
+            QTest::mouseClick(routed->backbutt, Qt::LeftButton);
+            break;
+        case 2:
+            routed->timeline->setValue(anywhere(rng));
+            break;
+        case 3:
+            QTest::mouseClick(routed->endbutt, Qt::LeftButton);
+            break;
+        case 4:
+            routed->firstPause();
+            break;
+        default:
+            routed->goTo(anywhere(rng));
+            break;
         }
         const int k = routed->position();
         ASSERT_EQ(displays(*routed), texts[std::size_t(k)]) << what << ", position " << k;

@@ -68,7 +68,8 @@ std::optional<std::vector<std::vector<std::int64_t>>> floydIn(const Tgraf& g)
     const auto bg = boostGraph<Direction>(g);
     const std::size_t n = std::size_t(g.count);
     std::vector<std::vector<std::int64_t>> d(n, std::vector<std::int64_t>(n));
-    if (!boost::floyd_warshall_all_pairs_shortest_paths(bg, d, boost::distance_inf(none).distance_zero(std::int64_t(0))))
+    if (!boost::floyd_warshall_all_pairs_shortest_paths(bg, d,
+                                                        boost::distance_inf(none).distance_zero(std::int64_t(0))))
         return std::nullopt;
     std::vector<std::vector<std::int64_t>> result(n + 1, std::vector<std::int64_t>(n + 1, 0));
     for (std::size_t i = 0; i < n; ++i)

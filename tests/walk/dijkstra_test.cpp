@@ -95,34 +95,75 @@ TEST_P(DijkstraRun, PausesAndTheEnd)
 INSTANTIATE_TEST_SUITE_P(
     Graphs, DijkstraRun,
     ::testing::Values(
-        DijkstraCase{"OneVertex", 1, false, false, {}, 1, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 8, 9, 18}, {0}, {0}, "T", {1}},
+        DijkstraCase{
+            "OneVertex", 1, false, false, {}, 1, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 8, 9, 18}, {0}, {0}, "T", {1}},
         // 1 -> 3 -> 2 (3) is shorter than 1 -> 2 (4): the distance of 2 is improved in round 2.
-        DijkstraCase{"DirectedWeighted", 3, true, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}}, 1,
-                     {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 12, 13, 14, 15, 16, 18, 8, 9, 10, 11, 12, 12,
-                      13, 14, 15, 16, 12, 18, 8, 9, 10, 11, 12, 12, 12, 18, 8, 9, 18},
-                     {0, 3, 1}, {0, 3, 1}, "TTT", {1, 3, 2}},
+        DijkstraCase{"DirectedWeighted",
+                     3,
+                     true,
+                     true,
+                     {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}},
+                     1,
+                     {3, 4,  5,  6,  7,  8,  9,  10, 11, 12, 12, 13, 14, 15, 16, 12, 13, 14, 15, 16, 18, 8,
+                      9, 10, 11, 12, 12, 13, 14, 15, 16, 12, 18, 8,  9,  10, 11, 12, 12, 12, 18, 8,  9,  18},
+                     {0, 3, 1},
+                     {0, 3, 1},
+                     "TTT",
+                     {1, 3, 2}},
         // 1 -> 3 -> 2 is as long as 1 -> 2: only a strictly shorter path changes the predecessor.
-        DijkstraCase{"EqualPathsKeepTheFirst", 3, true, true, {{1, 2, 2}, {1, 3, 1}, {3, 2, 1}}, 1,
-                     {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 12, 13, 14, 15, 16, 18, 8, 9, 10, 11, 12, 12,
-                      13, 12, 18, 8, 9, 10, 11, 12, 12, 12, 18, 8, 9, 18},
-                     {0, 2, 1}, {0, 1, 1}, "TTT", {1, 3, 2}},
+        DijkstraCase{"EqualPathsKeepTheFirst",
+                     3,
+                     true,
+                     true,
+                     {{1, 2, 2}, {1, 3, 1}, {3, 2, 1}},
+                     1,
+                     {3, 4, 5,  6,  7,  8,  9,  10, 11, 12, 12, 13, 14, 15, 16, 12, 13, 14, 15, 16, 18,
+                      8, 9, 10, 11, 12, 12, 13, 12, 18, 8,  9,  10, 11, 12, 12, 12, 18, 8,  9,  18},
+                     {0, 2, 1},
+                     {0, 1, 1},
+                     "TTT",
+                     {1, 3, 2}},
         // 2 and 3 are equally far: the lower number, 2, is chosen first and gives 4 its predecessor.
-        DijkstraCase{"UndirectedSquareTies", 4, false, false, {{1, 2}, {1, 3}, {2, 4}, {3, 4}}, 1,
-                     {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 12, 13, 14, 15, 16, 12, 18, 8, 9, 10, 11, 12,
-                      12, 12, 12, 13, 14, 15, 16, 18, 8, 9, 10, 11, 12, 12, 12, 12, 13, 18, 8, 9, 10, 11, 12, 12, 12,
-                      12, 18, 8, 9, 18},
-                     {0, 1, 1, 2}, {0, 1, 1, 2}, "TTTT", {1, 2, 3, 4}},
+        DijkstraCase{"UndirectedSquareTies",
+                     4,
+                     false,
+                     false,
+                     {{1, 2}, {1, 3}, {2, 4}, {3, 4}},
+                     1,
+                     {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 12, 13, 14, 15, 16, 12, 13, 14, 15,
+                      16, 12, 18, 8,  9,  10, 11, 12, 12, 12, 12, 13, 14, 15, 16, 18, 8,  9,  10,
+                      11, 12, 12, 12, 12, 13, 18, 8,  9,  10, 11, 12, 12, 12, 12, 18, 8,  9,  18},
+                     {0, 1, 1, 2},
+                     {0, 1, 1, 2},
+                     "TTTT",
+                     {1, 2, 3, 4}},
         // 3 cannot be reached from 1: it stays infinitely far, without a predecessor, unfinished.
         // The loop on 2 never shortens anything.
-        DijkstraCase{"DirectedWithUnreachable", 3, true, true, {{1, 2, 5}, {3, 1, 1}, {2, 2, 3}}, 1,
-                     {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 12, 18, 8, 9, 10, 11, 12, 12, 12, 18, 8, 9,
-                      18},
-                     {0, 5, inf}, {0, 1, 0}, "TTF", {1, 2}},
+        DijkstraCase{"DirectedWithUnreachable",
+                     3,
+                     true,
+                     true,
+                     {{1, 2, 5}, {3, 1, 1}, {2, 2, 3}},
+                     1,
+                     {3,  4,  5,  6, 7, 8,  9,  10, 11, 12, 12, 13, 14, 15,
+                      16, 12, 18, 8, 9, 10, 11, 12, 12, 12, 18, 8,  9,  18},
+                     {0, 5, inf},
+                     {0, 1, 0},
+                     "TTF",
+                     {1, 2}},
         // An unweighted graph counts every edge as 1, whatever its matrix value.
-        DijkstraCase{"UnweightedCountsOne", 3, true, false, {{1, 2, 7}, {2, 3, -5}}, 1,
-                     {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 12, 18, 8, 9, 10, 11, 12, 12, 12, 13, 14,
-                      15, 16, 18, 8, 9, 10, 11, 12, 12, 12, 18, 8, 9, 18},
-                     {0, 1, 2}, {0, 1, 2}, "TTT", {1, 2, 3}}),
+        DijkstraCase{"UnweightedCountsOne",
+                     3,
+                     true,
+                     false,
+                     {{1, 2, 7}, {2, 3, -5}},
+                     1,
+                     {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 12, 13, 14, 15, 16, 12, 18, 8, 9, 10,
+                      11, 12, 12, 12, 13, 14, 15, 16, 18, 8,  9,  10, 11, 12, 12, 12, 18, 8, 9, 18},
+                     {0, 1, 2},
+                     {0, 1, 2},
+                     "TTT",
+                     {1, 2, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the pauses show on 1 -> 2 (4), 1 -> 3 (1), 3 -> 2 (2) from 1.
@@ -190,7 +231,8 @@ TEST(DijkstraWalk, ScenesOfTheDirectedGraph)
     EXPECT_EQ(end.edgeColour(3, 2), Blue);
     EXPECT_EQ(dijkstra.traceColumns(r.seek(13)),
               (QStringList{"Távolság: 0 4 ∞ | Előző: 0 0 0", "u: 1, v: 2", "TFF", "1"}));
-    EXPECT_EQ(dijkstra.traceColumns(r.seek(0)), (QStringList{"Távolság: - - - | Előző: - - -", "u: 0, v: 0", "FFF", ""}));
+    EXPECT_EQ(dijkstra.traceColumns(r.seek(0)),
+              (QStringList{"Távolság: - - - | Előző: - - -", "u: 0, v: 0", "FFF", ""}));
     EXPECT_EQ(dijkstra.resultLines(end), (QStringList{"távolság\t0\t3\t1", "előző\t0\t3\t1"}));
 }
 
@@ -207,9 +249,9 @@ TEST(DijkstraWalk, UndirectedEdgesAreColouredBothWays)
     EXPECT_EQ(relaxing.edgeColour(2, 1), colors::relaxedEdge);
     const Scene end = r.seek(r.endPosition());
     EXPECT_EQ(previous(end), (std::vector<int>{0, 1, 2}));
-    for (auto [a, b, colour] : {std::tuple{1, 2, colors::treeEdge}, std::tuple{2, 1, colors::treeEdge},
-                                std::tuple{2, 3, colors::treeEdge}, std::tuple{3, 2, colors::treeEdge},
-                                std::tuple{1, 3, colors::edgeIdle}, std::tuple{3, 1, colors::edgeIdle}})
+    for (auto [a, b, colour] :
+         {std::tuple{1, 2, colors::treeEdge}, std::tuple{2, 1, colors::treeEdge}, std::tuple{2, 3, colors::treeEdge},
+          std::tuple{3, 2, colors::treeEdge}, std::tuple{1, 3, colors::edgeIdle}, std::tuple{3, 1, colors::edgeIdle}})
         EXPECT_EQ(end.edgeColour(a, b), colour) << a << "-" << b;
 }
 
@@ -248,7 +290,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"Directed", true, {{1, 2, 3}, {2, 3, -4}}, "A(z) 2 → 3 él súlya negatív (-4), "},
                       RefusedCase{"Undirected", false, {{1, 2, 3}, {3, 2, -7}}, "A(z) 2 – 3 él súlya negatív (-7), "},
                       RefusedCase{"NegativeLoop", true, {{1, 2, 3}, {2, 2, -1}}, "A(z) 2 → 2 él súlya negatív (-1), "},
-                      RefusedCase{"Unreachable", true, {{1, 2, 3}, {4, 3, -2147483647 - 1}},
+                      RefusedCase{"Unreachable",
+                                  true,
+                                  {{1, 2, 3}, {4, 3, -2147483647 - 1}},
                                   "A(z) 4 → 3 él súlya negatív (-2147483648), "}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -269,13 +313,29 @@ TEST(DijkstraWalk, PathShownAfterTheEnd)
         QString note;
     };
     const Click clicks[] = {
-        {2, {Or, Or, Or, W}, colors::pathEdge, colors::pathEdge, colors::edgeIdle,
+        {2,
+         {Or, Or, Or, W},
+         colors::pathEdge,
+         colors::pathEdge,
+         colors::edgeIdle,
          QStringLiteral("Legrövidebb út a(z) 1. szögpontból a(z) 2. szögpontba: 1 → 3 → 2, hossza 3.")},
-        {3, {Or, Fin, Or, W}, colors::pathEdge, colors::treeEdge, colors::edgeIdle,
+        {3,
+         {Or, Fin, Or, W},
+         colors::pathEdge,
+         colors::treeEdge,
+         colors::edgeIdle,
          QStringLiteral("Legrövidebb út a(z) 1. szögpontból a(z) 3. szögpontba: 1 → 3, hossza 1.")},
-        {1, {Or, Fin, Fin, W}, colors::treeEdge, colors::treeEdge, colors::edgeIdle,
+        {1,
+         {Or, Fin, Fin, W},
+         colors::treeEdge,
+         colors::treeEdge,
+         colors::edgeIdle,
          QStringLiteral("A(z) 1. szögpont maga a kezdő szögpont: távolsága 0.")},
-        {4, {Fin, Fin, Fin, Or}, colors::treeEdge, colors::treeEdge, colors::edgeIdle,
+        {4,
+         {Fin, Fin, Fin, Or},
+         colors::treeEdge,
+         colors::treeEdge,
+         colors::edgeIdle,
          QStringLiteral("A(z) 4. szögpontba nem vezet út a(z) 1. szögpontból: távolsága ∞.")},
     };
     Scene shown = end;
@@ -331,7 +391,8 @@ void expectAsBoost(const Tgraf& g, int s, const std::string& what)
     for (int a = 1; a <= g.count; ++a)
         for (int b = 1; b <= g.count; ++b) {
             const bool tree = Dijkstra::previous(end, b) == a || (!g.directed && Dijkstra::previous(end, a) == b);
-            EXPECT_EQ(end.edgeColour(a, b), tree ? colors::treeEdge : colors::edgeIdle) << what << ": " << a << "-" << b;
+            EXPECT_EQ(end.edgeColour(a, b), tree ? colors::treeEdge : colors::edgeIdle)
+                << what << ": " << a << "-" << b;
         }
 }
 
@@ -346,7 +407,8 @@ TEST(DijkstraAgainstBoost, TableOfGraphs)
     };
     const Case cases[] = {
         {"directed weighted", graph(3, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}}, true), 1},
-        {"undirected weighted", graph(5, false, {{1, 2, 7}, {1, 3, 9}, {1, 5, 14}, {2, 3, 10}, {3, 5, 2}, {4, 5, 9}}, true), 1},
+        {"undirected weighted",
+         graph(5, false, {{1, 2, 7}, {1, 3, 9}, {1, 5, 14}, {2, 3, 10}, {3, 5, 2}, {4, 5, 9}}, true), 1},
         {"undirected unweighted with an isolated vertex", graph(5, false, {{1, 2}, {2, 3}, {3, 4}}), 3},
         {"directed cycle from its last vertex", graph(4, true, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}}, true), 4},
         {"equal alternatives", graph(4, true, {{1, 2, 1}, {1, 3, 1}, {2, 4, 2}, {3, 4, 2}}, true), 1},

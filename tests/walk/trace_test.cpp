@@ -24,10 +24,12 @@ TEST(Trace, DepthFirstOnThePath)
 {
     WorkDir dir;
     test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::graph(3, false, {{1, 2}, {2, 3}}));
-    const QStringList lines = traceLines(walk::traceOfFile(QStringLiteral("dfs"), QStringLiteral("p.grf"), QStringLiteral("1")));
+    const QStringList lines =
+        traceLines(walk::traceOfFile(QStringLiteral("dfs"), QStringLiteral("p.grf"), QStringLiteral("1")));
     ASSERT_EQ(lines.size(), 23);
     EXPECT_EQ(lines[0], QStringLiteral("1\t3\t     Láttam[Szögpont]:=true;\t1. Bejár_Mélységben(1) i:0\t\tFFF\t_"));
-    EXPECT_EQ(lines[2], QStringLiteral("3\t5\t     for i:=1 to Szögpontszám do\t1. Bejár_Mélységben(1) i:0\t\tTFF\t1 _"));
+    EXPECT_EQ(lines[2],
+              QStringLiteral("3\t5\t     for i:=1 to Szögpontszám do\t1. Bejár_Mélységben(1) i:0\t\tTFF\t1 _"));
     EXPECT_EQ(lines[13], QStringLiteral("14\t3\t     Láttam[Szögpont]:=true;\t1. Bejár_Mélységben(1) i:2 | "
                                         "2. Bejár_Mélységben(2) i:3 | 3. Bejár_Mélységben(3) i:0\t\tTTF\t1 2 _"));
     EXPECT_EQ(lines[22], QStringLiteral("23\t8\tend;\t\t\tTTT\t1 2 3 _"));
@@ -39,7 +41,8 @@ TEST(Trace, BreadthFirstOnThePath)
 {
     WorkDir dir;
     test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::graph(3, false, {{1, 2}, {2, 3}}));
-    const QStringList lines = traceLines(walk::traceOfFile(QStringLiteral("bfs"), QStringLiteral("p.grf"), QStringLiteral("1")));
+    const QStringList lines =
+        traceLines(walk::traceOfFile(QStringLiteral("bfs"), QStringLiteral("p.grf"), QStringLiteral("1")));
     ASSERT_EQ(lines.size(), 26);
     EXPECT_EQ(lines[0], QStringLiteral("1\t3\t     Push(Szögpont); Láttam[Szögpont]:=true;\t\ti: 0\tFFF\t"));
     EXPECT_EQ(lines[3], QStringLiteral("4\t6\t        for i:=1 to Szögpontszám do\t1 V | - K\ti: 0\tTFF\t"));
@@ -52,7 +55,8 @@ TEST(Trace, BreadthFirstOnThePath)
 TEST(Trace, ShortestPathsEndWithTheResult)
 {
     WorkDir dir;
-    test_graphs::writeGraphFile(QStringLiteral("g.grf"), walk_support::graph(4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}}, true));
+    test_graphs::writeGraphFile(QStringLiteral("g.grf"),
+                                walk_support::graph(4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}}, true));
     const QStringList dijkstra =
         traceLines(walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("g.grf"), QStringLiteral("1")));
     ASSERT_GT(dijkstra.size(), 2);
@@ -66,14 +70,15 @@ TEST(Trace, ShortestPathsEndWithTheResult)
         EXPECT_EQ(dijkstra[k].count(QLatin1Char('\t')), 6) << dijkstra[k].toStdString();
 
     // Floyd-Warshall takes any integer for the start vertex and ignores it.
-    const QByteArray floydBytes = walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("g.grf"), QStringLiteral("1"));
+    const QByteArray floydBytes =
+        walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("g.grf"), QStringLiteral("1"));
     for (const char* start : {"0", "-7", "99"})
-        EXPECT_EQ(walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("g.grf"), QString::fromUtf8(start)), floydBytes);
+        EXPECT_EQ(walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("g.grf"), QString::fromUtf8(start)),
+                  floydBytes);
     const QStringList floyd = traceLines(floydBytes);
     ASSERT_GT(floyd.size(), 4);
-    EXPECT_EQ(floyd.mid(floyd.size() - 4),
-              (QStringList{"távolság 1\t0\t3\t1\t∞", "távolság 2\t∞\t0\t∞\t∞", "távolság 3\t∞\t2\t0\t∞",
-                           "távolság 4\t1\t4\t2\t0"}));
+    EXPECT_EQ(floyd.mid(floyd.size() - 4), (QStringList{"távolság 1\t0\t3\t1\t∞", "távolság 2\t∞\t0\t∞\t∞",
+                                                        "távolság 3\t∞\t2\t0\t∞", "távolság 4\t1\t4\t2\t0"}));
     EXPECT_EQ(floyd[0], QStringLiteral("1\t3\t     Kezdőértékek();\t\tk: 0, i: 0, j: 0\t\t"));
     EXPECT_EQ(floyd[1], QStringLiteral("2\t4\t     for k:=1 to Szögpontszám do\t\tk: 1, i: 0, j: 0\t\t"));
     EXPECT_EQ(floyd[2], QStringLiteral("3\t8\t                         D[i,j]:=D[i,k]+D[k,j];\tD[4,2]=∞ Előző[4,2]=0\t"
@@ -85,24 +90,28 @@ TEST(Trace, ShortestPathsEndWithTheResult)
 TEST(Trace, RefusedRunsGiveNoResult)
 {
     WorkDir dir;
-    test_graphs::writeGraphFile(QStringLiteral("n.grf"), walk_support::graph(3, true, {{1, 2, 2}, {2, 3, -3}, {3, 2, 1}}, true));
+    test_graphs::writeGraphFile(QStringLiteral("n.grf"),
+                                walk_support::graph(3, true, {{1, 2, 2}, {2, 3, -3}, {3, 2, 1}}, true));
     try {
         walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("n.grf"), QStringLiteral("1"));
         ADD_FAILURE() << "no refusal";
     } catch (const walk::Refused& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A(z) 2 → 3 él súlya negatív (-3)"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A(z) 2 → 3 él súlya negatív (-3)")))
+            << e.message().toStdString();
         EXPECT_TRUE(e.steps.isEmpty());
     }
     try {
         walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("n.grf"), QStringLiteral("1"));
         ADD_FAILURE() << "no refusal";
     } catch (const walk::Refused& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) 3. szögponton")))
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) 3. szögponton")))
             << e.message().toStdString();
         // k = 1 and k = 2 pass; at k = 2 the update of D[3,3] to -2 stops the run.
         const QStringList steps = traceLines(e.steps);
         ASSERT_FALSE(steps.isEmpty());
-        EXPECT_TRUE(steps.back().startsWith(QStringLiteral("%1\t10\t").arg(steps.size()))) << steps.back().toStdString();
+        EXPECT_TRUE(steps.back().startsWith(QStringLiteral("%1\t10\t").arg(steps.size())))
+            << steps.back().toStdString();
         EXPECT_TRUE(steps.back().contains(QStringLiteral("D[3,3]=-2"))) << steps.back().toStdString();
         for (const QString& line : steps)
             EXPECT_FALSE(line.startsWith(QStringLiteral("távolság"))) << line.toStdString();
@@ -137,7 +146,8 @@ TEST_P(TraceRefused, WithAMessage)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TraceRefused,
     ::testing::Values(BadTrace{"UnknownWalk", "prim", "p.grf", "1", "Ismeretlen bejárás: „prim”"},
-                      BadTrace{"MissingFile", "dfs", "nincs.grf", "1", "„nincs.grf” fájl nem nyitható meg olvasásra: a fájl nem létezik"},
+                      BadTrace{"MissingFile", "dfs", "nincs.grf", "1",
+                               "„nincs.grf” fájl nem nyitható meg olvasásra: a fájl nem létezik"},
                       BadTrace{"Folder", "bfs", "mappa", "1", "ez a név egy mappáé"},
                       BadTrace{"StartZero", "dfs", "p.grf", "0", "a kezdő szögpont 1 és 3 közötti szám lehet"},
                       BadTrace{"StartTooLarge", "bfs", "p.grf", "4", "A(z) 4 nem szögpontja a gráfnak"},

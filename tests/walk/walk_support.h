@@ -3,8 +3,8 @@
 #include "common/graphs.h"
 #include "walk/walk.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,8 +47,8 @@ inline void expectEveryRouteTheSame(walk::Recording& r, std::mt19937& rng, const
         forward.push_back(r.seek(k));
     std::uniform_int_distribution<int> position(0, r.endPosition());
     for (int jump = 0; jump < 60; ++jump) {
-        const int k = jump % 3 == 0 ? std::clamp(r.position() + (jump % 2 ? 1 : -1), 0, r.endPosition())
-                                    : position(rng);
+        const int k =
+            jump % 3 == 0 ? std::clamp(r.position() + (jump % 2 ? 1 : -1), 0, r.endPosition()) : position(rng);
         ASSERT_EQ(r.seek(k), forward[std::size_t(k)]) << what << ", position " << k;
     }
     for (int k = r.endPosition(); k >= 0; --k)

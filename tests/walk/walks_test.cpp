@@ -1,9 +1,9 @@
 // The depth-first and breadth-first walks without any window: the pauses of whole runs and what
 // each pause shows, the quirks of a run that starts from what an earlier run left on the
 // displays, and the scenes of the recording reached by any route.
+#include "toolkit/error.h"
 #include "walk/breadthfirst.h"
 #include "walk/depthfirst.h"
-#include "toolkit/error.h"
 #include "walk_support.h"
 
 #include <gtest/gtest.h>
@@ -65,24 +65,72 @@ TEST_P(WalkRun, PausesAndTheEnd)
 
 INSTANTIATE_TEST_SUITE_P(
     Graphs, WalkRun,
-    ::testing::Values(
-        RunCase{"DepthFirstOneVertex", true, 1, false, {}, 1, {3, 4, 5, 6, 8}, "T", {S}},
-        RunCase{"DepthFirstPathFrom1", true, 3, false, {{1, 2}, {2, 3}}, 1,
-                {3, 4, 5, 6, 6, 7, 3, 4, 5, 6, 6, 6, 7, 3, 4, 5, 6, 6, 6, 8, 8, 6, 8}, "TTT", {S, S, S}},
-        RunCase{"DepthFirstPathFromMiddle", true, 3, false, {{1, 2}, {2, 3}}, 2,
-                {3, 4, 5, 6, 7, 3, 4, 5, 6, 6, 6, 8, 6, 6, 7, 3, 4, 5, 6, 6, 6, 8, 8}, "TTT", {S, S, S}},
-        // 3 and 4 cannot be reached from 1; the loop on 1 never causes a call.
-        RunCase{"DepthFirstDirectedWithUnreachable", true, 4, true, {{1, 1}, {1, 2}, {3, 1}, {4, 3}}, 1,
-                {3, 4, 5, 6, 6, 7, 3, 4, 5, 6, 6, 6, 6, 8, 6, 6, 8}, "TTFF", {S, S, W, W}},
-        RunCase{"DepthFirstNegativeWeightIsAnEdge", true, 2, true, {{1, 2, -4}}, 1,
-                {3, 4, 5, 6, 6, 7, 3, 4, 5, 6, 6, 8, 8}, "TT", {S, S}},
-        RunCase{"BreadthFirstOneVertex", false, 1, false, {}, 1, {3, 4, 5, 6, 7, 11}, "T", {W}},
-        RunCase{"BreadthFirstPathFrom1", false, 3, false, {{1, 2}, {2, 3}}, 1,
-                {3, 4, 5, 6, 7, 7, 8, 9, 10, 7, 11, 5, 6, 7, 7, 7, 8, 9, 10, 11, 5, 6, 7, 7, 7, 11}, "TTT", {W, W, W}},
-        RunCase{"BreadthFirstPathFromMiddle", false, 3, false, {{1, 2}, {2, 3}}, 2,
-                {3, 4, 5, 6, 7, 8, 9, 10, 7, 7, 8, 9, 10, 11, 5, 6, 7, 7, 7, 11, 5, 6, 7, 7, 7, 11}, "TTT", {W, W, W}},
-        RunCase{"BreadthFirstDirectedWithUnreachable", false, 4, true, {{1, 2}, {2, 2}, {3, 1}, {4, 3}}, 1,
-                {3, 4, 5, 6, 7, 7, 8, 9, 10, 7, 7, 11, 5, 6, 7, 7, 7, 7, 11}, "TTFF", {W, W, W, W}}),
+    ::testing::Values(RunCase{"DepthFirstOneVertex", true, 1, false, {}, 1, {3, 4, 5, 6, 8}, "T", {S}},
+                      RunCase{"DepthFirstPathFrom1",
+                              true,
+                              3,
+                              false,
+                              {{1, 2}, {2, 3}},
+                              1,
+                              {3, 4, 5, 6, 6, 7, 3, 4, 5, 6, 6, 6, 7, 3, 4, 5, 6, 6, 6, 8, 8, 6, 8},
+                              "TTT",
+                              {S, S, S}},
+                      RunCase{"DepthFirstPathFromMiddle",
+                              true,
+                              3,
+                              false,
+                              {{1, 2}, {2, 3}},
+                              2,
+                              {3, 4, 5, 6, 7, 3, 4, 5, 6, 6, 6, 8, 6, 6, 7, 3, 4, 5, 6, 6, 6, 8, 8},
+                              "TTT",
+                              {S, S, S}},
+                      // 3 and 4 cannot be reached from 1; the loop on 1 never causes a call.
+                      RunCase{"DepthFirstDirectedWithUnreachable",
+                              true,
+                              4,
+                              true,
+                              {{1, 1}, {1, 2}, {3, 1}, {4, 3}},
+                              1,
+                              {3, 4, 5, 6, 6, 7, 3, 4, 5, 6, 6, 6, 6, 8, 6, 6, 8},
+                              "TTFF",
+                              {S, S, W, W}},
+                      RunCase{"DepthFirstNegativeWeightIsAnEdge",
+                              true,
+                              2,
+                              true,
+                              {{1, 2, -4}},
+                              1,
+                              {3, 4, 5, 6, 6, 7, 3, 4, 5, 6, 6, 8, 8},
+                              "TT",
+                              {S, S}},
+                      RunCase{"BreadthFirstOneVertex", false, 1, false, {}, 1, {3, 4, 5, 6, 7, 11}, "T", {W}},
+                      RunCase{"BreadthFirstPathFrom1",
+                              false,
+                              3,
+                              false,
+                              {{1, 2}, {2, 3}},
+                              1,
+                              {3, 4, 5, 6, 7, 7, 8, 9, 10, 7, 11, 5, 6, 7, 7, 7, 8, 9, 10, 11, 5, 6, 7, 7, 7, 11},
+                              "TTT",
+                              {W, W, W}},
+                      RunCase{"BreadthFirstPathFromMiddle",
+                              false,
+                              3,
+                              false,
+                              {{1, 2}, {2, 3}},
+                              2,
+                              {3, 4, 5, 6, 7, 8, 9, 10, 7, 7, 8, 9, 10, 11, 5, 6, 7, 7, 7, 11, 5, 6, 7, 7, 7, 11},
+                              "TTT",
+                              {W, W, W}},
+                      RunCase{"BreadthFirstDirectedWithUnreachable",
+                              false,
+                              4,
+                              true,
+                              {{1, 2}, {2, 2}, {3, 1}, {4, 3}},
+                              1,
+                              {3, 4, 5, 6, 7, 7, 8, 9, 10, 7, 7, 11, 5, 6, 7, 7, 7, 7, 11},
+                              "TTFF",
+                              {W, W, W, W}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the depth-first pauses show on the path 1 - 2 - 3 from 1.
@@ -105,7 +153,11 @@ TEST(DepthFirstWalk, ScenesOfThePath)
         {0, {"1. Bejár_Mélységben(1) i:0"}, {Cur, W, W}, "FFF", " _", {}},
         {1, {"1. Bejár_Mélységben(1) i:0"}, {Cur, W, W}, "TFF", " _", {}},
         {2, {"1. Bejár_Mélységben(1) i:0"}, {Cur, W, W}, "TFF", " 1 _", {}},
-        {4, {"1. Bejár_Mélységben(1) i:2"}, {Cur, W, W}, "TFF", " 1 _",
+        {4,
+         {"1. Bejár_Mélységben(1) i:2"},
+         {Cur, W, W},
+         "TFF",
+         " 1 _",
          {{1, 2, colors::edgeExamined}, {2, 1, colors::edgeExamined}, {2, 3, colors::edgeIdle}}},
         {6, {"1. Bejár_Mélységben(1) i:2", " 2. Bejár_Mélységben(2) i:0"}, {S, Cur, W}, "TFF", " 1 _", {}},
         {13,
@@ -113,7 +165,10 @@ TEST(DepthFirstWalk, ScenesOfThePath)
          {S, S, Cur},
          "TTF",
          " 1 2 _",
-         {{1, 2, colors::edgePath}, {2, 1, colors::edgePath}, {2, 3, colors::edgeExamined}, {3, 2, colors::edgeExamined}}},
+         {{1, 2, colors::edgePath},
+          {2, 1, colors::edgePath},
+          {2, 3, colors::edgeExamined},
+          {3, 2, colors::edgeExamined}}},
         {16,
          {"1. Bejár_Mélységben(1) i:2", " 2. Bejár_Mélységben(2) i:3", "  3. Bejár_Mélységben(3) i:1"},
          {S, S, Cur},
@@ -205,7 +260,8 @@ TEST(WalkQuirks, ASecondRunStartsFromWhatTheFirstLeftShown)
     for (int k = 0; k <= 3; ++k)
         edge23.push_back(second.seek(k).edgeColour(2, 3));
     EXPECT_EQ(second.seek(3).line(), 6);
-    EXPECT_EQ(edge23, (std::vector<walk::Color>{colors::edgePath, colors::edgePath, colors::edgePath, colors::edgeIdle}));
+    EXPECT_EQ(edge23,
+              (std::vector<walk::Color>{colors::edgePath, colors::edgePath, colors::edgePath, colors::edgeIdle}));
     EXPECT_EQ(DepthFirst::output(second.seek(0)), QStringLiteral(" _"));
 
     BreadthFirst bfs;

@@ -4,8 +4,8 @@
 #include "toolkit/error.h"
 #include "widgets/stringgrid.h"
 
-#include <QHeaderView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -218,7 +218,7 @@ TEST(StringGrid, EditHandlerSeesEveryChangeAfterTheCellHoldsIt)
     EXPECT_EQ(calls[1].cellThen, QStringLiteral("42"));
 
     QTest::keyClick(editor, Qt::Key_Return); // closing the editor reports once more
-    QApplication::processEvents();            // the item view closes its editor by a posted call
+    QApplication::processEvents();           // the item view closes its editor by a posted call
     ASSERT_EQ(calls.size(), 3);
     EXPECT_EQ(calls[2].text, QStringLiteral("42"));
     EXPECT_EQ(g.cell(2, 2), QStringLiteral("42"));
@@ -270,8 +270,8 @@ TEST(StringGrid, EditHandlerKnowsTheEditorAndTheTextBefore)
     QApplication::processEvents();
     const int first = calls.isEmpty() ? 0 : calls[0].session;
     EXPECT_GE(first, 1);
-    EXPECT_EQ(calls, (QList<Call>{{first, "15", "125"}, {first, "125", "1235"}, {first, "1235", "15"},
-                                  {first, "15", "15"}}));
+    EXPECT_EQ(calls,
+              (QList<Call>{{first, "15", "125"}, {first, "125", "1235"}, {first, "1235", "15"}, {first, "15", "15"}}));
     calls.clear();
     editor = openEditor();
     ASSERT_NE(editor, nullptr);
