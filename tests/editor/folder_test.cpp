@@ -266,6 +266,22 @@ TEST_F(Folder, TheLockOfAnEditorThatEndedIsTakenOver)
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes({{"A", "a.txt"}, {"B", "b.txt"}}));
 }
 
+// A file changed on disk or not, the user's answer to the question (0 keep the other version as
+// .bak and overwrite, 1 overwrite, 2 "Mégse"), and what must come of it.
+struct OverwriteCase {
+    const char* name;
+    bool changed;
+    int answer;
+    bool written;
+    bool kept;
+};
+const OverwriteCase overwriteCases[] = {
+    {"the same bytes written again", false, 2, true, false},
+    {"kept as .bak, then overwritten", true, 0, true, true},
+    {"overwritten", true, 1, true, false},
+    {"Mégse", true, 2, false, false},
+};
+
 // The catalogue written behind the editor's back: the next save asks first, and does what the
 // user chose. The same bytes written again are no change.
 TEST_F(Folder, ACatalogueChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
@@ -273,20 +289,7 @@ TEST_F(Folder, ACatalogueChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
     const std::vector<Entry> ours = {{"A", "a.txt"}, {"B", "b.txt"}};
     const std::vector<Entry> withNew = {{"A", "a.txt"}, {"B", "b.txt"}, {"Új", "uj.txt"}};
     const QByteArray theirs = catalogueBytes({{"A", "a.txt"}, {"B", "b.txt"}, {"X", "x.txt"}});
-    struct Case {
-        const char* name;
-        bool changed;
-        int answer;
-        bool written;
-        bool kept;
-    };
-    const Case cases[] = {
-        {"the same bytes written again", false, 2, true, false},
-        {"kept as .bak, then overwritten", true, 0, true, true},
-        {"overwritten", true, 1, true, false},
-        {"Mégse", true, 2, false, false},
-    };
-    for (const Case& c : cases) {
+    for (const OverwriteCase& c : overwriteCases) {
         SCOPED_TRACE(c.name);
         testing_support::WorkDir own;
         writeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
@@ -366,20 +369,7 @@ TEST_F(Folder, AGraphChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
 {
     const QByteArray theirs =
         test_graphs::graphFileBytes(makeGraph({3, true, false, {{1, 3, 1}}, {{10, 10}, {50, 50}, {90, 10}}}));
-    struct Case {
-        const char* name;
-        bool changed;
-        int answer;
-        bool written;
-        bool kept;
-    };
-    const Case cases[] = {
-        {"the same bytes written again", false, 2, true, false},
-        {"kept as .bak, then overwritten", true, 0, true, true},
-        {"overwritten", true, 1, true, false},
-        {"Mégse", true, 2, false, false},
-    };
-    for (const Case& c : cases) {
+    for (const OverwriteCase& c : overwriteCases) {
         SCOPED_TRACE(c.name);
         testing_support::WorkDir own;
         writeGraph(QStringLiteral("g.txt"), twoVertices);
