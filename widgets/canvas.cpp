@@ -1,6 +1,7 @@
 #include "widgets/canvas.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <algorithm>
@@ -410,7 +411,9 @@ void ImageCanvas::drawText(int x, int y, const QString& text)
     });
 }
 
-PainterCanvas::PainterCanvas(QPainter& painter, const QFont& font) : painter_(painter), font_(font)
+PainterCanvas::PainterCanvas(QPainter& painter, const QFont& font)
+    : painter_(painter), font_(font),
+      joinLines_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG)
 {
     const QFontMetrics metrics(font_);
     ascent_ = metrics.ascent();
@@ -433,9 +436,23 @@ PainterCanvas::~PainterCanvas()
     flush();
 }
 
+namespace {
+// At most this many lines go into one path, so that no reader meets a path longer than it takes
+// (Qt's own SVG reader cuts a very long one).
+constexpr int maxJoinedLines = 1000;
+} // namespace
+
 void PainterCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
     const QColor color = qcolor(penColor());
+    if (joinLines_) {
+        if (color != lineColor_ || lines_.elementCount() >= maxJoinedLines * 2)
+            flushLines();
+        lineColor_ = color;
+        lines_.moveTo(x1, y1);
+        lines_.lineTo(x2, y2);
+        return;
+    }
     if (painter_.pen().color() != color || painter_.pen().widthF() != 1)
         painter_.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.drawLine(x1, y1, x2, y2);
@@ -447,8 +464,21 @@ void PainterCanvas::drawText(int x, int y, const QString& text)
         texts_.push_back({x, y, text, fontColor(), brushStyle() == BrushStyle::Solid, brushColor()});
 }
 
+void PainterCanvas::flushLines()
+{
+    if (lines_.isEmpty())
+        return;
+    painter_.save();
+    painter_.setPen(QPen(lineColor_, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(lines_);
+    painter_.restore();
+    lines_.clear();
+}
+
 void PainterCanvas::flush()
 {
+    flushLines();
     if (texts_.empty())
         return;
     // Boxes as plain filled rectangles, so that the painter's state changes only with a colour.

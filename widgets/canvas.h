@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -154,7 +155,8 @@ private:
 // wide in the painter's coordinates, texts are drawn in the given font. Texts are kept until
 // flush() (or the end) and then drawn over every line, first all their boxes, then all their
 // letters: a printed picture keeps every text readable, and a vector file stays small, as
-// drawings of one colour and kind stay together.
+// drawings of one colour and kind stay together. On a vector device the lines of one colour
+// drawn one after another become one path, a single element of the file.
 class PainterCanvas final : public Canvas {
 public:
     PainterCanvas(QPainter& painter, const QFont& font);
@@ -162,7 +164,7 @@ public:
 
     int textHeight(const QString& text) const override;
     int textWidth(const QString& text) const override;
-    // Draws the texts kept so far.
+    // Draws the lines and the texts kept so far.
     void flush();
 
 protected:
@@ -177,11 +179,16 @@ private:
         bool box;
         Color boxColor;
     };
+    void flushLines();
+
     QPainter& painter_;
     QFont font_;
     int ascent_;
     int height_;
     std::vector<KeptText> texts_;
+    bool joinLines_;     // the device is a vector one
+    QPainterPath lines_; // lines of lineColor_ not yet drawn
+    QColor lineColor_;
 };
 
 // Records every call, for tests.

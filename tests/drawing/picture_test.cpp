@@ -9,7 +9,10 @@
 #include "widgets/qcolor.h"
 
 #include <QFileInfo>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using testing_support::readBytes;
@@ -49,7 +52,8 @@ drawing::GraphScene sceneOf(const Tgraf& g)
 struct SvgCount {
     int ellipses = 0;
     QStringList texts;
-    int lines = 0; // polylines and paths (the edges, arrowheads and bevel)
+    int lines = 0;        // strokes of polylines and paths (the edges, arrowheads and bevel)
+    int lineElements = 0; // the elements that hold them
     int images = 0;
     QString viewBox, width, height;
 };
@@ -70,8 +74,14 @@ SvgCount readSvg(const QByteArray& svg)
             ++count.ellipses;
         } else if (tag == QLatin1String("text")) {
             count.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        } else if (tag == QLatin1String("polyline") || tag == QLatin1String("line") || tag == QLatin1String("path")) {
+        } else if (tag == QLatin1String("polyline") || tag == QLatin1String("line")) {
             ++count.lines;
+            ++count.lineElements;
+        } else if (tag == QLatin1String("path")) {
+            ++count.lineElements;
+            // Lines of one colour come as one path: each of its sub-paths is a line.
+            const QStringView d = xml.attributes().value(QLatin1String("d"));
+            count.lines += std::max<int>(1, int(d.count(u'M') + d.count(u'm')));
         } else if (tag == QLatin1String("image")) {
             ++count.images;
         }
@@ -111,6 +121,52 @@ TEST(Picture, SvgIsVectorDrawingWithOneEllipsePerVertex)
     EXPECT_EQ(twice.viewBox, QStringLiteral("0 0 520 440"));
     EXPECT_EQ(twice.width, QStringLiteral("520px"));
     EXPECT_EQ(twice.ellipses, 3);
+}
+
+// The lines of one colour are one element: the SVG of a dense graph stays small and quick.
+TEST(Picture, SvgJoinsTheLinesOfOneColour)
+{
+    Tgraf g;
+    g.count = 12;
+    g.directed = true;
+    for (int a = 1; a <= g.count; ++a) {
+        g.coords[a] = {20 + 18 * a, a % 2 == 0 ? 30 : 190};
+        for (int b = 1; b <= g.count; ++b)
+            g.matrix[a][b] = a == b ? 0 : 1;
+    }
+    const SvgCount svg = readSvg(drawing::renderSvg(sceneOf(g)));
+    EXPECT_GE(svg.lines, 132 * 3); // every edge with its arrowhead's two strokes
+    EXPECT_LE(svg.lineElements, 8);
+    EXPECT_EQ(svg.ellipses, 12);
+}
+
+// Even a complete graph's SVG reads back whole in Qt's own SVG reader, which cuts a path that is
+// too long with a warning.
+TEST(Picture, SvgOfACompleteGraphReadsBackWhole)
+{
+    Tgraf g;
+    g.count = Tgraf::capacity;
+    g.directed = true;
+    for (int a = 1; a <= g.count; ++a) {
+        g.coords[a] = {20 + 2 * a, a % 2 == 0 ? 30 : 190};
+        for (int b = 1; b <= g.count; ++b)
+            g.matrix[a][b] = a == b ? 0 : 1;
+    }
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                warnings << text;
+        });
+    QSvgRenderer reader(drawing::renderSvg(sceneOf(g)));
+    QImage image(QSize(260, 220), QImage::Format_RGB32);
+    QPainter painter(&image);
+    reader.render(&painter);
+    painter.end();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(reader.isValid());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 TEST(Picture, ColoursOfTheSceneShowInThePicture)
