@@ -62,18 +62,21 @@ void restoreIfChanged(const QString& fileName, const std::optional<QByteArray>& 
 void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
 {
     // In a folder where no new file can be made but the file itself may be written, the new
-    // content goes straight into the file. The old bytes are kept in memory meanwhile, so that a
-    // write that fails half way can put them back.
+    // content goes straight into the file. Only then are the old bytes kept in memory meanwhile,
+    // so that a write that fails half way can put them back.
     std::optional<QByteArray> old;
-    {
+    QSaveFile file(fileName);
+    errno = 0;
+    bool opened = file.open(QIODevice::WriteOnly);
+    if (!opened) {
         QFile current(fileName);
         if (current.open(QIODevice::ReadOnly))
             old = current.readAll();
+        file.setDirectWriteFallback(true);
+        errno = 0;
+        opened = file.open(QIODevice::WriteOnly);
     }
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!opened) {
         const int why = errno;
         throw Error(QStringLiteral("A(z) „%1” fájl nem írható: %2.").arg(fileName, writeFailureText(fileName, why)));
     }
