@@ -648,8 +648,9 @@ void Tedit::Button4Click()
     checkGraphFileName(listed ? catalogue_->entry(entry_).name : fname, fname);
     if (!prepareOverwrite(fname, fileStamp_) || !graf)
         return;
-    graf->save(fname);
-    fileStamp_ = toolkit::FileStamp::of(graf->toBytes());
+    const QByteArray bytes = graf->toBytes();
+    toolkit::writeFileAtomic(fname, bytes);
+    fileStamp_ = toolkit::FileStamp::of(bytes);
     if (listed)
         catalogue_->setCounts(entry_, graf->count, graf->edgeCount());
     done(resultOk);

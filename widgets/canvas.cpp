@@ -440,6 +440,12 @@ namespace {
 // At most this many lines go into one path, so that no reader meets a path longer than it takes
 // (Qt's own SVG reader cuts a very long one).
 constexpr int maxJoinedLines = 1000;
+
+// The pen of every line: one unit wide.
+QPen linePen(const QColor& color)
+{
+    return QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 } // namespace
 
 void PainterCanvas::drawLine(int x1, int y1, int x2, int y2)
@@ -454,7 +460,7 @@ void PainterCanvas::drawLine(int x1, int y1, int x2, int y2)
         return;
     }
     if (painter_.pen().color() != color || painter_.pen().widthF() != 1)
-        painter_.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_.setPen(linePen(color));
     painter_.drawLine(x1, y1, x2, y2);
 }
 
@@ -469,7 +475,7 @@ void PainterCanvas::flushLines()
     if (lines_.isEmpty())
         return;
     painter_.save();
-    painter_.setPen(QPen(lineColor_, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.setPen(linePen(lineColor_));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(lines_);
     painter_.restore();
