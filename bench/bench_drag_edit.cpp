@@ -7,8 +7,8 @@
 //   shows the graph as it was (or is again).
 // The per-step median is reported as the counter "median_ms".
 #include "bench_support.h"
-#include "editor/edit.h"
-#include "editor/elh.h"
+#include "editor/edgeweightdialog.h"
+#include "editor/grapheditdialog.h"
 #include "graph/catalogue.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ public:
     OpenForm() : previous_(QDir::currentPath())
     {
         QDir::setCurrent(dir_.path());
-        form.elh = &elh_;
+        form.edgeWeightDialog = &elh_;
         form.show();
         QApplication::processEvents();
         bench::completeGraph(100, form.surface->width(), form.surface->height()).save(QStringLiteral("complete.txt"));
@@ -52,17 +52,17 @@ public:
         QDir::setCurrent(previous_);
     }
 
-    editor::Tedit form;
+    editor::GraphEditDialog form;
 
 private:
     QTemporaryDir dir_;
     QString previous_;
-    editor::Telh elh_;
-    Catalogue catalogue_;
+    editor::EdgeWeightDialog elh_;
+    graph::Catalogue catalogue_;
 };
 
 // Runs the step once per iteration and reports the median time of step and repaint.
-void measure(benchmark::State& state, editor::Tedit& form, const std::function<void(int)>& step)
+void measure(benchmark::State& state, editor::GraphEditDialog& form, const std::function<void(int)>& step)
 {
     std::vector<double> times;
     times.reserve(4096);
@@ -77,14 +77,14 @@ void measure(benchmark::State& state, editor::Tedit& form, const std::function<v
     std::sort(times.begin(), times.end());
     if (!times.empty())
         state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["edges"] = form.graf->edgeCount();
+    state.counters["edges"] = form.graph->edgeCount();
 }
 
 void dragStep(benchmark::State& state)
 {
     OpenForm open;
     // A vertex in the middle of the surface, pressed at its centre.
-    TSzogPont* marker = open.form.markers[44];
+    drawing::VertexMarker* marker = open.form.markers[44];
     sendMouse(marker, QEvent::MouseButtonPress, QPoint(9, 9));
     // Back and forth by 3 pixels along both axes.
     measure(state, open.form, [marker](int k) {
@@ -97,7 +97,7 @@ void dragStep(benchmark::State& state)
 void undoRedoDrag(benchmark::State& state)
 {
     OpenForm open;
-    TSzogPont* marker = open.form.markers[44];
+    drawing::VertexMarker* marker = open.form.markers[44];
     sendMouse(marker, QEvent::MouseButtonPress, QPoint(9, 9));
     for (int d : {5, 20, 40})
         sendMouse(marker, QEvent::MouseMove, QPoint(9 + d, 9 + d / 2));
@@ -106,7 +106,7 @@ void undoRedoDrag(benchmark::State& state)
         state.SkipWithError("the drag did not make one step");
         return;
     }
-    editor::Tedit& form = open.form;
+    editor::GraphEditDialog& form = open.form;
     measure(state, form, [&form](int k) {
         if (k % 2 == 0)
             form.undoClick();

@@ -3,7 +3,7 @@
 // also the 100 loops), then the panel's picture brought up to date on screen with a synchronous
 // repaint. The per-step median is reported as the counter "median_ms".
 #include "bench_support.h"
-#include "viewer/grafp.h"
+#include "viewer/graphpanel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +17,7 @@
 
 namespace {
 
-void sendMove(TSzogPont* marker, QPoint local)
+void sendMove(drawing::VertexMarker* marker, QPoint local)
 {
     QMouseEvent e(QEvent::MouseMove, QPointF(local), marker->mapToGlobal(QPointF(local)), Qt::NoButton, Qt::LeftButton,
                   Qt::NoModifier);
@@ -33,17 +33,17 @@ void dragStep(benchmark::State& state)
     constexpr int height = 480;
     bench::completeGraph(100, width, height, loops).save(file);
 
-    Tgrafp panel;
+    viewer::GraphPanel panel;
     panel.setBackground(0xF4DAC1);
-    panel.setBevel(Tgrafp::Bevel::Lowered);
-    panel.setFont(toolkit::uiFont(11));
+    panel.setBevel(viewer::GraphPanel::Bevel::Lowered);
+    panel.setFont(widgets::uiFont(11));
     panel.resize(width, height);
     panel.show();
-    panel.loadgraph(file);
+    panel.loadGraph(file);
     panel.repaint();
 
     // A vertex in the middle of the panel, pressed at its centre.
-    TSzogPont* marker = panel.markers[45];
+    drawing::VertexMarker* marker = panel.markers[45];
     {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(9, 9), marker->mapToGlobal(QPointF(9, 9)), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
@@ -65,9 +65,9 @@ void dragStep(benchmark::State& state)
     if (!times.empty())
         state.counters["median_ms"] = times[times.size() / 2];
     int edges = 0;
-    for (int a = 1; a <= panel.graf.count; ++a)
-        for (int b = 1; b <= panel.graf.count; ++b)
-            edges += panel.graf.matrix[std::size_t(a)][std::size_t(b)] != 0;
+    for (int a = 1; a <= panel.graph.count; ++a)
+        for (int b = 1; b <= panel.graph.count; ++b)
+            edges += panel.graph.matrix[std::size_t(a)][std::size_t(b)] != 0;
     state.counters["edges"] = edges;
 }
 

@@ -56,7 +56,7 @@ void importDotWithLayout(benchmark::State& state)
     }
     int count = 0;
     measure(state, [&] {
-        const Tgraf g = exchange::importFile(file);
+        const graph::Graph g = exchange::importFile(file);
         count = g.count;
         benchmark::DoNotOptimize(g.coords[1]);
     });
@@ -67,7 +67,7 @@ void exportSvg(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("complete.svg"));
-    const Tgraf g = bench::completeGraph(100, 378, 516);
+    const graph::Graph g = bench::completeGraph(100, 378, 516);
     measure(state, [&] { editor::writeGraphAs(g, file, QStringLiteral("K100")); });
     state.counters["bytes"] = double(QFileInfo(file).size());
 }

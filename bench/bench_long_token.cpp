@@ -47,8 +47,8 @@ void BM_RefuseOneWordCatalogue(benchmark::State& state)
     const QString file = dir.filePath(QStringLiteral("grafok.txt"));
     writeFile(file, QByteArray(tokenBytes, '7'));
     refuse(state, [&] {
-        Catalogue catalogue;
-        catalogue.loadlist(file);
+        graph::Catalogue catalogue;
+        catalogue.load(file);
     });
 }
 
@@ -58,7 +58,7 @@ void BM_RefuseGraphWithHugeMatrixEntry(benchmark::State& state)
     const QString file = dir.filePath(QStringLiteral("g.txt"));
     writeFile(file, QByteArray("2\r\n1\r\n1\r\n0 ") + QByteArray(tokenBytes, '5') + " \r\n0 0 \r\n1 1 2 2 ");
     refuse(state, [&] {
-        Tgraf g;
+        graph::Graph g;
         g.load(file);
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmark programs share: the graphs they run on and their main().
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 #include "widgets/app.h"
 
 #include <QApplication>
@@ -13,9 +13,9 @@ namespace bench {
 // A complete directed weighted graph of n vertices on a jittered grid over a width x height
 // surface; with loops also every vertex's edge to itself. Weights run from lowest to lowest + 249
 // (-20 to 229 unless asked otherwise), none 0.
-inline Tgraf completeGraph(int n, int width, int height, bool loops = false, int lowest = -20)
+inline graph::Graph completeGraph(int n, int width, int height, bool loops = false, int lowest = -20)
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = n;
     g.directed = true;
     g.weighted = true;
@@ -42,7 +42,7 @@ inline int run(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    toolkit::setupApplication(app);
+    widgets::setupApplication(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -5,11 +5,11 @@
 // "|<< Indítás" until the window shows the final state. The windows are as the user has them
 // (shown, on the offscreen platform).
 #include "bench_support.h"
-#include "graph/ugraf.h"
+#include "graph/graph.h"
+#include "viewer/breadthfirstwindow.h"
+#include "viewer/depthfirstwindow.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
-#include "viewer/form2.h"
-#include "viewer/szel.h"
 #include "walk/breadthfirst.h"
 #include "walk/depthfirst.h"
 #include "walk/dijkstra.h"
@@ -34,7 +34,7 @@ QString graphFolder()
 QString completeGraph()
 {
     static const QString file = [] {
-        Tgraf g;
+        graph::Graph g;
         g.count = 100;
         g.directed = true;
         for (int a = 1; a <= 100; ++a) {
@@ -53,7 +53,7 @@ QString completeGraph()
 QString chainGraph()
 {
     static const QString file = [] {
-        Tgraf g;
+        graph::Graph g;
         g.count = 100;
         g.directed = true;
         for (int a = 1; a < 100; ++a)
@@ -82,15 +82,15 @@ QString weightedGraph()
 void settle(viewer::WalkFrame& window)
 {
     QApplication::processEvents();
-    window.dispg->drawing();
+    window.graphPanel->drawing();
 }
 
 // One run to the end: at the pick the user presses "Végeredmény >>|" and then vertex 1 (a run
 // without a pick starts at once and goes to its end).
 void runToEnd(viewer::WalkFrame& window)
 {
-    window.indbutt->click();
-    window.endbutt->click();
+    window.startButton->click();
+    window.endButton->click();
     window.pick(1);
     settle(window);
 }
@@ -98,29 +98,29 @@ void runToEnd(viewer::WalkFrame& window)
 template <class Window>
 void BM_EndResult(benchmark::State& state, QString (*graph)())
 {
-    const auto previousHook = toolkit::setMessageHook([](const QString&) {});
+    const auto previousHook = widgets::setMessageHook([](const QString&) {});
     Window window;
     window.prepare(graph());
     window.show();
     QApplication::processEvents();
     for (auto _ : state)
         runToEnd(window);
-    if (window.dispg->graf.count != 100 || window.curline != -1)
+    if (window.graphPanel->graph.count != 100 || window.currentLine != -1)
         state.SkipWithError("the run did not reach its end");
-    toolkit::setMessageHook(previousHook);
+    widgets::setMessageHook(previousHook);
 }
 
 void BM_DepthFirstCompleteGraph100(benchmark::State& state)
 {
-    BM_EndResult<viewer::TForm2>(state, completeGraph);
+    BM_EndResult<viewer::DepthFirstWindow>(state, completeGraph);
 }
 void BM_BreadthFirstCompleteGraph100(benchmark::State& state)
 {
-    BM_EndResult<viewer::Tszel>(state, completeGraph);
+    BM_EndResult<viewer::BreadthFirstWindow>(state, completeGraph);
 }
 void BM_DepthFirstChain100(benchmark::State& state)
 {
-    BM_EndResult<viewer::TForm2>(state, chainGraph);
+    BM_EndResult<viewer::DepthFirstWindow>(state, chainGraph);
 }
 void BM_DijkstraCompleteGraph100(benchmark::State& state)
 {
@@ -135,7 +135,7 @@ void BM_FloydCompleteGraph100(benchmark::State& state)
 template <class Walk>
 void BM_Record(benchmark::State& state, QString (*graph)() = completeGraph)
 {
-    Tgraf g;
+    graph::Graph g;
     g.load(graph());
     const Walk walk;
     const walk::Scene opening = walk.opening(g, walk::Scene());
@@ -176,11 +176,11 @@ enum class Move { Forward, Back, Jump };
 template <class Window>
 void BM_Move(benchmark::State& state, Move move, QString (*graph)() = completeGraph)
 {
-    const auto previousHook = toolkit::setMessageHook([](const QString&) {});
+    const auto previousHook = widgets::setMessageHook([](const QString&) {});
     Window window;
     window.prepare(graph());
     window.show();
-    window.indbutt->click();
+    window.startButton->click();
     window.pick(1);
     const int end = window.pauseCount();
     window.goTo(move == Move::Back ? end - 1 : 0);
@@ -194,7 +194,7 @@ void BM_Move(benchmark::State& state, Move move, QString (*graph)() = completeGr
                 settle(window);
                 state.ResumeTiming();
             }
-            window.nextbuttClick();
+            window.nextClicked();
             break;
         case Move::Back:
             if (window.position() <= 0) {
@@ -203,7 +203,7 @@ void BM_Move(benchmark::State& state, Move move, QString (*graph)() = completeGr
                 settle(window);
                 state.ResumeTiming();
             }
-            window.backbuttClick();
+            window.backClicked();
             break;
         case Move::Jump:
             window.goTo(window.position() == 0 ? end : 0);
@@ -211,32 +211,32 @@ void BM_Move(benchmark::State& state, Move move, QString (*graph)() = completeGr
         }
         settle(window);
     }
-    toolkit::setMessageHook(previousHook);
+    widgets::setMessageHook(previousHook);
 }
 
 void BM_StepForwardDepthFirst(benchmark::State& state)
 {
-    BM_Move<viewer::TForm2>(state, Move::Forward);
+    BM_Move<viewer::DepthFirstWindow>(state, Move::Forward);
 }
 void BM_StepBackDepthFirst(benchmark::State& state)
 {
-    BM_Move<viewer::TForm2>(state, Move::Back);
+    BM_Move<viewer::DepthFirstWindow>(state, Move::Back);
 }
 void BM_JumpDepthFirst(benchmark::State& state)
 {
-    BM_Move<viewer::TForm2>(state, Move::Jump);
+    BM_Move<viewer::DepthFirstWindow>(state, Move::Jump);
 }
 void BM_StepForwardBreadthFirst(benchmark::State& state)
 {
-    BM_Move<viewer::Tszel>(state, Move::Forward);
+    BM_Move<viewer::BreadthFirstWindow>(state, Move::Forward);
 }
 void BM_StepBackBreadthFirst(benchmark::State& state)
 {
-    BM_Move<viewer::Tszel>(state, Move::Back);
+    BM_Move<viewer::BreadthFirstWindow>(state, Move::Back);
 }
 void BM_JumpBreadthFirst(benchmark::State& state)
 {
-    BM_Move<viewer::Tszel>(state, Move::Jump);
+    BM_Move<viewer::BreadthFirstWindow>(state, Move::Jump);
 }
 void BM_StepForwardDijkstra(benchmark::State& state)
 {

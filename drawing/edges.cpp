@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+namespace drawing {
+
 namespace {
 
 // Coordinates come from graph files as any 32-bit value; sums are taken wide and the result
@@ -39,7 +41,7 @@ const QString& weightText(std::int32_t w, QString& scratch)
 
 } // namespace
 
-double normangle(double a)
+double normalizeAngle(double a)
 {
     while (a >= pi)
         a -= 2 * pi;
@@ -58,7 +60,7 @@ struct Offset {
 // Where a stroke of length len in direction a ends, relative to its start.
 Offset strokeOffset(int len, double a)
 {
-    const double d = normangle(a);
+    const double d = normalizeAngle(a);
     double dx;
     double dy;
     if (d == pi / 2) {
@@ -141,7 +143,7 @@ const Arrowhead& cachedArrowhead(std::int64_t dx, std::int64_t dy, int len, doub
     return result;
 }
 
-void line(toolkit::Canvas& canvas, int x, int y, const Offset& o)
+void line(widgets::Canvas& canvas, int x, int y, const Offset& o)
 {
     canvas.moveTo(x, y);
     canvas.lineTo(clampInt(x + o.dx), clampInt(y + o.dy));
@@ -149,17 +151,17 @@ void line(toolkit::Canvas& canvas, int x, int y, const Offset& o)
 
 } // namespace
 
-void stroke(toolkit::Canvas& canvas, int x, int y, int len, double a)
+void drawStroke(widgets::Canvas& canvas, int x, int y, int len, double a)
 {
     line(canvas, x, y, strokeOffset(len, a));
 }
 
 namespace {
 
-void drawArrowAndLine(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2, int y2, int len, double angle,
-                      bool withLine)
+void drawArrowAndLine(widgets::Canvas& canvas, const graph::Graph& graph, int x1, int y1, int x2, int y2, int len,
+                      double angle, bool withLine)
 {
-    if (graf.directed) {
+    if (graph.directed) {
         const Arrowhead& head = cachedArrowhead(std::int64_t(x2) - x1, std::int64_t(y2) - y1, len, angle);
         const int mx = half(x1, x2);
         const int my = half(y1, y2);
@@ -174,62 +176,65 @@ void drawArrowAndLine(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1
 
 } // namespace
 
-void nyilline(toolkit::Canvas& canvas, const Tgraf& graf, int x1, int y1, int x2, int y2, int len, double angle)
+void drawArrowLine(widgets::Canvas& canvas, const graph::Graph& graph, int x1, int y1, int x2, int y2, int len,
+                   double angle)
 {
-    drawArrowAndLine(canvas, graf, x1, y1, x2, y2, len, angle, true);
+    drawArrowAndLine(canvas, graph, x1, y1, x2, y2, len, angle, true);
 }
 
-void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b)
+void drawEdge(widgets::Canvas& canvas, const graph::Graph& graph, int a, int b)
 {
-    doconnect(canvas, graf, a, b, EdgeParts::all());
+    drawEdge(canvas, graph, a, b, EdgeParts::all());
 }
 
-void doconnect(toolkit::Canvas& canvas, const Tgraf& graf, int a, int b, EdgeParts parts)
+void drawEdge(widgets::Canvas& canvas, const graph::Graph& graph, int a, int b, EdgeParts parts)
 {
-    const std::int32_t w = graf.matrix[std::size_t(a)][std::size_t(b)];
+    const std::int32_t w = graph.matrix[std::size_t(a)][std::size_t(b)];
     if (w == 0)
         return;
-    const Coord& from = graf.coords[std::size_t(a)];
-    const Coord& to = graf.coords[std::size_t(b)];
-    drawArrowAndLine(canvas, graf, from.x, from.y, to.x, to.y, arrowLength, arrowAngle, parts.line);
-    if (!graf.weighted || !parts.weight)
+    const graph::Coord& from = graph.coords[std::size_t(a)];
+    const graph::Coord& to = graph.coords[std::size_t(b)];
+    drawArrowAndLine(canvas, graph, from.x, from.y, to.x, to.y, arrowLength, arrowAngle, parts.line);
+    if (!graph.weighted || !parts.weight)
         return;
     QString scratch;
     const QString& text = weightText(w, scratch);
     const int x = half(from.x, to.x);
     int y = half(from.y, to.y);
     // The weight of an edge toward a lower number stands above the other one of the pair.
-    if (graf.directed && b < a)
+    if (graph.directed && b < a)
         y = clampInt(std::int64_t(y) + 2 - canvas.textHeight(text));
     canvas.textOut(x, y, text);
 }
 
-EdgeParts partsToDraw(const Tgraf& graf, int a, int b, bool linesAlike, bool samePen, bool sameFont)
+EdgeParts partsToDraw(const graph::Graph& graph, int a, int b, bool linesAlike, bool samePen, bool sameFont)
 {
     EdgeParts parts;
-    if (linesAlike && a < b && graf.matrix[std::size_t(b)][std::size_t(a)] != 0) {
+    if (linesAlike && a < b && graph.matrix[std::size_t(b)][std::size_t(a)] != 0) {
         parts.line = !samePen;
-        parts.weight = graf.directed ||
-                       graf.matrix[std::size_t(a)][std::size_t(b)] != graf.matrix[std::size_t(b)][std::size_t(a)] ||
+        parts.weight = graph.directed ||
+                       graph.matrix[std::size_t(a)][std::size_t(b)] != graph.matrix[std::size_t(b)][std::size_t(a)] ||
                        !sameFont;
     }
     return parts;
 }
 
-void eraseEdgesAt(toolkit::Canvas& canvas, const Tgraf& graf, int v, toolkit::Color background)
+void eraseEdgesAt(widgets::Canvas& canvas, const graph::Graph& graph, int v, toolkit::Color background)
 {
     canvas.setPenColor(background);
     canvas.setFontColor(background);
-    for (int i = 1; i <= graf.count; ++i) {
-        doconnect(canvas, graf, i, v);
-        doconnect(canvas, graf, v, i);
+    for (int i = 1; i <= graph.count; ++i) {
+        drawEdge(canvas, graph, i, v);
+        drawEdge(canvas, graph, v, i);
     }
 }
 
-void rp(toolkit::Canvas& canvas, const Tgraf& graf)
+void drawAllEdges(widgets::Canvas& canvas, const graph::Graph& graph)
 {
     const toolkit::Color pen = canvas.penColor();
     const toolkit::Color font = canvas.fontColor();
-    drawEdges(
-        canvas, graf, [pen](int, int) { return pen; }, [font](int, int) { return font; });
+    drawAllEdges(
+        canvas, graph, [pen](int, int) { return pen; }, [font](int, int) { return font; });
 }
+
+} // namespace drawing

@@ -20,35 +20,36 @@ constexpr toolkit::Color bevelShadow = 0x808080;
 constexpr toolkit::Color bevelHighlight = 0xFFFFFF;
 
 // The surface's own drawing under the markers: frame, then every edge in its colours.
-void drawSurface(toolkit::Canvas& c, const GraphScene& scene)
+void drawSurface(widgets::Canvas& c, const GraphScene& scene)
 {
     drawBevel(c, scene.size.width(), scene.size.height(), scene.bevel);
     c.setBrush(scene.labelBrush, scene.labelBoxColor);
-    if (!scene.graf)
+    if (!scene.graph)
         return;
     auto colourOf = [](const EdgeColorTable* table, toolkit::Color single) {
         return [table, single](int a, int b) { return table ? (*table)[std::size_t(a)][std::size_t(b)] : single; };
     };
-    drawEdges(c, *scene.graf, colourOf(scene.edgeColors, scene.edgeColor),
-              colourOf(scene.labelColors, scene.labelColor));
+    drawAllEdges(c, *scene.graph, colourOf(scene.edgeColors, scene.edgeColor),
+                 colourOf(scene.labelColors, scene.labelColor));
 }
 
 int vertexCount(const GraphScene& scene)
 {
-    return scene.graf ? std::clamp<int>(scene.graf->count, 0, Tgraf::capacity) : 0;
+    return scene.graph ? std::clamp<int>(scene.graph->count, 0, graph::Graph::capacity) : 0;
 }
 
 // The markers over the drawing, placed as a marker of that centre stands.
 void paintMarkers(QPainter& p, const GraphScene& scene, qreal penWidth, const QFont& font)
 {
     for (int v = 1; v <= vertexCount(scene); ++v) {
-        const Coord& c = scene.graf->coords[std::size_t(v)];
+        const graph::Coord& c = scene.graph->coords[std::size_t(v)];
         MarkerLook look;
         look.caption = QString::number(v);
         look.font = font;
         if (std::size_t(v) <= scene.vertexFill.size())
             look.brush = scene.vertexFill[std::size_t(v - 1)];
-        const QRect bounds(c.x - TSzogPont::size / 2, c.y - TSzogPont::size / 2, TSzogPont::size, TSzogPont::size);
+        const QRect bounds(c.x - VertexMarker::size / 2, c.y - VertexMarker::size / 2, VertexMarker::size,
+                           VertexMarker::size);
         paintMarker(p, bounds, look, penWidth);
     }
 }
@@ -68,11 +69,11 @@ void paintScene(QPainter& p, const GraphScene& scene, int scale)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.scale(scale, scale);
-    p.fillRect(QRect(QPoint(0, 0), scene.size), toolkit::qcolor(scene.background));
+    p.fillRect(QRect(QPoint(0, 0), scene.size), widgets::qcolor(scene.background));
     // Surface coordinates name pixels; their centres lie half a unit further.
     p.translate(0.5, 0.5);
     {
-        toolkit::PainterCanvas canvas(p, vectorFont(scene.font));
+        widgets::PainterCanvas canvas(p, vectorFont(scene.font));
         drawSurface(canvas, scene);
     }
     paintMarkers(p, scene, 1, vectorFont(scene.markerFont));
@@ -80,7 +81,7 @@ void paintScene(QPainter& p, const GraphScene& scene, int scale)
 
 } // namespace
 
-void drawBevel(toolkit::Canvas& c, int w, int h, Bevel bevel)
+void drawBevel(widgets::Canvas& c, int w, int h, Bevel bevel)
 {
     if (bevel == Bevel::None || w <= 0 || h <= 0)
         return;
@@ -124,7 +125,7 @@ QImage renderImage(const GraphScene& scene, int scale)
         // paints itself.
         QImage image(size, QImage::Format_RGB32);
         {
-            toolkit::ImageCanvas canvas(image);
+            widgets::ImageCanvas canvas(image);
             canvas.setFont(scene.font);
             canvas.clear(scene.background);
             drawSurface(canvas, scene);
@@ -136,7 +137,7 @@ QImage renderImage(const GraphScene& scene, int scale)
         return image;
     }
     QImage image(size * scale, QImage::Format_RGB32);
-    image.fill(toolkit::qcolor(scene.background));
+    image.fill(widgets::qcolor(scene.background));
     QPainter p(&image);
     paintScene(p, scene, scale);
     return image;

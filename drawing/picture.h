@@ -3,10 +3,10 @@
 // arrowheads and weights in their colours, and the markers on top. At 1x a picture is drawn with
 // the very rules of the surface's own drawing (pixel for pixel the same); at 2x, for print, and
 // as SVG it is drawn through QPainter, so the SVG holds real lines, texts and one ellipse per
-// vertex. There the weights stand over all the lines (see toolkit::PainterCanvas), so that each
+// vertex. There the weights stand over all the lines (see widgets::PainterCanvas), so that each
 // stays readable in print.
-#include "drawing/szogpont.h"
-#include "graph/ugraf.h"
+#include "drawing/vertexmarker.h"
+#include "graph/graph.h"
 #include "widgets/canvas.h"
 
 #include <QByteArray>
@@ -22,13 +22,13 @@ namespace drawing {
 
 // The panel's frame: none, or a one-pixel bevel lowered or raised.
 enum class Bevel { None, Lowered, Raised };
-void drawBevel(toolkit::Canvas& canvas, int width, int height, Bevel bevel);
+void drawBevel(widgets::Canvas& canvas, int width, int height, Bevel bevel);
 
-using EdgeColorTable = std::array<std::array<toolkit::Color, Tgraf::capacity + 1>, Tgraf::capacity + 1>;
+using EdgeColorTable = std::array<std::array<toolkit::Color, graph::Graph::capacity + 1>, graph::Graph::capacity + 1>;
 
 // Everything a picture shows, as the surface shows it.
 struct GraphScene {
-    const Tgraf* graf = nullptr;
+    const graph::Graph* graph = nullptr;
     QSize size; // the surface's size in pixels
     toolkit::Color background = toolkit::clWhite;
     Bevel bevel = Bevel::None;
@@ -38,12 +38,12 @@ struct GraphScene {
     toolkit::Color edgeColor = toolkit::clBlack;
     toolkit::Color labelColor = toolkit::clBlack;
     // Weights on a solid box of labelBoxColor, or without a box.
-    toolkit::BrushStyle labelBrush = toolkit::BrushStyle::Clear;
+    widgets::BrushStyle labelBrush = widgets::BrushStyle::Clear;
     toolkit::Color labelBoxColor = toolkit::clWhite;
     QFont font; // of the weights
     // Fill colour of vertex v at [v - 1]; white for a vertex not listed.
     std::vector<toolkit::Color> vertexFill;
-    QFont markerFont = ::markerFont();
+    QFont markerFont = drawing::markerFont();
 };
 
 enum class PictureFormat { Png, Svg };

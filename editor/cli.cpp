@@ -4,7 +4,7 @@
 #include "editor/texts.h"
 #include "exchange/exchange.h"
 #include "graph/catalogue.h"
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 #include "toolkit/error.h"
 
 #include <QFileInfo>
@@ -65,8 +65,8 @@ int runCommand(const QStringList& arguments, QString& message)
     try {
         // What a write would replace is refused first: nothing is read in vain.
         const QFileInfo target(out);
-        if (import && target.fileName() == catalogue::fileName && !target.isDir())
-            throw toolkit::Error(texts::ujgrf::catalogueFile.arg(out));
+        if (import && target.fileName() == graph::catalogue::fileName && !target.isDir())
+            throw toolkit::Error(texts::newGraph::catalogueFile.arg(out));
         if (exportGraph && !exchange::formatOf(out) && !drawing::pictureFormatOf(out))
             throw toolkit::Error(texts::exchange::unknownExtension.arg(out));
         if ((target.exists() || target.isSymLink()) && !force)
@@ -74,9 +74,9 @@ int runCommand(const QStringList& arguments, QString& message)
         if (import) {
             exchange::importFile(in).save(out);
         } else {
-            Tgraf graf;
-            graf.load(in);
-            writeGraphAs(graf, out, QFileInfo(in).completeBaseName());
+            graph::Graph graph;
+            graph.load(in);
+            writeGraphAs(graph, out, QFileInfo(in).completeBaseName());
         }
     } catch (const toolkit::Error& e) {
         message = e.message();

@@ -1,7 +1,7 @@
 #include "editor/editcommands.h"
 
-#include "drawing/matrixgrid.h"
-#include "editor/edit.h"
+#include "drawing/matrixfill.h"
+#include "editor/grapheditdialog.h"
 
 namespace editor {
 
@@ -16,7 +16,8 @@ constexpr int cellId = 2;
 
 // ---------------------------------------------------------------------------------------------
 
-MoveVertexCommand::MoveVertexCommand(Tedit& form, int vertex, Coord from, Coord to, bool applied, bool placement)
+MoveVertexCommand::MoveVertexCommand(GraphEditDialog& form, int vertex, graph::Coord from, graph::Coord to,
+                                     bool applied, bool placement)
     : form_(form), vertex_(vertex), from_(from), to_(to), applied_(applied), placement_(placement)
 {
 }
@@ -25,14 +26,14 @@ void MoveVertexCommand::redo()
 {
     if (std::exchange(applied_, false))
         return; // the drag has moved it already
-    form_.graf->moveVertex(vertex_, to_);
+    form_.graph->moveVertex(vertex_, to_);
     form_.syncMarkers();
     form_.surface->invalidateSurface();
 }
 
 void MoveVertexCommand::undo()
 {
-    form_.graf->moveVertex(vertex_, from_);
+    form_.graph->moveVertex(vertex_, from_);
     form_.syncMarkers();
     form_.surface->invalidateSurface();
 }
@@ -44,13 +45,13 @@ int MoveVertexCommand::id() const
 
 // ---------------------------------------------------------------------------------------------
 
-AddVertexCommand::AddVertexCommand(Tedit& form, Coord at) : form_(form), at_(at) {}
+AddVertexCommand::AddVertexCommand(GraphEditDialog& form, graph::Coord at) : form_(form), at_(at) {}
 
 void AddVertexCommand::redo()
 {
-    Tgraf& g = *form_.graf;
+    graph::Graph& g = *form_.graph;
     if (g.count == 0)
-        cellBefore_ = form_.matr->cell(1, 1);
+        cellBefore_ = form_.matrixGrid->cell(1, 1);
     if (slice_)
         g.insertVertex(*slice_);
     else
@@ -58,18 +59,18 @@ void AddVertexCommand::redo()
     const int n = vertex_;
     form_.endDrag();
     form_.syncGridSize();
-    drawing::fillMatrixCells(*form_.matr, g, n);
+    drawing::fillMatrixCells(*form_.matrixGrid, g, n);
     form_.syncMarkers();
     form_.surface->invalidateSurface();
 }
 
 void AddVertexCommand::undo()
 {
-    slice_ = form_.graf->deleteVertex(vertex_);
+    slice_ = form_.graph->deleteVertex(vertex_);
     form_.endDrag();
     form_.syncGridSize();
     if (vertex_ == 1)
-        form_.matr->setCell(1, 1, cellBefore_);
+        form_.matrixGrid->setCell(1, 1, cellBefore_);
     form_.syncMarkers();
     form_.surface->invalidateSurface();
 }
@@ -88,17 +89,17 @@ bool AddVertexCommand::mergeWith(const QUndoCommand* other)
 
 // ---------------------------------------------------------------------------------------------
 
-DeleteVertexCommand::DeleteVertexCommand(Tedit& form, int vertex) : form_(form), vertex_(vertex) {}
+DeleteVertexCommand::DeleteVertexCommand(GraphEditDialog& form, int vertex) : form_(form), vertex_(vertex) {}
 
 void DeleteVertexCommand::redo()
 {
-    Tgraf& g = *form_.graf;
+    graph::Graph& g = *form_.graph;
     // The grid is filled anew from the matrix; what it showed otherwise (after "Új él", or a
     // text that is no number) is kept for the undo.
     cellTexts_.clear();
     for (int i = 1; i <= g.count; ++i)
         for (int j = 1; j <= g.count; ++j) {
-            QString text = form_.matr->cell(j, i);
+            QString text = form_.matrixGrid->cell(j, i);
             if (text != QString::number(g.matrix[i][j]))
                 cellTexts_.push_back({j, i, std::move(text)});
         }
@@ -113,27 +114,27 @@ void DeleteVertexCommand::redo()
 
 void DeleteVertexCommand::undo()
 {
-    form_.graf->insertVertex(slice_);
+    form_.graph->insertVertex(slice_);
     form_.endDrag();
     form_.syncMarkers();
     form_.syncGridSize();
     form_.fillGrid();
     for (const CellText& cell : cellTexts_)
-        form_.matr->setCell(cell.col, cell.row, cell.text);
+        form_.matrixGrid->setCell(cell.col, cell.row, cell.text);
     form_.fitGridColumns();
     form_.surface->invalidateSurface();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-EdgeCommand::EdgeCommand(Tedit& form, int from, int to, std::optional<std::int32_t> weight)
+EdgeCommand::EdgeCommand(GraphEditDialog& form, int from, int to, std::optional<std::int32_t> weight)
     : form_(form), from_(from), to_(to), weight_(weight)
 {
 }
 
 void EdgeCommand::redo()
 {
-    Tgraf& g = *form_.graf;
+    graph::Graph& g = *form_.graph;
     before_ = g.edgePair(from_, to_);
     if (weight_)
         g.setEdge(from_, to_, *weight_);
@@ -145,14 +146,14 @@ void EdgeCommand::redo()
 
 void EdgeCommand::undo()
 {
-    form_.graf->restore(before_);
+    form_.graph->restore(before_);
     form_.surface->invalidateSurface();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-CellCommand::CellCommand(Tedit& form, int row, int col, int session, State before, std::optional<std::int32_t> value,
-                         QString text)
+CellCommand::CellCommand(GraphEditDialog& form, int row, int col, int session, State before,
+                         std::optional<std::int32_t> value, QString text)
     : form_(form), row_(row), col_(col), session_(session), before_(std::move(before)), value_(value),
       text_(std::move(text))
 {
@@ -164,8 +165,8 @@ void CellCommand::redo()
         show(*after_);
         return;
     }
-    Tgraf& g = *form_.graf;
-    toolkit::StringGrid& grid = *form_.matr;
+    graph::Graph& g = *form_.graph;
+    widgets::StringGrid& grid = *form_.matrixGrid;
     grid.setCell(col_, row_, text_);
     if (value_) {
         g.setEdge(row_, col_, *value_);
@@ -184,11 +185,11 @@ void CellCommand::undo()
 
 void CellCommand::show(const State& state)
 {
-    form_.graf->restore(state.entries);
-    form_.matr->setCell(row_, col_, state.mirrorText);
-    form_.matr->setCell(col_, row_, state.text);
-    form_.matr->fitColumnToTexts(col_);
-    form_.matr->fitColumnToTexts(row_);
+    form_.graph->restore(state.entries);
+    form_.matrixGrid->setCell(row_, col_, state.mirrorText);
+    form_.matrixGrid->setCell(col_, row_, state.text);
+    form_.matrixGrid->fitColumnToTexts(col_);
+    form_.matrixGrid->fitColumnToTexts(row_);
     form_.surface->invalidateSurface();
 }
 

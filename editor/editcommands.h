@@ -3,7 +3,7 @@
 // a placement), added, deleted; an edge set or deleted; a value typed into a matrix cell. Each
 // command changes the graph through its edit operations and then brings the form's markers, grid
 // and picture in step; undone, it puts back exactly what it changed, the grid's texts included.
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 
 #include <QString>
 #include <QUndoCommand>
@@ -12,14 +12,15 @@
 
 namespace editor {
 
-class Tedit;
+class GraphEditDialog;
 
 // A vertex put at a new position. A drag has already moved it when the command is pushed; the
 // end of a placement has not. A placement's move merges into the command that added the vertex,
 // so that adding and placing a vertex is one step.
 class MoveVertexCommand : public QUndoCommand {
 public:
-    MoveVertexCommand(Tedit& form, int vertex, Coord from, Coord to, bool applied, bool placement);
+    MoveVertexCommand(GraphEditDialog& form, int vertex, graph::Coord from, graph::Coord to, bool applied,
+                      bool placement);
     void redo() override;
     void undo() override;
     int id() const override;
@@ -27,32 +28,32 @@ public:
     bool placement() const { return placement_; }
 
 private:
-    Tedit& form_;
+    GraphEditDialog& form_;
     int vertex_;
-    Coord from_, to_;
+    graph::Coord from_, to_;
     bool applied_;
     bool placement_;
 };
 
 class AddVertexCommand : public QUndoCommand {
 public:
-    AddVertexCommand(Tedit& form, Coord at);
+    AddVertexCommand(GraphEditDialog& form, graph::Coord at);
     void redo() override;
     void undo() override;
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    Tedit& form_;
-    Coord at_;
+    GraphEditDialog& form_;
+    graph::Coord at_;
     int vertex_ = 0;
-    std::optional<Tgraf::VertexSlice> slice_; // once undone: the vertex as it was
-    QString cellBefore_;                      // the grid's lone cell, when the graph had no vertex
+    std::optional<graph::Graph::VertexSlice> slice_; // once undone: the vertex as it was
+    QString cellBefore_;                             // the grid's lone cell, when the graph had no vertex
 };
 
 class DeleteVertexCommand : public QUndoCommand {
 public:
-    DeleteVertexCommand(Tedit& form, int vertex);
+    DeleteVertexCommand(GraphEditDialog& form, int vertex);
     void redo() override;
     void undo() override;
 
@@ -62,9 +63,9 @@ private:
         QString text;
     };
 
-    Tedit& form_;
+    GraphEditDialog& form_;
     int vertex_;
-    Tgraf::VertexSlice slice_;
+    graph::Graph::VertexSlice slice_;
     // The grid's cells that did not show their matrix value before the deletion.
     std::vector<CellText> cellTexts_;
 };
@@ -72,15 +73,15 @@ private:
 // "Új él" (a weight) or "Él-t" (none). The grid is not changed.
 class EdgeCommand : public QUndoCommand {
 public:
-    EdgeCommand(Tedit& form, int from, int to, std::optional<std::int32_t> weight);
+    EdgeCommand(GraphEditDialog& form, int from, int to, std::optional<std::int32_t> weight);
     void redo() override;
     void undo() override;
 
 private:
-    Tedit& form_;
+    GraphEditDialog& form_;
     int from_, to_;
     std::optional<std::int32_t> weight_;
-    Tgraf::EdgePair before_;
+    graph::Graph::EdgePair before_;
 };
 
 // A change of a matrix cell's text: the value it stores (none for an empty text), in an
@@ -90,13 +91,13 @@ private:
 class CellCommand : public QUndoCommand {
 public:
     struct State {
-        Tgraf::EdgePair entries;
+        graph::Graph::EdgePair entries;
         QString text;
         QString mirrorText;
         bool operator==(const State&) const = default;
     };
 
-    CellCommand(Tedit& form, int row, int col, int session, State before, std::optional<std::int32_t> value,
+    CellCommand(GraphEditDialog& form, int row, int col, int session, State before, std::optional<std::int32_t> value,
                 QString text);
     void redo() override;
     void undo() override;
@@ -106,7 +107,7 @@ public:
 private:
     void show(const State& state);
 
-    Tedit& form_;
+    GraphEditDialog& form_;
     int row_, col_;
     int session_;
     State before_;

@@ -1,9 +1,9 @@
 #include "editor/exchangeui.h"
 
-#include "editor/edit.h"
-#include "editor/mained.h"
+#include "editor/grapheditdialog.h"
+#include "editor/mainwindow.h"
+#include "editor/newgraphdialog.h"
 #include "editor/texts.h"
-#include "editor/ujgrf.h"
 #include "exchange/exchange.h"
 #include "graph/catalogue.h"
 #include "toolkit/error.h"
@@ -44,7 +44,7 @@ Target askForTarget(QWidget* parent, const QString& caption, const std::vector<d
     QStringList filters;
     for (const drawing::PictureKind& kind : kinds)
         filters << kind.filter;
-    const toolkit::FileChoice choice = toolkit::chooseSaveFile(parent, caption, filters, suggested);
+    const widgets::FileChoice choice = widgets::chooseSaveFile(parent, caption, filters, suggested);
     if (choice.fileName.isEmpty())
         return {};
     return {choice.fileName, kinds[std::size_t(std::clamp(choice.filter, 0, int(kinds.size()) - 1))].scale};
@@ -55,91 +55,92 @@ Target askForTarget(QWidget* parent, const QString& caption, const std::vector<d
 drawing::GraphScene editorLook()
 {
     drawing::GraphScene scene;
-    scene.background = Tedit::formColor;
+    scene.background = GraphEditDialog::formColor;
     scene.edgeColor = toolkit::clBlack;
-    scene.labelColor = Tedit::labelColor;
-    scene.labelBrush = toolkit::BrushStyle::Solid;
+    scene.labelColor = GraphEditDialog::labelColor;
+    scene.labelBrush = widgets::BrushStyle::Solid;
     scene.labelBoxColor = toolkit::clWhite;
-    scene.font = toolkit::uiFont(11);
+    scene.font = widgets::uiFont(11);
     return scene;
 }
 
-drawing::GraphScene editorScene(const Tgraf& graf)
+drawing::GraphScene editorScene(const graph::Graph& graph)
 {
     drawing::GraphScene scene = editorLook();
-    scene.graf = &graf;
+    scene.graph = &graph;
     QSize size = exchange::layoutArea;
-    for (int v = 1; v <= std::clamp<int>(graf.count, 0, Tgraf::capacity); ++v) {
-        const Coord& c = graf.coords[std::size_t(v)];
+    for (int v = 1; v <= std::clamp<int>(graph.count, 0, graph::Graph::capacity); ++v) {
+        const graph::Coord& c = graph.coords[std::size_t(v)];
         // Room for the marker and a little more; far coordinates are not followed.
-        size = size.expandedTo(QSize(std::clamp(c.x + TSzogPont::size, 0, maxPictureSide),
-                                     std::clamp(c.y + TSzogPont::size, 0, maxPictureSide)));
+        size = size.expandedTo(QSize(std::clamp(c.x + drawing::VertexMarker::size, 0, maxPictureSide),
+                                     std::clamp(c.y + drawing::VertexMarker::size, 0, maxPictureSide)));
     }
     scene.size = size;
     return scene;
 }
 
-void writeGraphAs(const Tgraf& graf, const QString& fileName, const QString& what, int scale)
+void writeGraphAs(const graph::Graph& graph, const QString& fileName, const QString& what, int scale)
 {
     if (exchange::formatOf(fileName))
-        exchange::exportFile(graf, fileName, what);
+        exchange::exportFile(graph, fileName, what);
     else if (drawing::pictureFormatOf(fileName))
-        drawing::savePicture(editorScene(graf), fileName, scale);
+        drawing::savePicture(editorScene(graph), fileName, scale);
     else
         throw toolkit::Error(t::unknownExtension.arg(fileName));
 }
 
-void importGraph(Tmained& mained)
+void importGraph(EditorMainWindow& mainWindow)
 {
-    if (!mained.ujgrf || mained.readOnly())
+    if (!mainWindow.newGraphDialog || mainWindow.readOnly())
         return;
-    const toolkit::FileChoice source =
-        toolkit::chooseFile(&mained, toolkit::FileDialogMode::Open, t::importCaption, {t::graphFilter, t::allFilter});
+    const widgets::FileChoice source = widgets::chooseFile(&mainWindow, widgets::FileDialogMode::Open, t::importCaption,
+                                                           {t::graphFilter, t::allFilter});
     if (source.fileName.isEmpty())
         return;
     // Bad input is reported here, before anything is asked or written.
-    const Tgraf graf = exchange::importFile(source.fileName);
+    const graph::Graph graph = exchange::importFile(source.fileName);
 
     // The name and file name, with the rules of "Új Gráf"; the kind comes from the file.
-    Tujgrf& dialog = *mained.ujgrf;
+    NewGraphDialog& dialog = *mainWindow.newGraphDialog;
     const QString base = QFileInfo(source.fileName).completeBaseName();
-    dialog.namet->setText(base.left(catalogue::maxNameLength));
-    dialog.filen->setText(base.left(catalogue::maxNameLength - 4) + QStringLiteral(".txt"));
-    dialog.irany->hide();
-    dialog.suly->hide();
+    dialog.nameEdit->setText(base.left(graph::catalogue::maxNameLength));
+    dialog.fileEdit->setText(base.left(graph::catalogue::maxNameLength - 4) + QStringLiteral(".txt"));
+    dialog.directedBox->hide();
+    dialog.weightedBox->hide();
     const QString caption = dialog.windowTitle();
     dialog.setWindowTitle(t::importDialogCaption);
     const int result = dialog.exec();
     dialog.setWindowTitle(caption);
-    dialog.irany->show();
-    dialog.suly->show();
-    if (result != Tujgrf::resultOk)
+    dialog.directedBox->show();
+    dialog.weightedBox->show();
+    if (result != NewGraphDialog::resultOk)
         return;
-    mained.addGraph(dialog.namet->text(), dialog.filen->text(), graf);
+    mainWindow.addGraph(dialog.nameEdit->text(), dialog.fileEdit->text(), graph);
 }
 
-void exportGraph(Tmained& mained)
+void exportGraph(EditorMainWindow& mainWindow)
 {
-    const int row = mained.selectedFileRow();
+    const int row = mainWindow.selectedFileRow();
     if (row == 0)
         return;
-    const QString name = mained.grafok->cell(catalogue::NameCol, row);
-    const QString file = mained.grafok->cell(catalogue::FileCol, row);
-    Tgraf graf;
-    graf.load(file);
-    const Target target = askForTarget(&mained, t::exportCaption, exportKinds(), QFileInfo(file).completeBaseName());
+    const QString name = mainWindow.catalogueGrid->cell(graph::catalogue::NameCol, row);
+    const QString file = mainWindow.catalogueGrid->cell(graph::catalogue::FileCol, row);
+    graph::Graph graph;
+    graph.load(file);
+    const Target target =
+        askForTarget(&mainWindow, t::exportCaption, exportKinds(), QFileInfo(file).completeBaseName());
     if (target.fileName.isEmpty())
         return;
-    writeGraphAs(graf, target.fileName, name, target.scale);
+    writeGraphAs(graph, target.fileName, name, target.scale);
 }
 
-void saveFormPicture(Tedit& form)
+void saveFormPicture(GraphEditDialog& form)
 {
-    if (!form.graf)
+    if (!form.graph)
         return;
     const Target target =
-        askForTarget(&form, t::pictureCaption, drawing::pictureKinds(), QFileInfo(form.fname).completeBaseName());
-    if (target.fileName.isEmpty() || !form.graf)
+        askForTarget(&form, t::pictureCaption, drawing::pictureKinds(), QFileInfo(form.fileName).completeBaseName());
+    if (target.fileName.isEmpty() || !form.graph)
         return;
     drawing::savePicture(form.scene(), target.fileName, target.scale);
 }

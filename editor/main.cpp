@@ -1,6 +1,6 @@
 // szerkeszto: the graph editor.
 #include "editor/cli.h"
-#include "editor/mained.h"
+#include "editor/mainwindow.h"
 #include "startup/program.h"
 
 int main(int argc, char** argv)

@@ -10,7 +10,7 @@ namespace t = texts::overwrite;
 OverwriteChoice askOverwrite(const QString& fileName, const QString& backupName)
 {
     // Keeping the other version is the default: it loses nothing; Esc cancels.
-    switch (toolkit::askChoice(t::question.arg(fileName, backupName), {t::keepAndOverwrite, t::overwrite, t::cancel}, 0,
+    switch (widgets::askChoice(t::question.arg(fileName, backupName), {t::keepAndOverwrite, t::overwrite, t::cancel}, 0,
                                2)) {
     case 0:
         return OverwriteChoice::KeepOtherAndOverwrite;

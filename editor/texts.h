@@ -5,7 +5,7 @@
 namespace editor::texts {
 
 // The main window "Gráfok".
-namespace mained {
+namespace mainWindow {
 inline const QString caption = QStringLiteral("Gráfok");
 inline const QString newGraph = QStringLiteral("Új");
 inline const QString modify = QStringLiteral("Módosít");
@@ -63,7 +63,7 @@ inline const QString newGraphWithdrawn =
 inline const QString newGraphFileStays =
     QStringLiteral("Az új gráf ezért nem került a katalógusba; a már megírt „%1” fájl sem törölhető: %2.");
 inline const QString deleteWithdrawn = QStringLiteral("A gráf ezért a katalógusban maradt, a fájlja sem törlődött.");
-} // namespace mained
+} // namespace mainWindow
 
 // The question before a file is written over another program's change.
 namespace overwrite {
@@ -112,7 +112,7 @@ inline const QString exists = QStringLiteral("A(z) „%1” fájl már létezik;
 } // namespace cli
 
 // The new-graph dialog "Új Gráf".
-namespace ujgrf {
+namespace newGraph {
 inline const QString caption = QStringLiteral("Új Gráf");
 inline const QString name = QStringLiteral("Név:");
 inline const QString file = QStringLiteral("Filenév:");
@@ -137,17 +137,17 @@ inline const QString notPlain =
 inline const QString catalogueFile = QStringLiteral("A(z) „%1” a katalógus fájlja, gráf nem menthető ilyen néven.");
 inline const QString inCatalogue = QStringLiteral("A(z) „%1” fájl már szerepel a katalógusban.");
 inline const QString exists = QStringLiteral("A(z) „%1” fájl már létezik; az új gráf nem írhatja felül.");
-} // namespace ujgrf
+} // namespace newGraph
 
 // The edge-length dialog.
-namespace elh {
+namespace edgeWeight {
 inline const QString caption = QStringLiteral("Kiválasztott/Új él hossza");
 inline const QString label = QStringLiteral("Kiválasztott/Új él hossza");
 inline const QString ok = QStringLiteral("OK");
-} // namespace elh
+} // namespace edgeWeight
 
 // The edit form "Módosít".
-namespace edit {
+namespace editDialog {
 inline const QString caption = QStringLiteral("Módosít");
 inline const QString groupNew = QStringLiteral("Új");
 inline const QString groupDelete = QStringLiteral("Töröl");
@@ -172,6 +172,6 @@ inline const QString invalidData = QStringLiteral("invalid data");
 inline const QString tooManyVertices = QStringLiteral("Egy gráfnak legfeljebb %1 szögpontja lehet.");
 inline const QString noVertex =
     QStringLiteral("A gráfnak még nincs szögpontja: előbb vegyen fel egyet az „Új szögpont” gombbal.");
-} // namespace edit
+} // namespace editDialog
 
 } // namespace editor::texts

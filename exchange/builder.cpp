@@ -17,8 +17,8 @@ int GraphBuilder::vertex(const QString& name)
     const auto found = index_.find(name);
     if (found != index_.end())
         return found->second;
-    if (int(names_.size()) >= Tgraf::capacity)
-        throw toolkit::Error(texts::tooManyVertices.arg(fileName_, QString::number(Tgraf::capacity)));
+    if (int(names_.size()) >= graph::Graph::capacity)
+        throw toolkit::Error(texts::tooManyVertices.arg(fileName_, QString::number(graph::Graph::capacity)));
     names_.push_back(name);
     positions_.emplace_back();
     const int v = int(names_.size());
@@ -51,9 +51,9 @@ bool fitsInt(double v)
 
 } // namespace
 
-Tgraf GraphBuilder::finish(bool weighted, QSize area) const
+graph::Graph GraphBuilder::finish(bool weighted, QSize area) const
 {
-    Tgraf g;
+    graph::Graph g;
     const int n = vertexCount();
     g.count = n;
     g.directed = directed_;
@@ -100,7 +100,7 @@ Tgraf GraphBuilder::finish(bool weighted, QSize area) const
         withinReach = withinReach && fitsInt(x) && fitsInt(y) && x >= 0 && y >= 0;
         given.push_back(*p);
     }
-    std::vector<Coord> coords;
+    std::vector<graph::Coord> coords;
     if (complete && withinReach) {
         for (const QPointF& p : given)
             coords.push_back({std::int32_t(std::round(p.x())), std::int32_t(std::round(p.y()))});

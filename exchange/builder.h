@@ -2,7 +2,7 @@
 // What the DOT and GraphML readers share: collecting the vertices in the order the file names
 // them, the edges with their weights and the positions, the checks of bad input, and the graph
 // made of them (laid out when positions are missing).
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 
 #include <QPointF>
 #include <QSize>
@@ -33,7 +33,7 @@ public:
 
     // The graph: positions as given when every vertex has one (moved and scaled into the area
     // when one of them is negative), otherwise laid out into the area.
-    Tgraf finish(bool weighted, QSize area) const;
+    graph::Graph finish(bool weighted, QSize area) const;
 
 private:
     QString fileName_;
@@ -55,6 +55,6 @@ std::int32_t parseWeight(QStringView text, const GraphBuilder& graph, int tail, 
 
 // Refuses a graph that a file cannot hold as it is: an undirected graph whose two directions of
 // an edge differ, an unweighted graph with an edge value other than 1.
-void checkExportable(const Tgraf& graf, const QString& what);
+void checkExportable(const graph::Graph& graph, const QString& what);
 
 } // namespace exchange::detail

@@ -110,7 +110,7 @@ int flushNothing(void*)
 
 } // namespace
 
-Tgraf fromDot(const QByteArray& text, const QString& fileName, QSize area)
+graph::Graph fromDot(const QByteArray& text, const QString& fileName, QSize area)
 {
     GraphPtr g;
     {
@@ -159,13 +159,13 @@ Tgraf fromDot(const QByteArray& text, const QString& fileName, QSize area)
     return graph.finish(weighted, area);
 }
 
-QByteArray toDot(const Tgraf& graf, const QString& graphName, const QString& what)
+QByteArray toDot(const graph::Graph& graph, const QString& graphName, const QString& what)
 {
-    detail::checkExportable(graf, what);
+    detail::checkExportable(graph, what);
     Agiodisc_t io{AgIoDisc.afread, putText, flushNothing};
     Agdisc_t disc{&AgMemDisc, &AgIdDisc, &io};
     const QByteArray name = graphName.toUtf8();
-    GraphPtr g(agopen(cstr(name.constData()), graf.directed ? Agdirected : Agundirected, &disc));
+    GraphPtr g(agopen(cstr(name.constData()), graph.directed ? Agdirected : Agundirected, &disc));
     if (!g)
         throw toolkit::Error(texts::graphvizFailed.arg(what));
     // Nodes show their names (Graphviz's default), whatever an earlier layout declared.
@@ -173,14 +173,14 @@ QByteArray toDot(const Tgraf& graf, const QString& graphName, const QString& wha
     Agsym_t* pos = agattr(g.get(), AGNODE, cstr("pos"), cstr(""));
     Agsym_t* weight = nullptr;
     Agsym_t* label = nullptr;
-    if (graf.weighted) {
+    if (graph.weighted) {
         // Declared even when no edge has a weight, so that the graph reads back as weighted.
         weight = agattr(g.get(), AGEDGE, cstr("weight"), cstr("1"));
         label = agattr(g.get(), AGEDGE, cstr("label"), cstr(""));
     }
-    if (!pos || (graf.weighted && (!weight || !label)))
+    if (!pos || (graph.weighted && (!weight || !label)))
         throw toolkit::Error(texts::graphvizFailed.arg(what));
-    const int n = graf.count;
+    const int n = graph.count;
     std::vector<Agnode_t*> nodes(std::size_t(n) + 1, nullptr);
     for (int v = 1; v <= n; ++v) {
         const QByteArray id = QByteArray::number(v);
@@ -188,19 +188,19 @@ QByteArray toDot(const Tgraf& graf, const QString& graphName, const QString& wha
         if (!nodes[std::size_t(v)])
             throw toolkit::Error(texts::graphvizFailed.arg(what));
         // Graphviz's y grows upward: the centre (x, y) is the point (x, -y).
-        const Coord& c = graf.coords[std::size_t(v)];
+        const graph::Coord& c = graph.coords[std::size_t(v)];
         const QByteArray at = QByteArray::number(c.x) + ',' + QByteArray::number(-std::int64_t(c.y));
         agxset(nodes[std::size_t(v)], pos, cstr(at.constData()));
     }
     for (int a = 1; a <= n; ++a)
-        for (int b = graf.directed ? 1 : a; b <= n; ++b) {
-            const std::int32_t w = graf.matrix[std::size_t(a)][std::size_t(b)];
+        for (int b = graph.directed ? 1 : a; b <= n; ++b) {
+            const std::int32_t w = graph.matrix[std::size_t(a)][std::size_t(b)];
             if (w == 0)
                 continue;
             Agedge_t* e = agedge(g.get(), nodes[std::size_t(a)], nodes[std::size_t(b)], nullptr, 1);
             if (!e)
                 throw toolkit::Error(texts::graphvizFailed.arg(what));
-            if (graf.weighted) {
+            if (graph.weighted) {
                 const QByteArray value = QByteArray::number(w);
                 agxset(e, weight, cstr(value.constData()));
                 agxset(e, label, cstr(value.constData()));

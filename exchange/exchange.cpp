@@ -21,16 +21,16 @@ std::optional<Format> formatOf(const QString& fileName)
 
 namespace detail {
 
-void checkExportable(const Tgraf& graf, const QString& what)
+void checkExportable(const graph::Graph& graph, const QString& what)
 {
-    for (int a = 1; a <= graf.count; ++a)
-        for (int b = 1; b <= graf.count; ++b) {
-            const std::int32_t w = graf.matrix[std::size_t(a)][std::size_t(b)];
-            if (!graf.directed && b > a && w != graf.matrix[std::size_t(b)][std::size_t(a)])
+    for (int a = 1; a <= graph.count; ++a)
+        for (int b = 1; b <= graph.count; ++b) {
+            const std::int32_t w = graph.matrix[std::size_t(a)][std::size_t(b)];
+            if (!graph.directed && b > a && w != graph.matrix[std::size_t(b)][std::size_t(a)])
                 throw toolkit::Error(
                     texts::asymmetric.arg(what, QString::number(a), QString::number(b), QString::number(w),
-                                          QString::number(graf.matrix[std::size_t(b)][std::size_t(a)])));
-            if (!graf.weighted && w != 0 && w != 1)
+                                          QString::number(graph.matrix[std::size_t(b)][std::size_t(a)])));
+            if (!graph.weighted && w != 0 && w != 1)
                 throw toolkit::Error(
                     texts::unweightedValue.arg(what, QString::number(a), QString::number(b), QString::number(w)));
         }
@@ -38,7 +38,7 @@ void checkExportable(const Tgraf& graf, const QString& what)
 
 } // namespace detail
 
-Tgraf importFile(const QString& fileName, QSize area)
+graph::Graph importFile(const QString& fileName, QSize area)
 {
     const std::optional<Format> format = formatOf(fileName);
     if (!format)
@@ -47,13 +47,13 @@ Tgraf importFile(const QString& fileName, QSize area)
     return *format == Format::Dot ? fromDot(text, fileName, area) : fromGraphml(text, fileName, area);
 }
 
-void exportFile(const Tgraf& graf, const QString& fileName, const QString& what)
+void exportFile(const graph::Graph& graph, const QString& fileName, const QString& what)
 {
     const std::optional<Format> format = formatOf(fileName);
     if (!format)
         throw toolkit::Error(texts::unknownExtension.arg(fileName));
     const QByteArray text =
-        *format == Format::Dot ? toDot(graf, QFileInfo(fileName).completeBaseName(), what) : toGraphml(graf, what);
+        *format == Format::Dot ? toDot(graph, QFileInfo(fileName).completeBaseName(), what) : toGraphml(graph, what);
     toolkit::writeFileAtomic(fileName, text);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Graph files in and out of the formats that graph tools share: Graphviz DOT (read and written
 // by Graphviz's cgraph, laid out by its neato) and GraphML. Graph files stay the only model:
-// an import gives a Tgraf, an export takes one.
+// an import gives a Graph, an export takes one.
 //
 // Conventions, the same both ways, so that a graph read back from its own export is the same
 // graph:
@@ -15,7 +15,7 @@
 //   coordinate (out of sight, as other tools' pictures are) are moved and scaled into the
 //   drawing area. So every graph whose centres are at non-negative coordinates, as the editor
 //   makes them, comes back exactly.
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -36,18 +36,18 @@ inline constexpr QSize layoutArea{378, 516};
 // The file's text. A graph that the format cannot hold as it is (an undirected graph whose two
 // directions differ, an unweighted graph with an edge value other than 1) is refused with
 // toolkit::Error; `what` names the graph in the message.
-QByteArray toDot(const Tgraf& graf, const QString& graphName, const QString& what);
-QByteArray toGraphml(const Tgraf& graf, const QString& what);
+QByteArray toDot(const graph::Graph& graph, const QString& graphName, const QString& what);
+QByteArray toGraphml(const graph::Graph& graph, const QString& what);
 
 // The graph of a file's text; `fileName` names it in messages. Bad input throws toolkit::Error
 // with a Hungarian message (the line for a parse error).
-Tgraf fromDot(const QByteArray& text, const QString& fileName, QSize area = layoutArea);
-Tgraf fromGraphml(const QByteArray& text, const QString& fileName, QSize area = layoutArea);
+graph::Graph fromDot(const QByteArray& text, const QString& fileName, QSize area = layoutArea);
+graph::Graph fromGraphml(const QByteArray& text, const QString& fileName, QSize area = layoutArea);
 
 // Reads a DOT or GraphML file, the format by its extension.
-Tgraf importFile(const QString& fileName, QSize area = layoutArea);
+graph::Graph importFile(const QString& fileName, QSize area = layoutArea);
 // Writes the graph as a DOT or GraphML file, the format by its extension; the file is written
 // whole or left as it was. The DOT graph is named after the file.
-void exportFile(const Tgraf& graf, const QString& fileName, const QString& what);
+void exportFile(const graph::Graph& graph, const QString& fileName, const QString& what);
 
 } // namespace exchange

@@ -54,7 +54,7 @@ void readData(QXmlStreamReader& xml, std::map<QString, QString>& data)
 
 } // namespace
 
-Tgraf fromGraphml(const QByteArray& text, const QString& fileName, QSize area)
+graph::Graph fromGraphml(const QByteArray& text, const QString& fileName, QSize area)
 {
     QXmlStreamReader xml(text);
     std::map<QString, Key> keys;
@@ -204,9 +204,9 @@ Tgraf fromGraphml(const QByteArray& text, const QString& fileName, QSize area)
     return graph.finish(weightKey != nullptr, area);
 }
 
-QByteArray toGraphml(const Tgraf& graf, const QString& what)
+QByteArray toGraphml(const graph::Graph& graph, const QString& what)
 {
-    detail::checkExportable(graf, what);
+    detail::checkExportable(graph, what);
     QByteArray out;
     QXmlStreamWriter xml(&out);
     xml.setAutoFormatting(true);
@@ -222,34 +222,34 @@ QByteArray toGraphml(const Tgraf& graf, const QString& what)
         xml.writeAttribute(QStringLiteral("attr.type"), QStringLiteral("int"));
     };
     // The weight key only for a weighted graph: its presence is what makes a graph weighted.
-    if (graf.weighted)
+    if (graph.weighted)
         key("d0", "edge", "weight");
     key("d1", "node", "x");
     key("d2", "node", "y");
     xml.writeStartElement(ns, QStringLiteral("graph"));
     xml.writeAttribute(QStringLiteral("id"), QStringLiteral("G"));
     xml.writeAttribute(QStringLiteral("edgedefault"),
-                       graf.directed ? QStringLiteral("directed") : QStringLiteral("undirected"));
+                       graph.directed ? QStringLiteral("directed") : QStringLiteral("undirected"));
     auto data = [&](const char* keyId, std::int64_t value) {
         xml.writeStartElement(ns, QStringLiteral("data"));
         xml.writeAttribute(QStringLiteral("key"), QLatin1String(keyId));
         xml.writeCharacters(QString::number(value));
         xml.writeEndElement();
     };
-    const int n = graf.count;
+    const int n = graph.count;
     for (int v = 1; v <= n; ++v) {
         xml.writeStartElement(ns, QStringLiteral("node"));
         xml.writeAttribute(QStringLiteral("id"), QStringLiteral("n%1").arg(v));
-        data("d1", graf.coords[std::size_t(v)].x);
-        data("d2", graf.coords[std::size_t(v)].y);
+        data("d1", graph.coords[std::size_t(v)].x);
+        data("d2", graph.coords[std::size_t(v)].y);
         xml.writeEndElement();
     }
     for (int a = 1; a <= n; ++a)
-        for (int b = graf.directed ? 1 : a; b <= n; ++b) {
-            const std::int32_t w = graf.matrix[std::size_t(a)][std::size_t(b)];
+        for (int b = graph.directed ? 1 : a; b <= n; ++b) {
+            const std::int32_t w = graph.matrix[std::size_t(a)][std::size_t(b)];
             if (w == 0)
                 continue;
-            const bool withData = graf.weighted;
+            const bool withData = graph.weighted;
             if (withData)
                 xml.writeStartElement(ns, QStringLiteral("edge"));
             else

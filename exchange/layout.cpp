@@ -70,9 +70,9 @@ std::vector<QPointF> layOut(int count, const std::vector<std::pair<int, int>>& e
     return positions;
 }
 
-std::vector<Coord> fitIntoArea(const std::vector<QPointF>& positions, QSize area)
+std::vector<graph::Coord> fitIntoArea(const std::vector<QPointF>& positions, QSize area)
 {
-    std::vector<Coord> result;
+    std::vector<graph::Coord> result;
     if (positions.empty())
         return result;
     const double innerW = std::max(1, area.width() - 2 * areaMargin);

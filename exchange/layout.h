@@ -1,7 +1,7 @@
 #pragma once
 // Positions for a graph's vertices: laid out by Graphviz's neato, and any set of positions
 // fitted into a drawing area with the markers inside it and apart.
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 
 #include <QPointF>
 #include <QSize>
@@ -17,7 +17,7 @@ std::vector<QPointF> layOut(int count, const std::vector<std::pair<int, int>>& e
 // The positions moved and scaled (at most twice enlarged) into the area, leaving room for the
 // markers at the edges; where that would bring two markers too close, they are spread over a
 // grid of free places near their own.
-std::vector<Coord> fitIntoArea(const std::vector<QPointF>& positions, QSize area);
+std::vector<graph::Coord> fitIntoArea(const std::vector<QPointF>& positions, QSize area);
 
 // Smallest distance between two centres that keeps markers apart, and the room left at the
 // area's edges.

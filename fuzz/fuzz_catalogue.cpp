@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    Catalogue list;
+    graph::Catalogue list;
     QString note;
     try {
         note = list.loadBytes(bytes, QStringLiteral("grafok.txt"));
@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (note.size() > 400)
         std::abort();
-    for (const CatalogueEntry& e : list.entries())
-        if (e.name.size() > catalogue::maxNameLength || e.file.size() > catalogue::maxNameLength)
+    for (const graph::CatalogueEntry& e : list.entries())
+        if (e.name.size() > graph::catalogue::maxNameLength || e.file.size() > graph::catalogue::maxNameLength)
             std::abort();
-    for (const LongName& n : list.longNames())
-        if (n.entry < 1 || n.entry > list.count() || n.length <= catalogue::maxNameLength)
+    for (const graph::LongName& n : list.longNames())
+        if (n.entry < 1 || n.entry > list.count() || n.length <= graph::catalogue::maxNameLength)
             std::abort();
     const QByteArray saved = list.toBytes(); // whatever was read can be written
-    Catalogue again;
+    graph::Catalogue again;
     if (!again.loadBytes(saved, QStringLiteral("again.txt")).isEmpty() || !again.longNames().empty())
         std::abort();
     if (again.entries() != list.entries() || again.toBytes() != saved)

@@ -1,6 +1,6 @@
 // The graph file reader on any bytes: it either refuses them with an Error or loads a graph that
 // saves and loads back to the same graph.
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 #include "toolkit/error.h"
 
 #include <QByteArray>
@@ -9,7 +9,7 @@
 
 namespace {
 
-bool sameGraph(const Tgraf& a, const Tgraf& b)
+bool sameGraph(const graph::Graph& a, const graph::Graph& b)
 {
     if (a.count != b.count || a.directed != b.directed || a.weighted != b.weighted)
         return false;
@@ -28,7 +28,7 @@ bool sameGraph(const Tgraf& a, const Tgraf& b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    Tgraf graph;
+    graph::Graph graph;
     try {
         graph.loadBytes(bytes, QStringLiteral("fuzz.txt"));
     } catch (const toolkit::Error& e) {
@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort(); // every refusal says why, briefly
         return 0;
     }
-    if (graph.count < 0 || graph.count > Tgraf::capacity)
+    if (graph.count < 0 || graph.count > graph::Graph::capacity)
         std::abort();
-    Tgraf again;
+    graph::Graph again;
     again.loadBytes(graph.toBytes(), QStringLiteral("again.txt")); // what was saved must load
     if (!sameGraph(graph, again) || again.toBytes() != graph.toBytes())
         std::abort();

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+namespace graph {
+
 QStringList CatalogueEntry::rowTexts() const
 {
     return {name,
@@ -37,7 +39,7 @@ int Catalogue::findFile(const QString& file) const
     return 0;
 }
 
-QString Catalogue::loadlist(const QString& fileName)
+QString Catalogue::load(const QString& fileName)
 {
     stamp_ = {};
     QByteArray bytes;
@@ -71,7 +73,7 @@ QString Catalogue::loadBytes(const QByteArray& bytes, const QString& fileName)
 Catalogue::StartReading Catalogue::loadAtStart(const QString& fileName)
 {
     try {
-        return {loadlist(fileName), false};
+        return {load(fileName), false};
     } catch (const toolkit::Error& error) {
         QString text = error.message();
         // A file that is there but did not read: what the grid shows of it.
@@ -153,7 +155,7 @@ QByteArray Catalogue::toBytes() const
     return out;
 }
 
-void Catalogue::savelist(const QString& fileName)
+void Catalogue::save(const QString& fileName)
 {
     const QByteArray bytes = toBytes();
     toolkit::writeFileAtomic(fileName, bytes);
@@ -190,3 +192,5 @@ void Catalogue::setCounts(int number, int vertices, int edges)
     e.edges = edges;
     emit changed(number);
 }
+
+} // namespace graph

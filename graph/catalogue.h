@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace graph {
+
 namespace catalogue {
 
 inline const QString fileName = QStringLiteral("grafok.txt");
@@ -71,7 +73,7 @@ public:
     // entries than the file holds gives the entries present and a note for the user, returned;
     // a clean file returns an empty text. On a failure the entries read completely before it are
     // kept and the error (toolkit::Error) is thrown.
-    QString loadlist(const QString& fileName = catalogue::fileName);
+    QString load(const QString& fileName = catalogue::fileName);
     // The same from the file's bytes; fileName only names the file in messages.
     QString loadBytes(const QByteArray& bytes, const QString& fileName = catalogue::fileName);
     // The names and file names that the last reading cut short, in file order.
@@ -79,7 +81,7 @@ public:
     // What the catalogue file held when this object last read or wrote it (empty when it was not
     // there or could not be read).
     const toolkit::FileStamp& fileStamp() const { return stamp_; }
-    // loadlist as a main window runs it at its start: the entries that can be read are kept, and
+    // load as a main window runs it at its start: the entries that can be read are kept, and
     // what the user is to be told comes back: nothing for a clean file, the note, or the error's
     // message followed by what the grid shows.
     struct StartReading {
@@ -92,7 +94,7 @@ public:
     QByteArray toBytes() const;
     // Writes the catalogue file whole, or leaves the old one as it was and throws toolkit::Error.
     // Whatever the file held is replaced: the caller checks the stamp first.
-    void savelist(const QString& fileName = catalogue::fileName);
+    void save(const QString& fileName = catalogue::fileName);
 
     // Adds an entry at the end; returns its number.
     int append(const CatalogueEntry& entry);
@@ -118,3 +120,5 @@ private:
     std::vector<LongName> longNames_;
     toolkit::FileStamp stamp_;
 };
+
+} // namespace graph

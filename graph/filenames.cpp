@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace graph {
+
 FileNameProblem graphFileNameCheck(const QString& fileName)
 {
     if (fileName.isEmpty())
@@ -64,3 +66,5 @@ void checkGraphFileName(const QString& entryName, const QString& fileName)
             QStringLiteral("A(z) „%1” gráf fájlneve („%2”) nem használható: %3.")
                 .arg(toolkit::cutForMessage(entryName), toolkit::cutForMessage(fileName, 40), problem));
 }
+
+} // namespace graph

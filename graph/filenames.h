@@ -3,6 +3,8 @@
 // catalogue must be a plain name of a file in that folder, and not the catalogue itself.
 #include <QString>
 
+namespace graph {
+
 // What is wrong with a file name as the name of a graph file of the working folder.
 enum class FileNameProblem {
     None,
@@ -21,3 +23,5 @@ QString graphFileNameProblem(const QString& fileName);
 
 // Throws toolkit::Error naming the catalogue entry when its file name cannot be used.
 void checkGraphFileName(const QString& entryName, const QString& fileName);
+
+} // namespace graph

@@ -151,7 +151,7 @@ int runProgram(int argc, char** argv, const Program& program, const CommandRunne
     // Qt reads no option of ours: it gets the program's name alone.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    toolkit::setupApplication(app);
+    widgets::setupApplication(app);
     QGuiApplication::setDesktopFileName(program.desktopId);
     const QIcon icon = QIcon::fromTheme(program.desktopId);
     if (!icon.isNull())

@@ -74,7 +74,7 @@ bool enterAndRemember(const QString& folder, QSettings& settings)
     try {
         enterFolder(folder);
     } catch (const toolkit::Error& e) {
-        toolkit::showMessage(e.message());
+        widgets::showMessage(e.message());
         return false;
     }
     rememberCurrentFolder(settings);
@@ -84,18 +84,18 @@ bool enterAndRemember(const QString& folder, QSettings& settings)
 bool openChosenFolder(const QString& startIn, QSettings& settings)
 {
     const QString folder =
-        toolkit::chooseFile(nullptr, toolkit::FileDialogMode::Folder, t::openCaption, {}, startIn).fileName;
+        widgets::chooseFile(nullptr, widgets::FileDialogMode::Folder, t::openCaption, {}, startIn).fileName;
     if (folder.isEmpty())
         return false;
     try {
         // A folder that cannot be entered says so rather than that it has no catalogue.
         checkFolder(folder);
     } catch (const toolkit::Error& e) {
-        toolkit::showMessage(e.message());
+        widgets::showMessage(e.message());
         return false;
     }
     if (!holdsCatalogue(folder)) {
-        toolkit::showMessage(t::noCatalogueIn.arg(folder));
+        widgets::showMessage(t::noCatalogueIn.arg(folder));
         return false;
     }
     return enterAndRemember(folder, settings);
@@ -104,20 +104,20 @@ bool openChosenFolder(const QString& startIn, QSettings& settings)
 bool makeNewFolder(const QString& examples, QSettings& settings)
 {
     if (examples.isEmpty()) {
-        toolkit::showMessage(t::samplesMissing);
+        widgets::showMessage(t::samplesMissing);
         return false;
     }
     const QString folder =
-        toolkit::chooseFile(nullptr, toolkit::FileDialogMode::NewFolder, t::newCaption, {}, proposedNewFolder())
+        widgets::chooseFile(nullptr, widgets::FileDialogMode::NewFolder, t::newCaption, {}, proposedNewFolder())
             .fileName;
     if (folder.isEmpty())
         return false;
     try {
         if (makeSampleFolder(folder, examples) == NewFolder::HoldsCatalogue &&
-            !toolkit::askQuestion(t::askOpenExisting.arg(folder)))
+            !widgets::askQuestion(t::askOpenExisting.arg(folder)))
             return false;
     } catch (const toolkit::Error& e) {
-        toolkit::showMessage(e.message());
+        widgets::showMessage(e.message());
         return false;
     }
     return enterAndRemember(folder, settings);

@@ -38,8 +38,8 @@ bool existsOrLinks(const QString& path)
 QStringList sampleFiles(const QString& examples)
 {
     QStringList files = QDir(examples).entryList(QDir::Files, QDir::Name);
-    if (files.removeAll(catalogue::fileName) > 0)
-        files << catalogue::fileName;
+    if (files.removeAll(graph::catalogue::fileName) > 0)
+        files << graph::catalogue::fileName;
     return files;
 }
 
@@ -47,7 +47,7 @@ QStringList sampleFiles(const QString& examples)
 
 bool holdsCatalogue(const QString& folder)
 {
-    return !folder.isEmpty() && QFileInfo(QDir(folder).filePath(catalogue::fileName)).isFile();
+    return !folder.isEmpty() && QFileInfo(QDir(folder).filePath(graph::catalogue::fileName)).isFile();
 }
 
 namespace {

@@ -5,18 +5,19 @@
 // form, the two dialogs and the start offer, and writes one PNG of each into FOLDER. Exits with
 // status 1 when a window could not be brought to its state or a message box came up.
 // scripts/screenshots.sh builds it, runs it into docs/screenshots/ and optimises the pictures.
-#include "editor/edit.h"
-#include "editor/elh.h"
-#include "editor/mained.h"
-#include "editor/ujgrf.h"
+#include "editor/edgeweightdialog.h"
+#include "editor/grapheditdialog.h"
+#include "editor/mainwindow.h"
+#include "editor/newgraphdialog.h"
 #include "startup/startoffer.h"
 #include "toolkit/error.h"
+#include "viewer/breadthfirstwindow.h"
+#include "viewer/depthfirstwindow.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
-#include "viewer/form2.h"
-#include "viewer/mained.h"
-#include "viewer/szel.h"
+#include "viewer/mainwindow.h"
 #include "widgets/app.h"
+#include "widgets/guard.h"
 #include "widgets/message.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ void shootWalk(viewer::WalkFrame& window, const QString& file, const QString& fo
     window.prepare(file);
     window.show();
     pickAsked = true;
-    window.indbuttClick();
+    window.startClicked();
     pickAsked = false;
     if (window.picking())
         window.pick(1);
@@ -74,7 +75,7 @@ void shootWalk(viewer::WalkFrame& window, const QString& file, const QString& fo
     window.hide();
 }
 
-int rowOf(const Catalogue& catalogue, const QString& file)
+int rowOf(const graph::Catalogue& catalogue, const QString& file)
 {
     for (int row = 1; row <= catalogue.count(); ++row)
         if (catalogue.entry(row).file == file)
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
             previousHandler(type, context, text);
     });
     QApplication app(argc, argv);
-    toolkit::setupApplication(app);
+    widgets::setupApplication(app);
     if (argc != 2) {
         std::fprintf(stderr, "usage: screenshots FOLDER\n");
         return 2;
@@ -110,35 +111,39 @@ int main(int argc, char** argv)
     for (const QString& name : examples.entryList(QDir::Files))
         QFile::copy(examples.filePath(name), QDir(work.path()).filePath(name));
     QDir::setCurrent(work.path());
-    toolkit::setMessageHook([](const QString& text) {
+    widgets::setMessageHook([](const QString& text) {
         if (!pickAsked)
             fail(QStringLiteral("a message: ") + text);
     });
 
-    toolkit::guard([&] {
-        const std::unique_ptr<viewer::Tmained> viewer = viewer::createViewer();
+    widgets::guard([&] {
+        const std::unique_ptr<viewer::ViewerMainWindow> viewer = viewer::createViewer();
         shoot(*viewer, folder, QStringLiteral("viewer-main"));
-        shootWalk(*viewer->Form2, QStringLiteral("varosok.txt"), folder, QStringLiteral("viewer-depth-first"));
-        shootWalk(*viewer->szel, QStringLiteral("fa.txt"), folder, QStringLiteral("viewer-breadth-first"));
-        shootWalk(*viewer->dijkstra, QStringLiteral("varosok.txt"), folder, QStringLiteral("viewer-dijkstra"));
-        shootWalk(*viewer->floyd, QStringLiteral("egyirany.txt"), folder, QStringLiteral("viewer-floyd-warshall"));
+        shootWalk(*viewer->depthFirstWindow, QStringLiteral("varosok.txt"), folder,
+                  QStringLiteral("viewer-depth-first"));
+        shootWalk(*viewer->breadthFirstWindow, QStringLiteral("fa.txt"), folder,
+                  QStringLiteral("viewer-breadth-first"));
+        shootWalk(*viewer->dijkstraWindow, QStringLiteral("varosok.txt"), folder, QStringLiteral("viewer-dijkstra"));
+        shootWalk(*viewer->floydWindow, QStringLiteral("egyirany.txt"), folder,
+                  QStringLiteral("viewer-floyd-warshall"));
         viewer->hide();
 
         editor::EditorWindows editor;
-        shoot(*editor.mained, folder, QStringLiteral("editor-main"));
-        editor.edit->prepare(editor.mained->catalogue, rowOf(editor.mained->catalogue, QStringLiteral("varosok.txt")));
-        shoot(*editor.edit, folder, QStringLiteral("editor-edit-form"));
-        editor.edit->hide();
-        editor.edit->release();
-        editor.ujgrf->namet->setText(QStringLiteral("Kör"));
-        editor.ujgrf->filen->setText(QStringLiteral("kor.txt"));
-        editor.ujgrf->irany->setChecked(true);
-        shoot(*editor.ujgrf, folder, QStringLiteral("editor-new-graph"));
-        editor.ujgrf->hide();
-        editor.elh->hossz->setText(QStringLiteral("12"));
-        shoot(*editor.elh, folder, QStringLiteral("editor-edge-length"));
-        editor.elh->hide();
-        editor.mained->hide();
+        shoot(*editor.mainWindow, folder, QStringLiteral("editor-main"));
+        editor.editDialog->prepare(editor.mainWindow->catalogue,
+                                   rowOf(editor.mainWindow->catalogue, QStringLiteral("varosok.txt")));
+        shoot(*editor.editDialog, folder, QStringLiteral("editor-edit-form"));
+        editor.editDialog->hide();
+        editor.editDialog->release();
+        editor.newGraphDialog->nameEdit->setText(QStringLiteral("Kör"));
+        editor.newGraphDialog->fileEdit->setText(QStringLiteral("kor.txt"));
+        editor.newGraphDialog->directedBox->setChecked(true);
+        shoot(*editor.newGraphDialog, folder, QStringLiteral("editor-new-graph"));
+        editor.newGraphDialog->hide();
+        editor.edgeWeightDialog->weightEdit->setText(QStringLiteral("12"));
+        shoot(*editor.edgeWeightDialog, folder, QStringLiteral("editor-edge-length"));
+        editor.edgeWeightDialog->hide();
+        editor.mainWindow->hide();
 
         startup::StartOffer offer(
             {QStringLiteral("Gráfbejáró"), QStringLiteral("/home/tanar"), QStringLiteral("/home/tanar/Gráfok"), true});

@@ -69,23 +69,23 @@ FrameLayout windowLayout()
 DijkstraWindow::DijkstraWindow(QWidget* parent) : WalkFrame(parent, windowLayout(), std::make_unique<walk::Dijkstra>())
 {
     arrays = new NumberGrid;
-    panel(5)->setContent(arrays);
+    panel(OwnPlace)->setContent(arrays);
 
     uv = new QLabel(texts::uvText.arg(0).arg(0));
-    uv->setFont(toolkit::uiFont(20));
+    uv->setFont(widgets::uiFont(20));
     uv->setAutoFillBackground(true);
     QPalette palette = uv->palette();
     palette.setColor(QPalette::Window, Qt::white);
     uv->setPalette(palette);
     uv->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    panel(8)->setContent(uv);
+    panel(SecondOwnPlace)->setContent(uv);
     // The caption fits up to the largest vertex numbers.
     const int wide = QFontMetrics(uv->font()).horizontalAdvance(texts::widestUv) + 2 + 10;
-    if (panel(8)->panelWidth() < wide)
-        panel(8)->setPanelSize(wide, panel(8)->panelHeight());
+    if (panel(SecondOwnPlace)->panelWidth() < wide)
+        panel(SecondOwnPlace)->setPanelSize(wide, panel(SecondOwnPlace)->panelHeight());
 
     rounds = new NumberGrid;
-    panel(9)->setContent(rounds);
+    panel(ThirdOwnPlace)->setContent(rounds);
     prepareDisplays();
 }
 

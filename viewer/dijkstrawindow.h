@@ -2,8 +2,8 @@
 // The walkthrough "Dijkstra algoritmus": Dijkstra's algorithm from a start vertex, one listing
 // line at a time, with the distance and predecessor arrays, the finished set, u and v, and the
 // vertex chosen in each round; after the end a press on a vertex shows the shortest path to it.
-#include "viewer/frame.h"
 #include "viewer/numbergrid.h"
+#include "viewer/walkframe.h"
 
 #include <QLabel>
 

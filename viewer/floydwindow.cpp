@@ -73,22 +73,22 @@ QStringList numbers(int n)
 FloydWindow::FloydWindow(QWidget* parent) : WalkFrame(parent, windowLayout(), std::make_unique<walk::FloydWarshall>())
 {
     distances = new NumberGrid;
-    panel(4)->setContent(distances);
+    panel(VisitedPlace)->setContent(distances);
     previous = new NumberGrid;
-    panel(5)->setContent(previous);
+    panel(OwnPlace)->setContent(previous);
 
     kij = new QLabel(texts::kijText.arg(0).arg(0).arg(0));
-    kij->setFont(toolkit::uiFont(20));
+    kij->setFont(widgets::uiFont(20));
     kij->setAutoFillBackground(true);
     QPalette palette = kij->palette();
     palette.setColor(QPalette::Window, Qt::white);
     kij->setPalette(palette);
     kij->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    panel(8)->setContent(kij);
+    panel(SecondOwnPlace)->setContent(kij);
     // The caption fits up to the largest vertex numbers.
     const int wide = QFontMetrics(kij->font()).horizontalAdvance(texts::widestKij) + 2 + 10;
-    if (panel(8)->panelWidth() < wide)
-        panel(8)->setPanelSize(wide, panel(8)->panelHeight());
+    if (panel(SecondOwnPlace)->panelWidth() < wide)
+        panel(SecondOwnPlace)->setPanelSize(wide, panel(SecondOwnPlace)->panelHeight());
     prepareDisplays();
 }
 

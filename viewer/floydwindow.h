@@ -4,8 +4,8 @@
 // "Előző" (the row and column of k, the two cells added and the cell updated highlighted) and
 // k, i, j; a run starts at once, without a start vertex. After the end two presses on vertices
 // show the shortest path between them.
-#include "viewer/frame.h"
 #include "viewer/numbergrid.h"
+#include "viewer/walkframe.h"
 
 #include <QLabel>
 

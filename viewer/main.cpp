@@ -1,7 +1,7 @@
 // bejaro: the walkthrough viewer.
 #include "startup/program.h"
 #include "viewer/commandline.h"
-#include "viewer/mained.h"
+#include "viewer/mainwindow.h"
 
 int main(int argc, char** argv)
 {

@@ -31,7 +31,7 @@ public:
         case Qt::DisplayRole:
             return walk::distanceText(numbers[at]);
         case Qt::BackgroundRole:
-            return backgrounds[at] == toolkit::clWhite ? QVariant() : QVariant(toolkit::qcolor(backgrounds[at]));
+            return backgrounds[at] == toolkit::clWhite ? QVariant() : QVariant(widgets::qcolor(backgrounds[at]));
         case Qt::TextAlignmentRole:
             return QVariant(Qt::AlignCenter);
         default:

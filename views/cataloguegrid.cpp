@@ -4,7 +4,9 @@
 
 #include <QAbstractItemView>
 
-CatalogueGrid::CatalogueGrid(QWidget* parent) : toolkit::StringGrid(parent)
+namespace views {
+
+CatalogueGrid::CatalogueGrid(QWidget* parent) : widgets::StringGrid(parent)
 {
     setFixedCols(0);
     setFixedRows(1);
@@ -18,26 +20,26 @@ CatalogueGrid::CatalogueGrid(QWidget* parent) : toolkit::StringGrid(parent)
     setTabKeyNavigation(false); // Tab moves on to the next control, as in the other windows
 }
 
-void CatalogueGrid::setCatalogue(const Catalogue* catalogue)
+void CatalogueGrid::setCatalogue(const graph::Catalogue* catalogue)
 {
     if (catalogue_)
         disconnect(catalogue_, nullptr, this, nullptr);
     catalogue_ = catalogue;
     if (!catalogue_)
         return;
-    connect(catalogue_, &Catalogue::reset, this, [this] { showAll(); });
-    connect(catalogue_, &Catalogue::inserted, this, [this](int number) {
+    connect(catalogue_, &graph::Catalogue::reset, this, [this] { showAll(); });
+    connect(catalogue_, &graph::Catalogue::inserted, this, [this](int number) {
         insertRow(number - fixedRows());
         showEntry(number);
     });
-    connect(catalogue_, &Catalogue::removed, this, [this](int number) { removeRow(number - fixedRows()); });
-    connect(catalogue_, &Catalogue::changed, this, [this](int number) { showEntry(number); });
+    connect(catalogue_, &graph::Catalogue::removed, this, [this](int number) { removeRow(number - fixedRows()); });
+    connect(catalogue_, &graph::Catalogue::changed, this, [this](int number) { showEntry(number); });
     showAll();
 }
 
 void CatalogueGrid::showAll()
 {
-    setRowTexts(0, catalogue::headerTexts);
+    setRowTexts(0, graph::catalogue::headerTexts);
     setRowCountAll(1 + catalogue_->count());
     for (int k = 1; k <= catalogue_->count(); ++k)
         showEntry(k);
@@ -58,8 +60,10 @@ QItemSelectionModel::SelectionFlags CatalogueGrid::selectionCommand(const QModel
 {
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;
-    QItemSelectionModel::SelectionFlags flags = toolkit::StringGrid::selectionCommand(index, event);
+    QItemSelectionModel::SelectionFlags flags = widgets::StringGrid::selectionCommand(index, event);
     if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     return flags;
 }
+
+} // namespace views

@@ -1,18 +1,22 @@
 #pragma once
-// The catalogue grid `grafok` that both main windows show: the header row and one row per entry
+// The catalogue grid `catalogueGrid` that both main windows show: the header row and one row per entry
 // of a Catalogue, kept in step with it. Six columns of 80 pixels, rows of 17, one fixed row,
 // whole-row range selection, no editing; before it shows a catalogue it has the header row and
 // one blank row.
 #include "widgets/stringgrid.h"
 
+namespace graph {
 class Catalogue;
+}
 
-class CatalogueGrid : public toolkit::StringGrid {
+namespace views {
+
+class CatalogueGrid : public widgets::StringGrid {
 public:
     explicit CatalogueGrid(QWidget* parent = nullptr);
 
     // Shows the catalogue's entries and follows their changes (nullptr: shows nothing more).
-    void setCatalogue(const Catalogue* catalogue);
+    void setCatalogue(const graph::Catalogue* catalogue);
 
     // Number of entry rows.
     int entryCount() const { return rowCountAll() - 1; }
@@ -29,5 +33,7 @@ private:
     void showAll();
     void showEntry(int number);
 
-    const Catalogue* catalogue_ = nullptr;
+    const graph::Catalogue* catalogue_ = nullptr;
 };
+
+} // namespace views

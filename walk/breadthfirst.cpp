@@ -49,11 +49,11 @@ int loopText(int n)
     return 2 * columns(n);
 }
 
-constexpr int maxVertices = Tgraf::capacity;
+constexpr int maxVertices = graph::Graph::capacity;
 
 class Run {
 public:
-    Run(Recorder& recorder, const Tgraf& graph) : r_(recorder), graph_(graph), n_(graph.count) {}
+    Run(Recorder& recorder, const graph::Graph& graph) : r_(recorder), graph_(graph), n_(graph.count) {}
 
     void start(int s)
     {
@@ -182,7 +182,7 @@ private:
     }
 
     Recorder& r_;
-    const Tgraf& graph_;
+    const graph::Graph& graph_;
     int n_;
     const QString empty_;
     int colouredHead_ = -1; // the queue's ends at the last colouring
@@ -201,7 +201,7 @@ Layout BreadthFirst::layout(int n) const
     return {n, false, Queue + n, 2 * columns(n) + 1};
 }
 
-Scene BreadthFirst::opening(const Tgraf& graph, const Scene& previous) const
+Scene BreadthFirst::opening(const graph::Graph& graph, const Scene& previous) const
 {
     const int n = graph.count;
     Scene scene(layout(n));
@@ -213,7 +213,7 @@ Scene BreadthFirst::opening(const Tgraf& graph, const Scene& previous) const
     return scene;
 }
 
-void BreadthFirst::run(Recorder& recorder, const Tgraf& graph, int start) const
+void BreadthFirst::run(Recorder& recorder, const graph::Graph& graph, int start) const
 {
     Run run(recorder, graph);
     run.start(start);

@@ -23,7 +23,7 @@ public:
 
     const QStringList& listing() const override;
     Layout layout(int n) const override;
-    Scene opening(const Tgraf& graph, const Scene& previous) const override;
+    Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
 
     // The traversal's variables in a scene: the queue positions 1..qtail used, the position of
@@ -39,7 +39,7 @@ public:
     static const QString& emptyLoopCaption();
 
 protected:
-    void run(Recorder& recorder, const Tgraf& graph, int start) const override;
+    void run(Recorder& recorder, const graph::Graph& graph, int start) const override;
 };
 
 } // namespace walk

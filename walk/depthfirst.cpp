@@ -49,12 +49,12 @@ int outputText(int n)
     return n;
 }
 
-constexpr int maxVertices = Tgraf::capacity;
+constexpr int maxVertices = graph::Graph::capacity;
 
 // One run: the variables of the traversal and what the displays last showed of them.
 class Run {
 public:
-    Run(Recorder& recorder, const Tgraf& graph)
+    Run(Recorder& recorder, const graph::Graph& graph)
         : r_(recorder), graph_(graph), n_(graph.count), directed_(graph.directed)
     {
         // What the stack shows when the run starts; its lines are written anew when they differ.
@@ -246,7 +246,7 @@ public:
 
 private:
     Recorder& r_;
-    const Tgraf& graph_;
+    const graph::Graph& graph_;
     int n_;
     bool directed_;
     std::vector<std::pair<int, int>> shownStack_;
@@ -272,7 +272,7 @@ Layout DepthFirst::layout(int n) const
     return {n, true, Arrays + 3 * n, n + 1};
 }
 
-Scene DepthFirst::opening(const Tgraf& graph, const Scene& previous) const
+Scene DepthFirst::opening(const graph::Graph& graph, const Scene& previous) const
 {
     const int n = graph.count;
     Scene scene(layout(n));
@@ -284,7 +284,7 @@ Scene DepthFirst::opening(const Tgraf& graph, const Scene& previous) const
     return scene;
 }
 
-void DepthFirst::run(Recorder& recorder, const Tgraf& graph, int start) const
+void DepthFirst::run(Recorder& recorder, const graph::Graph& graph, int start) const
 {
     Run run(recorder, graph);
     run.start(start);

@@ -13,7 +13,7 @@ public:
 
     const QStringList& listing() const override;
     Layout layout(int n) const override;
-    Scene opening(const Tgraf& graph, const Scene& previous) const override;
+    Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
 
     // The traversal's variables in a scene: the number of active calls, the vertex and loop
@@ -30,7 +30,7 @@ public:
     static const QString& emptyOutput();
 
 protected:
-    void run(Recorder& recorder, const Tgraf& graph, int start) const override;
+    void run(Recorder& recorder, const graph::Graph& graph, int start) const override;
 };
 
 } // namespace walk

@@ -63,12 +63,12 @@ int chosenNumber(int n, int round)
 // Texts: the note.
 constexpr int noteText = 0;
 
-constexpr int maxVertices = Tgraf::capacity;
+constexpr int maxVertices = graph::Graph::capacity;
 
 // One run: the algorithm's variables and what the displays last showed of them.
 class Run {
 public:
-    Run(Recorder& recorder, const Tgraf& graph)
+    Run(Recorder& recorder, const graph::Graph& graph)
         : r_(recorder), n_(graph.count), directed_(graph.directed),
           length_(std::size_t(n_ + 1) * std::size_t(n_ + 1), 0), edge_(length_.size(), 0)
     {
@@ -291,7 +291,7 @@ Layout Dijkstra::layout(int n) const
     return {n, true, Arrays + 4 * n, 1};
 }
 
-Scene Dijkstra::opening(const Tgraf& graph, const Scene& previous) const
+Scene Dijkstra::opening(const graph::Graph& graph, const Scene& previous) const
 {
     const int n = graph.count;
     Scene scene(layout(n));
@@ -304,7 +304,7 @@ Scene Dijkstra::opening(const Tgraf& graph, const Scene& previous) const
     return scene;
 }
 
-void Dijkstra::check(const Tgraf& graph) const
+void Dijkstra::check(const graph::Graph& graph) const
 {
     const int n = graph.count;
     for (int a = 1; a <= n; ++a)
@@ -318,7 +318,7 @@ void Dijkstra::check(const Tgraf& graph) const
         }
 }
 
-void Dijkstra::run(Recorder& recorder, const Tgraf& graph, int start) const
+void Dijkstra::run(Recorder& recorder, const graph::Graph& graph, int start) const
 {
     Run run(recorder, graph);
     run.start(start);
@@ -372,7 +372,7 @@ QString Dijkstra::note(const Scene& scene) const
     return scene.text(noteText);
 }
 
-Scene Dijkstra::answerClick(const Tgraf& graph, const Scene& end, const Scene& shown, int vertex) const
+Scene Dijkstra::answerClick(const graph::Graph& graph, const Scene& end, const Scene& shown, int vertex) const
 {
     const int s = start(end);
     if (end.line() != -1 || shown.line() != -1 || s < 1 || vertex < 1 || vertex > end.vertexCount())

@@ -34,12 +34,12 @@ public:
 
     const QStringList& listing() const override;
     Layout layout(int n) const override;
-    Scene opening(const Tgraf& graph, const Scene& previous) const override;
+    Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
-    void check(const Tgraf& graph) const override;
+    void check(const graph::Graph& graph) const override;
     QString note(const Scene& scene) const override;
     QStringList resultLines(const Scene& end) const override;
-    Scene answerClick(const Tgraf& graph, const Scene& end, const Scene& shown, int vertex) const override;
+    Scene answerClick(const graph::Graph& graph, const Scene& end, const Scene& shown, int vertex) const override;
 
     // The run's variables in a scene: the start vertex, u (the round's vertex) and v (0 before
     // they are set), the distance (infinity, or unset before the run sets it) and the
@@ -57,7 +57,7 @@ public:
     static std::vector<int> pathTo(const Scene& end, int v);
 
 protected:
-    void run(Recorder& recorder, const Tgraf& graph, int start) const override;
+    void run(Recorder& recorder, const graph::Graph& graph, int start) const override;
 };
 
 } // namespace walk

@@ -62,7 +62,7 @@ constexpr int noteText = 0;
 
 class Run {
 public:
-    Run(Recorder& recorder, const Tgraf& graph)
+    Run(Recorder& recorder, const graph::Graph& graph)
         : r_(recorder), graph_(graph), n_(graph.count), d_(std::size_t(n_) * std::size_t(n_), infinity),
           p_(d_.size(), 0)
     {
@@ -189,7 +189,7 @@ private:
     }
 
     Recorder& r_;
-    const Tgraf& graph_;
+    const graph::Graph& graph_;
     int n_;
     std::vector<std::int64_t> d_;
     std::vector<int> p_;
@@ -210,7 +210,7 @@ Layout FloydWarshall::layout(int n) const
     return {n, true, Matrices + 3 * n * n, 1};
 }
 
-Scene FloydWarshall::opening(const Tgraf& graph, const Scene& previous) const
+Scene FloydWarshall::opening(const graph::Graph& graph, const Scene& previous) const
 {
     const int n = graph.count;
     Scene scene(layout(n));
@@ -225,7 +225,7 @@ Scene FloydWarshall::opening(const Tgraf& graph, const Scene& previous) const
     return scene;
 }
 
-void FloydWarshall::run(Recorder& recorder, const Tgraf& graph, int start) const
+void FloydWarshall::run(Recorder& recorder, const graph::Graph& graph, int start) const
 {
     (void)start;
     Run run(recorder, graph);
@@ -288,7 +288,7 @@ QString FloydWarshall::note(const Scene& scene) const
     return scene.text(noteText);
 }
 
-Scene FloydWarshall::answerClick(const Tgraf& graph, const Scene& end, const Scene& shown, int vertex) const
+Scene FloydWarshall::answerClick(const graph::Graph& graph, const Scene& end, const Scene& shown, int vertex) const
 {
     if (end.line() != -1 || shown.line() != -1 || negativeCycleVertex(end) != 0 || vertex < 1 ||
         vertex > end.vertexCount())

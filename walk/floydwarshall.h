@@ -17,13 +17,13 @@ public:
 
     const QStringList& listing() const override;
     Layout layout(int n) const override;
-    Scene opening(const Tgraf& graph, const Scene& previous) const override;
+    Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
     bool needsStart() const override { return false; }
     QString failure(const Scene& end) const override;
     QString note(const Scene& scene) const override;
     QStringList resultLines(const Scene& end) const override;
-    Scene answerClick(const Tgraf& graph, const Scene& end, const Scene& shown, int vertex) const override;
+    Scene answerClick(const graph::Graph& graph, const Scene& end, const Scene& shown, int vertex) const override;
 
     // The run's variables in a scene: k, i and j (0 when not set), D[i,j] (infinity, or unset
     // before the run sets it), Előző[i,j] (the vertex before j on the path from i; 0 none, -1
@@ -40,7 +40,7 @@ public:
     static std::vector<int> path(const Scene& end, int i, int j);
 
 protected:
-    void run(Recorder& recorder, const Tgraf& graph, int start) const override;
+    void run(Recorder& recorder, const graph::Graph& graph, int start) const override;
 };
 
 } // namespace walk

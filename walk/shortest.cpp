@@ -4,7 +4,7 @@
 
 namespace walk {
 
-std::optional<std::int64_t> edgeLength(const Tgraf& graph, int a, int b)
+std::optional<std::int64_t> edgeLength(const graph::Graph& graph, int a, int b)
 {
     std::int32_t value = graph.matrix.at(std::size_t(a)).at(std::size_t(b));
     if (value == 0 && !graph.directed)

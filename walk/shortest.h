@@ -1,7 +1,7 @@
 #pragma once
 // What the two shortest-path walks share: the lengths of the edges as they see them, distances in
 // 64 bits with an infinity, their texts, and a path drawn on a scene.
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 #include "walk/scene.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ inline constexpr std::int64_t unset = std::numeric_limits<std::int64_t>::min();
 // The length of the edge from a to b, or none. A weighted graph's edge is as long as its matrix
 // value, an unweighted graph's edge is 1 long; 0 in the matrix is no edge. An undirected edge
 // goes both ways, even where only one of its two matrix entries is set.
-std::optional<std::int64_t> edgeLength(const Tgraf& graph, int a, int b);
+std::optional<std::int64_t> edgeLength(const graph::Graph& graph, int a, int b);
 
 // A distance as the displays show it: "∞", nothing when unset, else the number.
 QString distanceText(std::int64_t distance);

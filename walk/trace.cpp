@@ -57,7 +57,7 @@ QByteArray traceOfFile(const QString& walkName, const QString& fileName, const Q
                                             "„bfs” (szélességi bejárás), „dijkstra” (Dijkstra-algoritmus) és "
                                             "„floyd” (Floyd–Warshall-algoritmus).")
                                  .arg(walkName));
-    Tgraf graph;
+    graph::Graph graph;
     graph.load(fileName);
     bool isNumber = false;
     const int vertex = start.toInt(&isNumber);

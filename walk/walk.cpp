@@ -11,10 +11,10 @@ const QString& visitedLetter(bool seen)
     return seen ? yes : no;
 }
 
-Recording Walk::record(const Tgraf& graph, int start, const Scene& shown) const
+Recording Walk::record(const graph::Graph& graph, int start, const Scene& shown) const
 {
     const int n = graph.count;
-    if (n < 1 || n > Tgraf::capacity)
+    if (n < 1 || n > graph::Graph::capacity)
         throw toolkit::Error(QStringLiteral("A gráfnak nincs szögpontja, ezért a bejárás nem indítható el."));
     if (needsStart() && (start < 1 || start > n))
         throw toolkit::Error(

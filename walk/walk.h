@@ -4,7 +4,7 @@
 // walkthrough window shows at that moment; the window only shows the scenes. A walk also knows
 // its listing, what its window shows after being opened, the columns it adds to a printed trace,
 // and what a click on a vertex shows after the end of a run.
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 #include "toolkit/error.h"
 #include "walk/recording.h"
 #include "walk/scene.h"
@@ -59,17 +59,17 @@ public:
     // flag false, every edge black, the walk's displays as the opening leaves them. What the
     // opening does not reset (the highlighted line, and what the walk says) is kept from the
     // scene shown until then; `previous` is an empty Scene() before the first opening.
-    virtual Scene opening(const Tgraf& graph, const Scene& previous) const = 0;
+    virtual Scene opening(const graph::Graph& graph, const Scene& previous) const = 0;
     // Runs the algorithm on the graph from the start vertex and records the run, starting from
     // the scene shown when the run starts (of this walk's layout for the graph). Throws
     // toolkit::Error when the start vertex is not a vertex of the graph (for a walk that needs
     // one), Refused when the walk does not run on the graph (see check).
-    Recording record(const Tgraf& graph, int start, const Scene& shown) const;
+    Recording record(const graph::Graph& graph, int start, const Scene& shown) const;
 
     // Whether a run starts from a vertex the user picks; a walk that needs none ignores `start`.
     virtual bool needsStart() const { return true; }
     // Throws Refused, with the reason, when the walk does not run on the graph.
-    virtual void check(const Tgraf& graph) const { (void)graph; }
+    virtual void check(const graph::Graph& graph) const { (void)graph; }
     // Why the run that ended in this scene gave no result; empty when it gave one.
     virtual QString failure(const Scene& end) const
     {
@@ -91,7 +91,7 @@ public:
     // After the end of a run on the graph: what the window shows when the user presses a vertex,
     // given the scene at the end of the run and the scene shown now (which may hold an earlier
     // answer).
-    virtual Scene answerClick(const Tgraf& graph, const Scene& end, const Scene& shown, int vertex) const
+    virtual Scene answerClick(const graph::Graph& graph, const Scene& end, const Scene& shown, int vertex) const
     {
         (void)graph;
         (void)end;
@@ -106,7 +106,7 @@ public:
 protected:
     // Performs the run: sets what each step changes and calls pause() at every pause; leaves
     // the scene of the end of the run.
-    virtual void run(Recorder& recorder, const Tgraf& graph, int start) const = 0;
+    virtual void run(Recorder& recorder, const graph::Graph& graph, int start) const = 0;
 };
 
 // The visited array of a scene as letters, "TTF…".

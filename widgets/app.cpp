@@ -10,7 +10,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-namespace toolkit {
+namespace widgets {
 
 QFont uiFont(int pixelHeight, bool bold)
 {
@@ -24,7 +24,7 @@ QFont uiFont(int pixelHeight, bool bold)
 
 void setupApplication(QApplication& app)
 {
-    ignoreFileSizeSignal();
+    toolkit::ignoreFileSizeSignal();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(style);
     QPalette palette = app.style()->standardPalette();
@@ -43,4 +43,4 @@ void setupApplication(QApplication& app)
         delete qtTexts;
 }
 
-} // namespace toolkit
+} // namespace widgets

@@ -4,7 +4,7 @@
 
 class QApplication;
 
-namespace toolkit {
+namespace widgets {
 
 // The windows' font ("MS Sans Serif", or the nearest face this machine has) at a pixel height.
 QFont uiFont(int pixelHeight = 11, bool bold = false);
@@ -12,4 +12,4 @@ QFont uiFont(int pixelHeight = 11, bool bold = false);
 // and by the tests.
 void setupApplication(QApplication& app);
 
-} // namespace toolkit
+} // namespace widgets

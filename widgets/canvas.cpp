@@ -1,5 +1,7 @@
 #include "widgets/canvas.h"
 
+#include <QMouseEvent>
+
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -9,7 +11,7 @@
 #include <cstdlib>
 #include <type_traits>
 
-namespace toolkit {
+namespace widgets {
 
 namespace {
 // Twice as many places as texts kept, so that a look-up finds a free place soon.
@@ -86,7 +88,7 @@ void ImageCanvas::flush()
         painter_.end();
 }
 
-void ImageCanvas::clear(Color color)
+void ImageCanvas::clear(toolkit::Color color)
 {
     flush();
     image_.fill(qcolor(color));
@@ -94,7 +96,7 @@ void ImageCanvas::clear(Color color)
 
 namespace {
 
-std::uint32_t argb(Color c)
+std::uint32_t argb(toolkit::Color c)
 {
     return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
@@ -244,7 +246,7 @@ void plotLinePixels(const QImage& image, std::int64_t x1, std::int64_t y1, std::
 } // namespace
 
 template <class F>
-void ImageCanvas::withWriter(Color color, F&& f)
+void ImageCanvas::withWriter(toolkit::Color color, F&& f)
 {
     auto* pixels = reinterpret_cast<std::uint32_t*>(image_.bits());
     const std::uint32_t value = argb(color);
@@ -261,7 +263,7 @@ void ImageCanvas::withWriter(Color color, F&& f)
     }
 }
 
-void ImageCanvas::plotLine(int x1, int y1, int x2, int y2, Color color)
+void ImageCanvas::plotLine(int x1, int y1, int x2, int y2, toolkit::Color color)
 {
     withWriter(color, [&](const auto& write) { plotLinePixels(image_, x1, y1, x2, y2, write); });
 }
@@ -519,7 +521,7 @@ CanvasWidget::~CanvasWidget()
     canvas_->flush();
 }
 
-void CanvasWidget::setBackground(Color c)
+void CanvasWidget::setBackground(toolkit::Color c)
 {
     if (background_ == c)
         return;
@@ -574,10 +576,24 @@ QImage& CanvasWidget::drawingToChange()
     return image_;
 }
 
-void CanvasWidget::paintSurface(Canvas& canvas)
+void CanvasWidget::paintSurface(Canvas&) {}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (paintRoutine_)
-        paintRoutine_(canvas);
+    event->accept();
+    emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseMoved(event->modifiers(), event->position().toPoint());
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseReleased(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event)
@@ -603,4 +619,4 @@ void CanvasWidget::resizeEvent(QResizeEvent* event)
     repaintSurface();
 }
 
-} // namespace toolkit
+} // namespace widgets

@@ -1,7 +1,7 @@
 #pragma once
 // An immediate drawing surface with the state the drawing routines expect: pen colour, font
 // colour, brush, a pen position, lines and texts. ImageCanvas draws into a QImage at once;
-// RecordingCanvas records the calls for tests; CanvasWidget is a widget that keeps its drawing
+// CanvasWidget is a widget that keeps its drawing
 // in an image, so that what is drawn outside a paint lasts and erasing by drawing in the
 // background colour works.
 #include "widgets/qcolor.h"
@@ -13,11 +13,10 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
-namespace toolkit {
+namespace widgets {
 
 enum class BrushStyle { Solid, Clear };
 
@@ -25,17 +24,17 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    void setPenColor(Color c) { pen_ = c; }
-    Color penColor() const { return pen_; }
-    void setFontColor(Color c) { fontColor_ = c; }
-    Color fontColor() const { return fontColor_; }
-    void setBrush(BrushStyle style, Color color = clWhite)
+    void setPenColor(toolkit::Color c) { pen_ = c; }
+    toolkit::Color penColor() const { return pen_; }
+    void setFontColor(toolkit::Color c) { fontColor_ = c; }
+    toolkit::Color fontColor() const { return fontColor_; }
+    void setBrush(BrushStyle style, toolkit::Color color = toolkit::clWhite)
     {
         brushStyle_ = style;
         brushColor_ = color;
     }
     BrushStyle brushStyle() const { return brushStyle_; }
-    Color brushColor() const { return brushColor_; }
+    toolkit::Color brushColor() const { return brushColor_; }
 
     void moveTo(int x, int y)
     {
@@ -62,10 +61,10 @@ protected:
     virtual void drawText(int x, int y, const QString& text) = 0;
 
 private:
-    Color pen_ = clBlack;
-    Color fontColor_ = clBlack;
+    toolkit::Color pen_ = toolkit::clBlack;
+    toolkit::Color fontColor_ = toolkit::clBlack;
     BrushStyle brushStyle_ = BrushStyle::Solid;
-    Color brushColor_ = clWhite;
+    toolkit::Color brushColor_ = toolkit::clWhite;
     int x_ = 0;
     int y_ = 0;
 };
@@ -103,7 +102,7 @@ public:
     // Finishes pending drawing; the image may then be read or replaced.
     void flush();
     // Fills the whole image with a colour.
-    void clear(Color color);
+    void clear(toolkit::Color color);
 
 protected:
     void drawLine(int x1, int y1, int x2, int y2) override;
@@ -127,16 +126,16 @@ private:
     bool direct() const;
     // Calls f with the pixel writer of the ordering in force, for a colour.
     template <class F>
-    void withWriter(Color color, F&& f);
+    void withWriter(toolkit::Color color, F&& f);
     TextMask& textMask(const QString& text);
-    void plotLine(int x1, int y1, int x2, int y2, Color color);
+    void plotLine(int x1, int y1, int x2, int y2, toolkit::Color color);
 
     QImage& image_;
     QPainter painter_;
     QFont font_;
     int ascent_ = 0;
     int height_ = 0;
-    Color painterPen_ = 0xFFFFFFFFu; // none set yet
+    toolkit::Color painterPen_ = 0xFFFFFFFFu; // none set yet
     OrderMode orderMode_ = OrderMode::Off;
     std::uint32_t* orders_ = nullptr;
     std::uint32_t order_ = 0;
@@ -175,9 +174,9 @@ private:
     struct KeptText {
         int x, y;
         QString text;
-        Color color;
+        toolkit::Color color;
         bool box;
-        Color boxColor;
+        toolkit::Color boxColor;
     };
     void flushLines();
 
@@ -191,51 +190,20 @@ private:
     QColor lineColor_;
 };
 
-// Records every call, for tests.
-class RecordingCanvas final : public Canvas {
-public:
-    struct Op {
-        enum Kind { Line, Text } kind;
-        int x1, y1, x2, y2; // a text has its corner in x1, y1
-        QString text;
-        Color color;      // pen colour of a line, font colour of a text
-        BrushStyle brush; // brush of a text
-        Color brushColor;
-        bool operator==(const Op&) const = default;
-    };
-
-    explicit RecordingCanvas(int textHeight = 13) : height_(textHeight) {}
-    int textHeight(const QString&) const override { return height_; }
-    int textWidth(const QString& text) const override { return 6 * int(text.size()); }
-
-    std::vector<Op> ops;
-
-protected:
-    void drawLine(int x1, int y1, int x2, int y2) override
-    {
-        ops.push_back({Op::Line, x1, y1, x2, y2, {}, penColor(), brushStyle(), brushColor()});
-    }
-    void drawText(int x, int y, const QString& text) override
-    {
-        ops.push_back({Op::Text, x, y, 0, 0, text, fontColor(), brushStyle(), brushColor()});
-    }
-
-private:
-    int height_;
-};
-
 // A widget drawn through a canvas. Drawing goes into the widget's image at once and shows at the
-// next paint. repaintSurface() clears the image to the background colour and calls the owner's
-// paint routine; so does a change of size. Child widgets (markers) always lie on top.
+// next paint. repaintSurface() clears the image to the background colour and calls paintSurface();
+// so does a change of size. Child widgets (markers) always lie on top.
 class CanvasWidget : public QWidget {
+    Q_OBJECT
+
 public:
     explicit CanvasWidget(QWidget* parent = nullptr);
     ~CanvasWidget() override;
 
     Canvas& canvas() { return *canvas_; }
     ImageCanvas& imageCanvas() { return *canvas_; }
-    Color background() const { return background_; }
-    void setBackground(Color c);
+    toolkit::Color background() const { return background_; }
+    void setBackground(toolkit::Color c);
     // The canvas font; the widget's font (followed when it changes) is used when none is set.
     void setCanvasFont(const QFont& font)
     {
@@ -252,8 +220,6 @@ public:
     // Brings the drawing up to date when a redraw is pending, so that drawing outside a paint
     // goes onto what the widget shows.
     void ensureSurface();
-    // The owner's paint routine, called by the default paintSurface().
-    void setPaintRoutine(std::function<void(Canvas&)> routine) { paintRoutine_ = std::move(routine); }
     // The picture as it stands (drawing plus child widgets), for tests and screenshots.
     QImage picture();
     // The drawing alone, without child widgets.
@@ -265,20 +231,31 @@ public:
     // drawing knows by it that the drawing was made anew.
     quint64 redraws() const { return redraws_; }
 
+signals:
+    // The mouse on the widget itself (not on a child), in the widget's own coordinates; a move
+    // comes only with a pressed button unless mouse tracking is on.
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+    void mouseMoved(Qt::KeyboardModifiers modifiers, QPoint at);
+    void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+
 protected:
+    // Draws the widget's picture on the cleared canvas; a widget that shows something draws it
+    // here.
     virtual void paintSurface(Canvas& canvas);
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     QImage image_;
     std::unique_ptr<ImageCanvas> canvas_;
-    Color background_ = 0xC0C0C0;
+    toolkit::Color background_ = 0xC0C0C0;
     bool dirty_ = true;
     bool ownFont_ = false;
     quint64 redraws_ = 0;
-    std::function<void(Canvas&)> paintRoutine_;
 };
 
-} // namespace toolkit
+} // namespace widgets

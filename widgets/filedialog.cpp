@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace toolkit {
+namespace widgets {
 
 namespace {
 
@@ -130,4 +130,4 @@ FileDialogHook setFileDialogHook(FileDialogHook hook)
     return previous;
 }
 
-} // namespace toolkit
+} // namespace widgets

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace widgets {
 
 // Open: an existing file. Save: a file to write. Folder: an existing folder. NewFolder: the name
 // of a folder to make (it may exist already; the caller decides what then).
@@ -37,4 +37,4 @@ using FileDialogHook = std::function<FileChoice(FileDialogMode, const QString& c
 // Installs hook (or removes it with an empty one); returns the previous hook.
 FileDialogHook setFileDialogHook(FileDialogHook hook);
 
-} // namespace toolkit
+} // namespace widgets

@@ -1,13 +1,14 @@
 #include "widgets/message.h"
 
 #include "toolkit/error.h"
+#include "widgets/guard.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <new>
 
-namespace toolkit {
+namespace widgets {
 
 namespace {
 
@@ -110,7 +111,7 @@ void reportException(std::exception_ptr e) noexcept
     try {
         try {
             std::rethrow_exception(e);
-        } catch (const Error& error) {
+        } catch (const toolkit::Error& error) {
             showMessage(error.message());
         } catch (const std::bad_alloc&) {
             showMessage(QStringLiteral("Váratlan hiba: elfogyott a memória."));
@@ -124,4 +125,4 @@ void reportException(std::exception_ptr e) noexcept
     }
 }
 
-} // namespace toolkit
+} // namespace widgets

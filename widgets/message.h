@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace widgets {
 
 void showMessage(const QString& text);
 
@@ -31,4 +31,4 @@ int askChoice(const QString& text, const QStringList& buttons, int defaultButton
 using ChoiceHook = std::function<int(const QString& text, const QStringList& buttons)>;
 ChoiceHook setChoiceHook(ChoiceHook hook);
 
-} // namespace toolkit
+} // namespace widgets

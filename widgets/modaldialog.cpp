@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace toolkit {
+namespace widgets {
 
 void ModalDialog::reject()
 {
@@ -18,4 +18,4 @@ void ModalDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-} // namespace toolkit
+} // namespace widgets

@@ -5,7 +5,7 @@
 
 class QKeyEvent;
 
-namespace toolkit {
+namespace widgets {
 
 class ModalDialog : public QDialog {
 public:
@@ -20,4 +20,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-} // namespace toolkit
+} // namespace widgets

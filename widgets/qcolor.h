@@ -4,16 +4,16 @@
 
 #include <QColor>
 
-namespace toolkit {
+namespace widgets {
 
-inline QColor qcolor(Color c)
+inline QColor qcolor(toolkit::Color c)
 {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-inline Color fromQColor(const QColor& c)
+inline toolkit::Color fromQColor(const QColor& c)
 {
-    return Color(c.red()) | (Color(c.green()) << 8) | (Color(c.blue()) << 16);
+    return toolkit::Color(c.red()) | (toolkit::Color(c.green()) << 8) | (toolkit::Color(c.blue()) << 16);
 }
 
-} // namespace toolkit
+} // namespace widgets

@@ -1,6 +1,7 @@
 #include "widgets/stringgrid.h"
 
 #include "toolkit/error.h"
+#include "widgets/guard.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -10,7 +11,7 @@
 #include <QStyledItemDelegate>
 #include <utility>
 
-namespace toolkit {
+namespace widgets {
 
 namespace {
 
@@ -124,7 +125,7 @@ void StringGrid::refreshHeaders()
 QTableWidgetItem* StringGrid::itemAt(int col, int row, bool create)
 {
     if (col < 0 || row < 0 || col >= colCount() || row >= rowCountAll())
-        throw Error(QStringLiteral("A táblázat cellája (%1. oszlop, %2. sor) nem létezik.").arg(col).arg(row));
+        throw toolkit::Error(QStringLiteral("A táblázat cellája (%1. oszlop, %2. sor) nem létezik.").arg(col).arg(row));
     if (row < fixedRows_ && col < fixedCols_)
         return nullptr; // the corner
     if (row < fixedRows_) {
@@ -316,4 +317,4 @@ void StringGrid::cellEdited(int col, int row, const QString& text, int session)
         editor->removeEventFilter(&keeper);
 }
 
-} // namespace toolkit
+} // namespace widgets

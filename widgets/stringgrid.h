@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <functional>
 
-namespace toolkit {
+namespace widgets {
 
 class StringGrid : public QTableWidget {
 public:
@@ -83,4 +83,4 @@ private:
     bool growToFit_ = false;
 };
 
-} // namespace toolkit
+} // namespace widgets

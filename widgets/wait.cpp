@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-namespace toolkit {
+namespace widgets {
 
 namespace {
 WaitHook& waitHook()
@@ -22,7 +22,7 @@ void waitUntil(const std::function<bool()>& done)
     while (!done()) {
         if (waitHook()) {
             if (++rounds > maxHookRounds)
-                throw Error(QStringLiteral("A várakozás nem ért véget."));
+                throw toolkit::Error(QStringLiteral("A várakozás nem ért véget."));
             WaitHook hook = waitHook(); // the hook may replace itself
             hook();
             QCoreApplication::processEvents();
@@ -39,4 +39,4 @@ WaitHook setWaitHook(WaitHook hook)
     return previous;
 }
 
-} // namespace toolkit
+} // namespace widgets

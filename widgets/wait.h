@@ -3,7 +3,7 @@
 // are handled until the condition holds, sleeping while there is nothing to handle.
 #include <functional>
 
-namespace toolkit {
+namespace widgets {
 
 void waitUntil(const std::function<bool()>& done);
 
@@ -13,4 +13,4 @@ void waitUntil(const std::function<bool()>& done);
 using WaitHook = std::function<void()>;
 WaitHook setWaitHook(WaitHook hook);
 
-} // namespace toolkit
+} // namespace widgets

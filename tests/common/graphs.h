@@ -3,7 +3,7 @@
 // catalogues for a test. The bytes are written out here, line by line as the formats have them
 // (CR LF, Windows-1250), not by the programs' own writers, so that a fault of those shows.
 #include "common/support.h"
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 #include "toolkit/text.h"
 
 #include <QByteArray>
@@ -20,9 +20,9 @@ struct Edge {
 
 // Undirected edges are stored in both directions. Vertex v stands at
 // (30 + 40 * ((v - 1) % 8), 30 + 40 * ((v - 1) / 8)).
-inline Tgraf graph(int count, bool directed, const std::vector<Edge>& edges, bool weighted = false)
+inline graph::Graph makeGraph(int count, bool directed, const std::vector<Edge>& edges, bool weighted = false)
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = count;
     g.directed = directed;
     g.weighted = weighted;
@@ -37,9 +37,9 @@ inline Tgraf graph(int count, bool directed, const std::vector<Edge>& edges, boo
 }
 
 // The graph of a new catalogue entry: one vertex at (20, 20), no edge.
-inline Tgraf oneVertexGraph()
+inline graph::Graph oneVertexGraph()
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = 1;
     g.coords[1] = {20, 20};
     return g;
@@ -47,7 +47,7 @@ inline Tgraf oneVertexGraph()
 
 // A graph file: the vertex count, directed and weighted as 1 or 0, one line per matrix row with
 // every value followed by a space, then every vertex's x and y, each followed by a space.
-inline QByteArray graphFileBytes(const Tgraf& g)
+inline QByteArray graphFileBytes(const graph::Graph& g)
 {
     QByteArray out =
         QByteArray::number(g.count) + "\r\n" + (g.directed ? "1" : "0") + "\r\n" + (g.weighted ? "1" : "0") + "\r\n";
@@ -68,7 +68,7 @@ inline QByteArray newGraphBytes()
     return graphFileBytes(oneVertexGraph());
 }
 
-inline void writeGraphFile(const QString& fileName, const Tgraf& g)
+inline void writeGraphFile(const QString& fileName, const graph::Graph& g)
 {
     testing_support::writeBytes(fileName, graphFileBytes(g));
 }

@@ -33,18 +33,18 @@ void writeBytes(const QString& fileName, const QByteArray& bytes)
 
 MessageRecorder::MessageRecorder()
 {
-    previous_ = toolkit::setMessageHook([this](const QString& text) { texts << text; });
+    previous_ = widgets::setMessageHook([this](const QString& text) { texts << text; });
 }
 
 MessageRecorder::~MessageRecorder()
 {
-    toolkit::setMessageHook(std::move(previous_));
+    widgets::setMessageHook(std::move(previous_));
 }
 
 QuestionRecorder::QuestionRecorder(bool defaultAnswer, QList<bool> answers)
     : defaultAnswer(defaultAnswer), answers(std::move(answers))
 {
-    previous_ = toolkit::setQuestionHook([this](const QString& text) {
+    previous_ = widgets::setQuestionHook([this](const QString& text) {
         texts << text;
         return this->answers.isEmpty() ? this->defaultAnswer : this->answers.takeFirst();
     });
@@ -52,13 +52,13 @@ QuestionRecorder::QuestionRecorder(bool defaultAnswer, QList<bool> answers)
 
 QuestionRecorder::~QuestionRecorder()
 {
-    toolkit::setQuestionHook(std::move(previous_));
+    widgets::setQuestionHook(std::move(previous_));
 }
 
 ChoiceRecorder::ChoiceRecorder(int defaultAnswer, QList<int> answers)
     : defaultAnswer(defaultAnswer), answers(std::move(answers))
 {
-    previous_ = toolkit::setChoiceHook([this](const QString& text, const QStringList& offered) {
+    previous_ = widgets::setChoiceHook([this](const QString& text, const QStringList& offered) {
         texts << text;
         buttons << offered;
         return this->answers.isEmpty() ? this->defaultAnswer : this->answers.takeFirst();
@@ -67,17 +67,17 @@ ChoiceRecorder::ChoiceRecorder(int defaultAnswer, QList<int> answers)
 
 ChoiceRecorder::~ChoiceRecorder()
 {
-    toolkit::setChoiceHook(std::move(previous_));
+    widgets::setChoiceHook(std::move(previous_));
 }
 
 WaitDriver::WaitDriver(std::function<void()> act)
 {
-    previous_ = toolkit::setWaitHook(std::move(act));
+    previous_ = widgets::setWaitHook(std::move(act));
 }
 
 WaitDriver::~WaitDriver()
 {
-    toolkit::setWaitHook(std::move(previous_));
+    widgets::setWaitHook(std::move(previous_));
 }
 
 } // namespace testing_support

@@ -42,7 +42,7 @@ public:
     QStringList texts;
 
 private:
-    toolkit::MessageHook previous_;
+    widgets::MessageHook previous_;
 };
 
 // Records the texts of questions instead of asking them, while it lives, and answers each with
@@ -56,7 +56,7 @@ public:
     QList<bool> answers;
 
 private:
-    toolkit::QuestionHook previous_;
+    widgets::QuestionHook previous_;
 };
 
 // Records the texts and buttons of choices instead of asking them, while it lives, and answers
@@ -71,7 +71,7 @@ public:
     QList<int> answers;
 
 private:
-    toolkit::ChoiceHook previous_;
+    widgets::ChoiceHook previous_;
 };
 
 // Calls act at every round of every wait while it lives.
@@ -81,7 +81,7 @@ public:
     ~WaitDriver();
 
 private:
-    toolkit::WaitHook previous_;
+    widgets::WaitHook previous_;
 };
 
 // Answers the file dialogs and the questions in place of the user, while it lives.
@@ -89,37 +89,37 @@ class FileDialogAnswers {
 public:
     FileDialogAnswers()
     {
-        previousDialog_ = toolkit::setFileDialogHook([this](toolkit::FileDialogMode mode, const QString& caption,
+        previousDialog_ = widgets::setFileDialogHook([this](widgets::FileDialogMode mode, const QString& caption,
                                                             const QStringList& filters, const QString& suggested) {
             asked << caption;
             lastFilters = filters;
             lastSuggested = suggested;
             lastMode = mode;
             if (files.empty())
-                return toolkit::FileChoice{};
-            toolkit::FileChoice c = files.front();
+                return widgets::FileChoice{};
+            widgets::FileChoice c = files.front();
             files.pop_front();
             return c;
         });
-        previousQuestion_ = toolkit::setQuestionHook([this](const QString& text) {
+        previousQuestion_ = widgets::setQuestionHook([this](const QString& text) {
             questions << text;
             return yes;
         });
     }
     ~FileDialogAnswers()
     {
-        toolkit::setFileDialogHook(std::move(previousDialog_));
-        toolkit::setQuestionHook(std::move(previousQuestion_));
+        widgets::setFileDialogHook(std::move(previousDialog_));
+        widgets::setQuestionHook(std::move(previousQuestion_));
     }
-    std::deque<toolkit::FileChoice> files;
+    std::deque<widgets::FileChoice> files;
     bool yes = true;
     QStringList asked, questions, lastFilters;
     QString lastSuggested;
-    toolkit::FileDialogMode lastMode = toolkit::FileDialogMode::Open;
+    widgets::FileDialogMode lastMode = widgets::FileDialogMode::Open;
 
 private:
-    toolkit::FileDialogHook previousDialog_;
-    toolkit::QuestionHook previousQuestion_;
+    widgets::FileDialogHook previousDialog_;
+    widgets::QuestionHook previousQuestion_;
 };
 
 // While it lives, no file of this process may grow beyond `bytes` bytes: a write past that fails

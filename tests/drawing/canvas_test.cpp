@@ -19,7 +19,7 @@ constexpr toolkit::Color ground = 0xF4DAC1;
 QImage blank(int w = 60, int h = 40, QImage::Format format = QImage::Format_RGB32)
 {
     QImage img(w, h, format);
-    img.fill(toolkit::qcolor(ground));
+    img.fill(widgets::qcolor(ground));
     return img;
 }
 
@@ -28,7 +28,7 @@ Pixels setPixels(const QImage& img)
     Pixels out;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (toolkit::fromQColor(img.pixelColor(x, y)) != ground)
+            if (widgets::fromQColor(img.pixelColor(x, y)) != ground)
                 out.insert({x, y});
     return out;
 }
@@ -37,7 +37,7 @@ Pixels line(int x1, int y1, int x2, int y2, int w = 60, int h = 40)
 {
     QImage img = blank(w, h);
     {
-        toolkit::ImageCanvas canvas(img);
+        widgets::ImageCanvas canvas(img);
         canvas.moveTo(x1, y1);
         canvas.lineTo(x2, y2);
     }
@@ -93,9 +93,9 @@ TEST(ImageCanvas, LinesReachingOutsideAreClipped)
 TEST(ImageCanvas, DrawingAgainInTheBackgroundRemovesEverything)
 {
     QImage img = blank(120, 80);
-    toolkit::ImageCanvas canvas(img);
-    canvas.setFont(toolkit::uiFont(11));
-    canvas.setBrush(toolkit::BrushStyle::Clear);
+    widgets::ImageCanvas canvas(img);
+    canvas.setFont(widgets::uiFont(11));
+    canvas.setBrush(widgets::BrushStyle::Clear);
     auto drawAll = [&](toolkit::Color pen, toolkit::Color font) {
         canvas.setPenColor(pen);
         canvas.setFontColor(font);
@@ -118,37 +118,37 @@ TEST(ImageCanvas, DrawingAgainInTheBackgroundRemovesEverything)
 TEST(ImageCanvas, TextWithClearAndSolidBrush)
 {
     QImage img = blank(80, 40);
-    toolkit::ImageCanvas canvas(img);
-    canvas.setFont(toolkit::uiFont(11));
+    widgets::ImageCanvas canvas(img);
+    canvas.setFont(widgets::uiFont(11));
     const QString text = QStringLiteral("47");
     const int w = canvas.textWidth(text);
     const int h = canvas.textHeight(text);
-    EXPECT_EQ(h, QFontMetrics(toolkit::uiFont(11)).height());
+    EXPECT_EQ(h, QFontMetrics(widgets::uiFont(11)).height());
     canvas.setFontColor(0x400080);
-    canvas.setBrush(toolkit::BrushStyle::Clear);
+    canvas.setBrush(widgets::BrushStyle::Clear);
     canvas.textOut(5, 5, text);
     canvas.flush();
     const Pixels clear = setPixels(img);
     ASSERT_FALSE(clear.empty());
     for (auto [x, y] : clear) {
-        EXPECT_EQ(toolkit::fromQColor(img.pixelColor(x, y)), 0x400080u);
+        EXPECT_EQ(widgets::fromQColor(img.pixelColor(x, y)), 0x400080u);
         EXPECT_GE(x, 5);
         EXPECT_LT(x, 5 + w);
         EXPECT_GE(y, 5);
         EXPECT_LT(y, 5 + h);
     }
     // With a solid brush the whole box takes the brush colour under the same glyphs.
-    img.fill(toolkit::qcolor(ground));
-    canvas.setBrush(toolkit::BrushStyle::Solid, toolkit::clWhite);
+    img.fill(widgets::qcolor(ground));
+    canvas.setBrush(widgets::BrushStyle::Solid, toolkit::clWhite);
     canvas.textOut(5, 5, text);
     canvas.flush();
     const Pixels solid = setPixels(img);
     EXPECT_EQ(solid.size(), std::size_t(w * h));
     for (auto [x, y] : clear)
-        EXPECT_EQ(toolkit::fromQColor(img.pixelColor(x, y)), 0x400080u);
+        EXPECT_EQ(widgets::fromQColor(img.pixelColor(x, y)), 0x400080u);
     // The same text of another font colour sets the same pixels.
-    img.fill(toolkit::qcolor(ground));
-    canvas.setBrush(toolkit::BrushStyle::Clear);
+    img.fill(widgets::qcolor(ground));
+    canvas.setBrush(widgets::BrushStyle::Clear);
     canvas.setFontColor(toolkit::clRed);
     canvas.textOut(5, 5, text);
     canvas.flush();
@@ -159,15 +159,15 @@ TEST(ImageCanvas, OtherImageFormatsDrawThroughQPainter)
 {
     QImage img = blank(60, 40, QImage::Format_RGB888);
     {
-        toolkit::ImageCanvas canvas(img);
+        widgets::ImageCanvas canvas(img);
         canvas.setPenColor(toolkit::clRed);
         canvas.moveTo(0, 20);
         canvas.lineTo(59, 20);
-        canvas.setFont(toolkit::uiFont(11));
-        canvas.setBrush(toolkit::BrushStyle::Clear);
+        canvas.setFont(widgets::uiFont(11));
+        canvas.setBrush(widgets::BrushStyle::Clear);
         canvas.textOut(10, 2, QStringLiteral("5"));
     }
-    EXPECT_EQ(toolkit::fromQColor(img.pixelColor(30, 20)), toolkit::clRed);
+    EXPECT_EQ(widgets::fromQColor(img.pixelColor(30, 20)), toolkit::clRed);
     int text = 0;
     for (auto [x, y] : setPixels(img))
         if (y < 18)
@@ -179,13 +179,13 @@ TEST(ImageCanvas, ManyDifferentTextsStayCorrect)
 {
     // More texts than the cache holds at once: each still draws its own glyphs.
     QImage img = blank(40, 20);
-    toolkit::ImageCanvas canvas(img);
-    canvas.setFont(toolkit::uiFont(11));
-    canvas.setBrush(toolkit::BrushStyle::Clear);
+    widgets::ImageCanvas canvas(img);
+    canvas.setFont(widgets::uiFont(11));
+    canvas.setBrush(widgets::BrushStyle::Clear);
     std::map<int, Pixels> first;
     for (int round = 0; round < 2; ++round)
         for (int i = 0; i < 5000; i += 7) {
-            img.fill(toolkit::qcolor(ground));
+            img.fill(widgets::qcolor(ground));
             canvas.textOut(1, 1, QString::number(i));
             canvas.flush();
             const Pixels got = setPixels(img);
@@ -203,18 +203,18 @@ TEST(ImageCanvas, TextsBeyondWhatTheCacheKeepsDrawAsWithoutTheCache)
     // cache, drawn after it was emptied or after its own entry was dropped, sets the pixels that
     // the same text sets when drawn through QPainter (an image of another format), which keeps
     // nothing; and the cache never keeps more than it may.
-    constexpr int count = 5 * toolkit::ImageCanvas::maxCachedTexts / 2;
-    const QFont font = toolkit::uiFont(11);
+    constexpr int count = 5 * widgets::ImageCanvas::maxCachedTexts / 2;
+    const QFont font = widgets::uiFont(11);
     QImage img = blank(50, 20);
-    toolkit::ImageCanvas canvas(img);
+    widgets::ImageCanvas canvas(img);
     canvas.setFont(font);
-    canvas.setBrush(toolkit::BrushStyle::Clear);
+    canvas.setBrush(widgets::BrushStyle::Clear);
     QImage other = blank(50, 20, QImage::Format_RGB888);
-    toolkit::ImageCanvas uncached(other);
+    widgets::ImageCanvas uncached(other);
     uncached.setFont(font);
-    uncached.setBrush(toolkit::BrushStyle::Clear);
-    const auto draw = [](toolkit::ImageCanvas& c, QImage& image, const QString& text) {
-        image.fill(toolkit::qcolor(ground));
+    uncached.setBrush(widgets::BrushStyle::Clear);
+    const auto draw = [](widgets::ImageCanvas& c, QImage& image, const QString& text) {
+        image.fill(widgets::qcolor(ground));
         c.textOut(1, 1, text);
         c.flush();
         return setPixels(image);
@@ -229,7 +229,7 @@ TEST(ImageCanvas, TextsBeyondWhatTheCacheKeepsDrawAsWithoutTheCache)
             ASSERT_EQ(draw(canvas, img, QString::number(i)), expected[std::size_t(i)]) << round << " " << i;
             const int now = canvas.cachedTextCount();
             ASSERT_GE(now, 1);
-            ASSERT_LE(now, toolkit::ImageCanvas::maxCachedTexts);
+            ASSERT_LE(now, widgets::ImageCanvas::maxCachedTexts);
             if (now < kept)
                 ++emptied;
             kept = now;

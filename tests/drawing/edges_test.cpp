@@ -1,5 +1,6 @@
 // The edge routines through a canvas that records every call: end points of the arrowhead
 // strokes, order of drawing, placing of the weights.
+#include "common/recordingcanvas.h"
 #include "drawing/edges.h"
 #include "widgets/app.h"
 #include "widgets/qcolor.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-using Op = toolkit::RecordingCanvas::Op;
+using Op = testing_support::RecordingCanvas::Op;
 
 struct Seg {
     int x1, y1, x2, y2;
@@ -23,7 +24,7 @@ std::ostream& operator<<(std::ostream& os, const Seg& s)
     return os << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
 }
 
-std::vector<Seg> lines(const toolkit::RecordingCanvas& canvas)
+std::vector<Seg> lines(const testing_support::RecordingCanvas& canvas)
 {
     std::vector<Seg> out;
     for (const Op& op : canvas.ops) {
@@ -33,9 +34,9 @@ std::vector<Seg> lines(const toolkit::RecordingCanvas& canvas)
     return out;
 }
 
-Tgraf twoVertices(Coord from, Coord to, bool directed, bool weighted, int weight = 1)
+graph::Graph twoVertices(graph::Coord from, graph::Coord to, bool directed, bool weighted, int weight = 1)
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = 2;
     g.directed = directed;
     g.weighted = weighted;
@@ -46,7 +47,7 @@ Tgraf twoVertices(Coord from, Coord to, bool directed, bool weighted, int weight
 }
 
 struct ArrowCase {
-    Coord from, to;
+    graph::Coord from, to;
     Seg first, second;
 };
 
@@ -55,8 +56,8 @@ class ArrowheadTest : public ::testing::TestWithParam<ArrowCase> {};
 TEST_P(ArrowheadTest, StrokesFromTheMidpointThenTheLine)
 {
     const ArrowCase& c = GetParam();
-    toolkit::RecordingCanvas canvas;
-    doconnect(canvas, twoVertices(c.from, c.to, true, false), 1, 2);
+    testing_support::RecordingCanvas canvas;
+    drawing::drawEdge(canvas, twoVertices(c.from, c.to, true, false), 1, 2);
     const std::vector<Seg> expected{c.first, c.second, {c.from.x, c.from.y, c.to.x, c.to.y}};
     EXPECT_EQ(lines(canvas), expected);
 }
@@ -64,8 +65,8 @@ TEST_P(ArrowheadTest, StrokesFromTheMidpointThenTheLine)
 TEST_P(ArrowheadTest, UndirectedDrawsOnlyTheLine)
 {
     const ArrowCase& c = GetParam();
-    toolkit::RecordingCanvas canvas;
-    doconnect(canvas, twoVertices(c.from, c.to, false, false), 1, 2);
+    testing_support::RecordingCanvas canvas;
+    drawing::drawEdge(canvas, twoVertices(c.from, c.to, false, false), 1, 2);
     const std::vector<Seg> expected{{c.from.x, c.from.y, c.to.x, c.to.y}};
     EXPECT_EQ(lines(canvas), expected);
 }
@@ -82,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(EndPoints, ArrowheadTest,
 
 TEST(Edges, DirectedLoopPointsDownAndItsWeightIsNotRaised)
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = 1;
     g.directed = true;
     g.weighted = true;
     g.coords[1] = {40, 40};
     g.matrix[1][1] = 9;
-    toolkit::RecordingCanvas canvas(13);
-    doconnect(canvas, g, 1, 1);
+    testing_support::RecordingCanvas canvas(13);
+    drawing::drawEdge(canvas, g, 1, 1);
     ASSERT_EQ(canvas.ops.size(), 4u);
     EXPECT_EQ((Seg{canvas.ops[0].x1, canvas.ops[0].y1, canvas.ops[0].x2, canvas.ops[0].y2}), (Seg{40, 40, 33, 28}));
     EXPECT_EQ((Seg{canvas.ops[1].x1, canvas.ops[1].y1, canvas.ops[1].x2, canvas.ops[1].y2}), (Seg{40, 40, 47, 28}));
@@ -102,10 +103,10 @@ TEST(Edges, DirectedLoopPointsDownAndItsWeightIsNotRaised)
 
 TEST(Edges, OppositeWeightsStandOneAboveTheOther)
 {
-    Tgraf g = twoVertices({10, 50}, {110, 50}, true, true, 7);
+    graph::Graph g = twoVertices({10, 50}, {110, 50}, true, true, 7);
     g.matrix[2][1] = 5;
-    toolkit::RecordingCanvas canvas(13);
-    rp(canvas, g);
+    testing_support::RecordingCanvas canvas(13);
+    drawing::drawAllEdges(canvas, g);
     std::vector<std::tuple<QString, int, int>> texts;
     for (const Op& op : canvas.ops)
         if (op.kind == Op::Text)
@@ -117,10 +118,10 @@ TEST(Edges, OppositeWeightsStandOneAboveTheOther)
 
 TEST(Edges, UndirectedWeightTowardLowerNumberIsNotRaised)
 {
-    Tgraf g = twoVertices({10, 50}, {110, 50}, false, true, 4);
+    graph::Graph g = twoVertices({10, 50}, {110, 50}, false, true, 4);
     g.matrix[2][1] = 4;
-    toolkit::RecordingCanvas canvas(13);
-    rp(canvas, g);
+    testing_support::RecordingCanvas canvas(13);
+    drawing::drawAllEdges(canvas, g);
     // Both directions: line and weight twice, at the same place.
     ASSERT_EQ(canvas.ops.size(), 4u);
     for (int i : {1, 3}) {
@@ -134,29 +135,29 @@ TEST(Edges, UndirectedWeightTowardLowerNumberIsNotRaised)
 TEST(Edges, WeightTextsInPlainDecimal)
 {
     for (int w : {-3, 1, 42, 999, 1000, 1001, -2147483647 - 1, 2147483647}) {
-        toolkit::RecordingCanvas canvas;
-        doconnect(canvas, twoVertices({0, 0}, {20, 20}, false, true, w), 1, 2);
+        testing_support::RecordingCanvas canvas;
+        drawing::drawEdge(canvas, twoVertices({0, 0}, {20, 20}, false, true, w), 1, 2);
         ASSERT_EQ(canvas.ops.size(), 2u) << w;
         EXPECT_EQ(canvas.ops[1].text, QString::number(w));
     }
-    toolkit::RecordingCanvas canvas;
-    doconnect(canvas, twoVertices({0, 0}, {20, 20}, false, true, -3), 1, 2);
+    testing_support::RecordingCanvas canvas;
+    drawing::drawEdge(canvas, twoVertices({0, 0}, {20, 20}, false, true, -3), 1, 2);
     EXPECT_EQ(canvas.ops[1].text, QStringLiteral("-3"));
 }
 
 TEST(Edges, ZeroEntryDrawsNothing)
 {
-    Tgraf g = twoVertices({0, 0}, {20, 20}, true, true, 0);
-    toolkit::RecordingCanvas canvas;
-    doconnect(canvas, g, 1, 2);
-    doconnect(canvas, g, 2, 1);
-    rp(canvas, g);
+    graph::Graph g = twoVertices({0, 0}, {20, 20}, true, true, 0);
+    testing_support::RecordingCanvas canvas;
+    drawing::drawEdge(canvas, g, 1, 2);
+    drawing::drawEdge(canvas, g, 2, 1);
+    drawing::drawAllEdges(canvas, g);
     EXPECT_TRUE(canvas.ops.empty());
 }
 
 TEST(Edges, EveryEdgeInRowOrderWithTheHostsColours)
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = 3;
     g.coords[1] = {0, 0};
     g.coords[2] = {100, 0};
@@ -164,9 +165,9 @@ TEST(Edges, EveryEdgeInRowOrderWithTheHostsColours)
     g.matrix[3][1] = 1;
     g.matrix[1][3] = 1;
     g.matrix[2][1] = 1;
-    toolkit::RecordingCanvas canvas;
+    testing_support::RecordingCanvas canvas;
     canvas.setPenColor(0x123456);
-    rp(canvas, g);
+    drawing::drawAllEdges(canvas, g);
     const std::vector<Seg> expected{{0, 0, 0, 100}, {100, 0, 0, 0}, {0, 100, 0, 0}};
     EXPECT_EQ(lines(canvas), expected);
     for (const Op& op : canvas.ops)
@@ -178,12 +179,12 @@ TEST(Edges, EveryEdgeInRowOrderWithTheHostsColours)
 TEST(Edges, RpPictureIsEveryEdgeDrawnWhole)
 {
     for (const bool directed : {false, true})
-        for (const auto brush : {toolkit::BrushStyle::Solid, toolkit::BrushStyle::Clear}) {
-            Tgraf g;
+        for (const auto brush : {widgets::BrushStyle::Solid, widgets::BrushStyle::Clear}) {
+            graph::Graph g;
             g.count = 6;
             g.directed = directed;
             g.weighted = true;
-            const Coord places[] = {{20, 20}, {150, 30}, {90, 110}, {30, 130}, {160, 140}, {95, 25}};
+            const graph::Coord places[] = {{20, 20}, {150, 30}, {90, 110}, {30, 130}, {160, 140}, {95, 25}};
             for (int v = 1; v <= 6; ++v)
                 g.coords[std::size_t(v)] = places[v - 1];
             for (int a = 1; a <= 6; ++a)
@@ -198,33 +199,33 @@ TEST(Edges, RpPictureIsEveryEdgeDrawnWhole)
 
             auto picture = [&](bool whole) {
                 QImage image(180, 160, QImage::Format_RGB32);
-                image.fill(toolkit::qcolor(0xF4DAC1));
-                toolkit::ImageCanvas canvas(image);
-                canvas.setFont(toolkit::uiFont(11));
+                image.fill(widgets::qcolor(0xF4DAC1));
+                widgets::ImageCanvas canvas(image);
+                canvas.setFont(widgets::uiFont(11));
                 canvas.setBrush(brush);
                 canvas.setFontColor(0x400080);
                 if (whole) {
                     for (int a = 1; a <= g.count; ++a)
                         for (int b = 1; b <= g.count; ++b)
-                            doconnect(canvas, g, a, b, EdgeParts::all());
+                            drawing::drawEdge(canvas, g, a, b, drawing::EdgeParts::all());
                 } else {
-                    rp(canvas, g);
+                    drawing::drawAllEdges(canvas, g);
                 }
                 canvas.flush();
                 return image;
             };
             EXPECT_TRUE(picture(false) == picture(true))
                 << (directed ? "directed" : "undirected")
-                << (brush == toolkit::BrushStyle::Solid ? ", solid" : ", clear");
+                << (brush == widgets::BrushStyle::Solid ? ", solid" : ", clear");
         }
 }
 
 TEST(Edges, FarCoordinatesDoNotOverflow)
 {
-    Tgraf g = twoVertices({2147483647, 2147483647}, {2147483645, 2147483647}, true, true, 3);
+    graph::Graph g = twoVertices({2147483647, 2147483647}, {2147483645, 2147483647}, true, true, 3);
     g.matrix[2][1] = 3;
-    toolkit::RecordingCanvas canvas(13);
-    rp(canvas, g);
+    testing_support::RecordingCanvas canvas(13);
+    drawing::drawAllEdges(canvas, g);
     ASSERT_EQ(canvas.ops.size(), 8u);
     EXPECT_EQ(canvas.ops[0].x1, 2147483646);
     EXPECT_EQ(canvas.ops[3].x1, 2147483646);
@@ -238,19 +239,19 @@ struct AngleCase {
 TEST(Edges, NormangleBringsIntoHalfOpenRange)
 {
     const AngleCase cases[] = {{0, 0},
-                               {pi, -pi},
-                               {-pi, -pi},
-                               {3 * pi, -pi},
-                               {-3 * pi, -pi},
-                               {pi / 2, pi / 2},
-                               {5 * pi / 2, pi / 2},
-                               {-5 * pi / 2, -pi / 2},
-                               {7.0, 7.0 - 2 * pi}};
+                               {drawing::pi, -drawing::pi},
+                               {-drawing::pi, -drawing::pi},
+                               {3 * drawing::pi, -drawing::pi},
+                               {-3 * drawing::pi, -drawing::pi},
+                               {drawing::pi / 2, drawing::pi / 2},
+                               {5 * drawing::pi / 2, drawing::pi / 2},
+                               {-5 * drawing::pi / 2, -drawing::pi / 2},
+                               {7.0, 7.0 - 2 * drawing::pi}};
     for (const AngleCase& c : cases) {
-        const double got = normangle(c.in);
+        const double got = drawing::normalizeAngle(c.in);
         EXPECT_NEAR(got, c.out, 1e-12) << c.in;
-        EXPECT_GE(got, -pi);
-        EXPECT_LT(got, pi);
+        EXPECT_GE(got, -drawing::pi);
+        EXPECT_LT(got, drawing::pi);
     }
 }
 
@@ -261,17 +262,17 @@ TEST(Edges, StrokeTruncatesTowardZero)
         Seg expected;
     };
     // 15 at 30 degrees: dx 12.99 -> 12, dy 7.5 -> 7; mirrored, the fractions drop toward zero too.
-    const Case cases[] = {{pi / 6, {0, 0, 12, 7}},
-                          {-pi / 6, {0, 0, 12, -7}},
-                          {pi - pi / 6, {0, 0, -12, 7}},
-                          {-pi + pi / 6, {0, 0, -12, -7}},
-                          {pi / 2, {0, 0, 0, 15}},
-                          {-pi / 2, {0, 0, 0, -15}},
+    const Case cases[] = {{drawing::pi / 6, {0, 0, 12, 7}},
+                          {-drawing::pi / 6, {0, 0, 12, -7}},
+                          {drawing::pi - drawing::pi / 6, {0, 0, -12, 7}},
+                          {-drawing::pi + drawing::pi / 6, {0, 0, -12, -7}},
+                          {drawing::pi / 2, {0, 0, 0, 15}},
+                          {-drawing::pi / 2, {0, 0, 0, -15}},
                           {0, {0, 0, 15, 0}},
-                          {pi, {0, 0, -15, 0}}};
+                          {drawing::pi, {0, 0, -15, 0}}};
     for (const Case& c : cases) {
-        toolkit::RecordingCanvas canvas;
-        stroke(canvas, 0, 0, 15, c.angle);
+        testing_support::RecordingCanvas canvas;
+        drawing::drawStroke(canvas, 0, 0, 15, c.angle);
         ASSERT_EQ(canvas.ops.size(), 1u);
         EXPECT_EQ((Seg{canvas.ops[0].x1, canvas.ops[0].y1, canvas.ops[0].x2, canvas.ops[0].y2}), c.expected) << c.angle;
     }
@@ -283,19 +284,20 @@ TEST(Edges, ArrowheadsOfMoreDirectionsThanAreKeptAreTheirTwoStrokes)
     // found, and places are taken over by other directions and taken back: every head is the two
     // strokes of the arrow's length at pi + theta -/+ the half-opening from the midpoint, theta
     // the direction of the edge, as the strokes draw them.
-    Tgraf g = twoVertices({0, 0}, {0, 0}, true, false);
+    graph::Graph g = twoVertices({0, 0}, {0, 0}, true, false);
     for (int round = 0; round < 2; ++round)
         for (int dx = -110; dx <= 110; ++dx)
             for (int dy = -110; dy <= 110; ++dy) {
                 // From (-dx, -dy) to (dx, dy): the midpoint is the origin, the edge runs (2dx, 2dy).
-                toolkit::RecordingCanvas head;
-                nyilline(head, g, -dx, -dy, dx, dy, arrowLength, arrowAngle);
-                double theta = dx == 0 ? (dy < 0 ? -pi / 2 : pi / 2) : std::atan(double(2 * dy) / double(2 * dx));
+                testing_support::RecordingCanvas head;
+                drawing::drawArrowLine(head, g, -dx, -dy, dx, dy, drawing::arrowLength, drawing::arrowAngle);
+                double theta = dx == 0 ? (dy < 0 ? -drawing::pi / 2 : drawing::pi / 2)
+                                       : std::atan(double(2 * dy) / double(2 * dx));
                 if (dx < 0)
-                    theta += pi;
-                toolkit::RecordingCanvas strokes;
-                stroke(strokes, 0, 0, arrowLength, pi + theta - arrowAngle);
-                stroke(strokes, 0, 0, arrowLength, pi + theta + arrowAngle);
+                    theta += drawing::pi;
+                testing_support::RecordingCanvas strokes;
+                drawing::drawStroke(strokes, 0, 0, drawing::arrowLength, drawing::pi + theta - drawing::arrowAngle);
+                drawing::drawStroke(strokes, 0, 0, drawing::arrowLength, drawing::pi + theta + drawing::arrowAngle);
                 strokes.moveTo(-dx, -dy);
                 strokes.lineTo(dx, dy);
                 ASSERT_EQ(lines(head), lines(strokes)) << round << ": " << dx << ", " << dy;

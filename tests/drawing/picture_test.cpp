@@ -20,9 +20,9 @@ using testing_support::WorkDir;
 
 namespace {
 
-Tgraf triangle(bool directed, bool weighted)
+graph::Graph triangle(bool directed, bool weighted)
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = 3;
     g.directed = directed;
     g.weighted = weighted;
@@ -35,16 +35,16 @@ Tgraf triangle(bool directed, bool weighted)
     return g;
 }
 
-drawing::GraphScene sceneOf(const Tgraf& g)
+drawing::GraphScene sceneOf(const graph::Graph& g)
 {
     drawing::GraphScene s;
-    s.graf = &g;
+    s.graph = &g;
     s.size = QSize(260, 220);
     s.background = 0xF4DAC1;
     s.edgeColor = toolkit::clBlack;
     s.labelColor = 0x400080;
-    s.labelBrush = toolkit::BrushStyle::Solid;
-    s.font = toolkit::uiFont(11);
+    s.labelBrush = widgets::BrushStyle::Solid;
+    s.font = widgets::uiFont(11);
     s.vertexFill = {toolkit::clWhite, 0xC0DCC0, toolkit::clWhite};
     return s;
 }
@@ -105,7 +105,7 @@ TEST(Picture, SvgIsVectorDrawingWithOneEllipsePerVertex)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Tgraf g = triangle(c.directed, c.weighted);
+        const graph::Graph g = triangle(c.directed, c.weighted);
         const SvgCount svg = readSvg(drawing::renderSvg(sceneOf(g)));
         EXPECT_EQ(svg.ellipses, 3);
         EXPECT_EQ(svg.images, 0);
@@ -126,7 +126,7 @@ TEST(Picture, SvgIsVectorDrawingWithOneEllipsePerVertex)
 // The lines of one colour are one element: the SVG of a dense graph stays small and quick.
 TEST(Picture, SvgJoinsTheLinesOfOneColour)
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = 12;
     g.directed = true;
     for (int a = 1; a <= g.count; ++a) {
@@ -144,8 +144,8 @@ TEST(Picture, SvgJoinsTheLinesOfOneColour)
 // too long with a warning.
 TEST(Picture, SvgOfACompleteGraphReadsBackWhole)
 {
-    Tgraf g;
-    g.count = Tgraf::capacity;
+    graph::Graph g;
+    g.count = graph::Graph::capacity;
     g.directed = true;
     for (int a = 1; a <= g.count; ++a) {
         g.coords[a] = {20 + 2 * a, a % 2 == 0 ? 30 : 190};
@@ -171,15 +171,15 @@ TEST(Picture, SvgOfACompleteGraphReadsBackWhole)
 
 TEST(Picture, ColoursOfTheSceneShowInThePicture)
 {
-    const Tgraf g = triangle(true, true);
+    const graph::Graph g = triangle(true, true);
     drawing::GraphScene scene = sceneOf(g);
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         const QImage image = drawing::renderImage(scene, scale);
         ASSERT_EQ(image.size(), QSize(260, 220) * scale);
-        EXPECT_EQ(QColor(image.pixel(5 * scale, 200 * scale)), toolkit::qcolor(0xF4DAC1)); // background
+        EXPECT_EQ(QColor(image.pixel(5 * scale, 200 * scale)), widgets::qcolor(0xF4DAC1)); // background
         EXPECT_EQ(QColor(image.pixel(200 * scale, 60 * scale)),
-                  toolkit::qcolor(0xC0DCC0)); // vertex 2's fill, off its number
+                  widgets::qcolor(0xC0DCC0)); // vertex 2's fill, off its number
         // A weight sits on a white box at the midpoint of 1 -> 2.
         bool white = false;
         for (int dx = 0; dx < 6 && !white; ++dx)
@@ -191,7 +191,7 @@ TEST(Picture, ColoursOfTheSceneShowInThePicture)
 TEST(Picture, FilesAreWrittenWholeAndBadNamesRefused)
 {
     WorkDir dir;
-    const Tgraf g = triangle(false, true);
+    const graph::Graph g = triangle(false, true);
     const drawing::GraphScene scene = sceneOf(g);
     drawing::savePicture(scene, QStringLiteral("kep.png"), 2);
     EXPECT_EQ(QImage(QStringLiteral("kep.png")).size(), QSize(520, 440));

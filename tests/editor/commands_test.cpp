@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 using namespace editor_testing;
-using editor::Tedit;
+using editor::GraphEditDialog;
 using testing_support::readBytes;
 
 namespace {
@@ -18,17 +18,17 @@ protected:
         start({{"G", "g.txt", setup.count, 0, setup.directed, setup.weighted}});
         openForm(1);
     }
-    TSzogPont* marker(int v) { return form().markers[std::size_t(v - 1)]; }
-    Coord centre(int v) { return {marker(v)->CX(), marker(v)->CY()}; }
-    std::int32_t m(int a, int b) { return form().graf->matrix[std::size_t(a)][std::size_t(b)]; }
-    QString cell(int col, int row) { return form().matr->cell(col, row); }
+    drawing::VertexMarker* marker(int v) { return form().markers[std::size_t(v - 1)]; }
+    graph::Coord centre(int v) { return {marker(v)->centreX(), marker(v)->centreY()}; }
+    std::int32_t m(int a, int b) { return form().graph->matrix[std::size_t(a)][std::size_t(b)]; }
+    QString cell(int col, int row) { return form().matrixGrid->cell(col, row); }
 
     // The grid's cells 1..n, row by row.
     QStringList gridCells()
     {
         QStringList cells;
-        for (int r = 1; r < form().matr->rowCountAll(); ++r)
-            for (int c = 1; c < form().matr->colCount(); ++c)
+        for (int r = 1; r < form().matrixGrid->rowCountAll(); ++r)
+            for (int c = 1; c < form().matrixGrid->colCount(); ++c)
                 cells << cell(c, r);
         return cells;
     }
@@ -36,7 +36,7 @@ protected:
     // Opens the cell editor of a matrix cell, as a click into the cell and typing does.
     QLineEdit* editCell(int col, int row)
     {
-        toolkit::StringGrid* grid = form().matr;
+        widgets::StringGrid* grid = form().matrixGrid;
         const QModelIndex index = grid->model()->index(row - 1, col - 1);
         grid->setCurrentIndex(index);
         grid->edit(index);
@@ -54,50 +54,50 @@ const GraphSetup directedExample = {3, true, true, {{1, 3, 5}, {3, 1, 7}}, {{20,
 TEST_F(Commands, DeletingVertexTwoRenumbersTheHigherOne)
 {
     openGraph(directedExample);
-    Tedit& f = form();
+    GraphEditDialog& f = form();
     MarkerPicker picker(f, {2});
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(f.deleteVertexButton, Qt::LeftButton);
     EXPECT_TRUE(picker.done());
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Válassza ki a törlendő szögpontot!")});
-    ASSERT_EQ(f.graf->count, 2);
+    ASSERT_EQ(f.graph->count, 2);
     EXPECT_EQ(m(1, 2), 5);
     EXPECT_EQ(m(2, 1), 7);
     EXPECT_EQ(m(1, 1), 0);
     EXPECT_EQ(m(2, 2), 0);
-    EXPECT_EQ(f.matr->colCount(), 3);
-    EXPECT_EQ(f.matr->rowCountAll(), 3);
+    EXPECT_EQ(f.matrixGrid->colCount(), 3);
+    EXPECT_EQ(f.matrixGrid->rowCountAll(), 3);
     EXPECT_EQ(gridCells(), (QStringList{"0", "5", "7", "0"}));
     EXPECT_EQ(cell(2, 0), QStringLiteral("2"));
     EXPECT_EQ(cell(0, 2), QStringLiteral("2"));
     // The marker labelled 2 stands where vertex 3 stood; the one labelled 3 is gone.
-    EXPECT_EQ(f.markercount, 2);
-    EXPECT_EQ(f.surface->findChildren<TSzogPont*>().size(), 2);
-    EXPECT_EQ(marker(2)->Caption(), QStringLiteral("2"));
-    EXPECT_EQ(centre(2), (Coord{60, 120}));
-    EXPECT_EQ(centre(1), (Coord{20, 20}));
-    EXPECT_EQ(f.graf->coords[2], (Coord{60, 120}));
-    EXPECT_FALSE(marker(2)->isdown);
+    EXPECT_EQ(f.markerCount, 2);
+    EXPECT_EQ(f.surface->findChildren<drawing::VertexMarker*>().size(), 2);
+    EXPECT_EQ(marker(2)->caption(), QStringLiteral("2"));
+    EXPECT_EQ(centre(2), (graph::Coord{60, 120}));
+    EXPECT_EQ(centre(1), (graph::Coord{20, 20}));
+    EXPECT_EQ(f.graph->coords[2], (graph::Coord{60, 120}));
+    EXPECT_FALSE(marker(2)->isHeld());
     // Saved, the file has the two vertices.
-    QTest::mouseClick(f.Button4, Qt::LeftButton);
+    QTest::mouseClick(f.saveAndCloseButton, Qt::LeftButton);
     EXPECT_EQ(readBytes(QStringLiteral("g.txt")), QByteArray("2\r\n1\r\n1\r\n0 5 \r\n7 0 \r\n20 20 60 120 "));
 }
 
 TEST_F(Commands, DeletingTheHighestVertexMovesNothing)
 {
     openGraph({3, true, false, {{1, 2, 4}, {2, 1, 6}, {2, 3, 9}, {3, 3, 2}}, {{20, 20}, {100, 40}, {60, 120}}});
-    Tedit& f = form();
-    f.sg->setChecked(false);
+    GraphEditDialog& f = form();
+    f.hintsBox->setChecked(false);
     MarkerPicker picker(f, {3});
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(f.deleteVertexButton, Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty());
-    ASSERT_EQ(f.graf->count, 2);
+    ASSERT_EQ(f.graph->count, 2);
     EXPECT_EQ(m(1, 2), 4);
     EXPECT_EQ(m(2, 1), 6);
-    EXPECT_EQ(centre(1), (Coord{20, 20}));
-    EXPECT_EQ(centre(2), (Coord{100, 40}));
+    EXPECT_EQ(centre(1), (graph::Coord{20, 20}));
+    EXPECT_EQ(centre(2), (graph::Coord{100, 40}));
     EXPECT_EQ(gridCells(), (QStringList{"0", "4", "6", "0"}));
     // A new vertex takes the freed number with a clean row and column.
-    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
     EXPECT_EQ(m(2, 3), 0);
     EXPECT_EQ(m(3, 3), 0);
     EXPECT_EQ(cell(3, 3), QStringLiteral("0"));
@@ -106,14 +106,14 @@ TEST_F(Commands, DeletingTheHighestVertexMovesNothing)
 TEST_F(Commands, DeletingTheOnlyVertexDoesNothingAtAll)
 {
     openGraph({1, false, false, {}, {{20, 20}}});
-    Tedit& f = form();
+    GraphEditDialog& f = form();
     bool waited = false;
     testing_support::WaitDriver driver([&] { waited = true; });
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(f.deleteVertexButton, Qt::LeftButton);
     EXPECT_FALSE(waited);
     EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_EQ(f.graf->count, 1);
-    EXPECT_EQ(f.markercount, 1);
+    EXPECT_EQ(f.graph->count, 1);
+    EXPECT_EQ(f.markerCount, 1);
 }
 
 TEST_F(Commands, NewEdgeInAnUnweightedGraph)
@@ -133,16 +133,16 @@ TEST_F(Commands, NewEdgeInAnUnweightedGraph)
         SCOPED_TRACE(testing::Message() << c.directed << c.hints << c.from << c.to);
         testing_support::WorkDir own;
         openGraph({3, c.directed, false, {}, {{20, 20}, {100, 40}, {60, 120}}});
-        Tedit& f = form();
-        f.sg->setChecked(c.hints);
+        GraphEditDialog& f = form();
+        f.hintsBox->setChecked(c.hints);
         messages.texts.clear();
-        OnShow noDialog(windows->elh.get(), {});
+        OnShow noDialog(windows->edgeWeightDialog.get(), {});
         toolkit::Color secondPickColour = 0;
         MarkerPicker picker(f, {c.from, c.to}, [&](int pick) {
             if (pick == 1)
                 secondPickColour = marker(c.from)->brushColor();
         });
-        QTest::mouseClick(f.Button3, Qt::LeftButton);
+        QTest::mouseClick(f.newEdgeButton, Qt::LeftButton);
         EXPECT_TRUE(picker.done());
         EXPECT_EQ(secondPickColour, 0xC0DCC0u); // the first vertex is money green meanwhile
         EXPECT_EQ(marker(c.from)->brushColor(), 0xFFFFFFu);
@@ -163,19 +163,19 @@ TEST_F(Commands, NewEdgeInAnUnweightedGraph)
 TEST_F(Commands, NewEdgeInAWeightedGraphAsksUntilTheLengthIsAccepted)
 {
     openGraph({2, true, true, {{1, 2, 9}}, {{20, 20}, {100, 40}}});
-    Tedit& f = form();
-    f.sg->setChecked(false);
-    editor::Telh& dialog = *windows->elh;
+    GraphEditDialog& f = form();
+    f.hintsBox->setChecked(false);
+    editor::EdgeWeightDialog& dialog = *windows->edgeWeightDialog;
     QStringList offered;
     auto answer = [&](const QString& text, bool byFrame = false) {
         return [&dialog, &offered, text, byFrame] {
-            offered << dialog.hossz->selectedText();
-            dialog.hossz->clear();
-            typeText(dialog.hossz, text);
+            offered << dialog.weightEdit->selectedText();
+            dialog.weightEdit->clear();
+            typeText(dialog.weightEdit, text);
             if (byFrame)
                 dialog.close();
             else
-                QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+                QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         };
     };
     {
@@ -183,7 +183,7 @@ TEST_F(Commands, NewEdgeInAWeightedGraphAsksUntilTheLengthIsAccepted)
         // no edge, removing the one that was there.
         OnShow script(&dialog, {answer("abc"), answer(""), answer("-123"), answer("0")});
         MarkerPicker picker(f, {1, 2});
-        QTest::mouseClick(f.Button3, Qt::LeftButton);
+        QTest::mouseClick(f.newEdgeButton, Qt::LeftButton);
         EXPECT_EQ(script.showings(), 4);
         EXPECT_EQ(offered, QStringList(4, QStringLiteral("1")));
         EXPECT_EQ(m(1, 2), 0);
@@ -192,7 +192,7 @@ TEST_F(Commands, NewEdgeInAWeightedGraphAsksUntilTheLengthIsAccepted)
     {
         OnShow script(&dialog, {answer("-7")});
         MarkerPicker picker(f, {2, 1});
-        QTest::mouseClick(f.Button3, Qt::LeftButton);
+        QTest::mouseClick(f.newEdgeButton, Qt::LeftButton);
         EXPECT_EQ(script.showings(), 1);
         EXPECT_EQ(m(2, 1), -7);
         EXPECT_EQ(m(1, 2), 0);
@@ -201,7 +201,7 @@ TEST_F(Commands, NewEdgeInAWeightedGraphAsksUntilTheLengthIsAccepted)
         // Closing the dialog by its frame counts like its OK button.
         OnShow script(&dialog, {answer("12", true)});
         MarkerPicker picker(f, {1, 1});
-        QTest::mouseClick(f.Button3, Qt::LeftButton);
+        QTest::mouseClick(f.newEdgeButton, Qt::LeftButton);
         EXPECT_EQ(m(1, 1), 12);
     }
     EXPECT_TRUE(messages.texts.isEmpty());
@@ -226,12 +226,12 @@ TEST_F(Commands, DeleteEdge)
         SCOPED_TRACE(testing::Message() << c.directed << c.from << c.to);
         testing_support::WorkDir own;
         openGraph({3, c.directed, true, c.edges, {{20, 20}, {100, 40}, {60, 120}}});
-        Tedit& f = form();
-        f.sg->setChecked(false);
+        GraphEditDialog& f = form();
+        f.hintsBox->setChecked(false);
         messages.texts.clear();
         const QStringList before = gridCells();
         MarkerPicker picker(f, {c.from, c.to});
-        QTest::mouseClick(f.Button6, Qt::LeftButton);
+        QTest::mouseClick(f.deleteEdgeButton, Qt::LeftButton);
         EXPECT_TRUE(picker.done());
         if (c.missing)
             EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Nincs ilyen él!!!")});
@@ -257,12 +257,12 @@ TEST_F(Commands, TypingIntoTheMatrix)
         {true, "x", 1, -1},  {false, "x", 1, -1},  {true, "-1", 2, -1}, {false, "-1", 2, -1},
         {true, "-5", 1, -5}, {false, "-5", 1, -5}, {true, "42", 0, 42}, {false, "+8", 1, 8},
     };
-    const QColor background = toolkit::qcolor(Tedit::formColor);
+    const QColor background = widgets::qcolor(GraphEditDialog::formColor);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.directed << " " << c.typed);
         testing_support::WorkDir own;
         openGraph({2, c.directed, true, {}, {{20, 20}, {200, 20}}});
-        Tedit& f = form();
+        GraphEditDialog& f = form();
         messages.texts.clear();
         ASSERT_EQ(QColor(f.surface->drawing().pixel(60, 20)), background);
         QLineEdit* editor = editCell(2, 1);
@@ -287,8 +287,8 @@ TEST_F(Commands, TypingIntoTheMatrix)
 TEST_F(Commands, AClickSelectsACellAndTypingOpensItsEditor)
 {
     openGraph({2, true, false, {}, {{20, 20}, {200, 20}}});
-    Tedit& f = form();
-    toolkit::StringGrid* grid = f.matr;
+    GraphEditDialog& f = form();
+    widgets::StringGrid* grid = f.matrixGrid;
     const QModelIndex index = grid->model()->index(0, 1); // row 1, column 2
     const QPoint middle = grid->visualRect(index).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
@@ -306,7 +306,7 @@ TEST_F(Commands, AClickSelectsACellAndTypingOpensItsEditor)
 TEST_F(Commands, ZeroTypedIntoACellRemovesTheEdge)
 {
     openGraph({2, false, false, {{1, 2, 1}, {2, 1, 1}}, {{20, 20}, {200, 20}}});
-    Tedit& f = form();
+    GraphEditDialog& f = form();
     ASSERT_EQ(QColor(f.surface->drawing().pixel(60, 20)), QColor(Qt::black));
     QLineEdit* editor = editCell(1, 2);
     ASSERT_NE(editor, nullptr);
@@ -315,14 +315,14 @@ TEST_F(Commands, ZeroTypedIntoACellRemovesTheEdge)
     EXPECT_EQ(m(1, 2), 0);
     EXPECT_EQ(m(2, 1), 0);
     EXPECT_EQ(cell(2, 1), QStringLiteral("0"));
-    EXPECT_EQ(QColor(f.surface->drawing().pixel(60, 20)), toolkit::qcolor(Tedit::formColor));
+    EXPECT_EQ(QColor(f.surface->drawing().pixel(60, 20)), widgets::qcolor(GraphEditDialog::formColor));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 TEST_F(Commands, TheCellEditorStaysOpenAcrossTheMessage)
 {
     openGraph({2, true, false, {}, {{20, 20}, {200, 20}}});
-    Tedit& f = form();
+    GraphEditDialog& f = form();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QPointer<QLineEdit> editor = editCell(2, 1);
@@ -330,19 +330,19 @@ TEST_F(Commands, TheCellEditorStaysOpenAcrossTheMessage)
     editor->setFocus();
     QStringList shown;
     // A message box takes the focus while it is shown.
-    toolkit::MessageHook previous = toolkit::setMessageHook([&](const QString& text) {
+    widgets::MessageHook previous = widgets::setMessageHook([&](const QString& text) {
         shown << text;
-        f.sg->setFocus();
+        f.hintsBox->setFocus();
         QApplication::processEvents();
         if (editor)
             editor->setFocus();
     });
     typeText(editor, QStringLiteral("-"));
     QApplication::processEvents(); // an editor closed meanwhile would be deleted here
-    const bool openAfterMessage = editor && f.matr->indexWidget(f.matr->model()->index(0, 1)) == editor;
+    const bool openAfterMessage = editor && f.matrixGrid->indexWidget(f.matrixGrid->model()->index(0, 1)) == editor;
     if (editor)
         typeText(editor, QStringLiteral("5"));
-    toolkit::setMessageHook(std::move(previous));
+    widgets::setMessageHook(std::move(previous));
     ASSERT_TRUE(openAfterMessage);
     EXPECT_EQ(shown, QStringList{QStringLiteral("invalid data")});
     EXPECT_EQ(m(1, 2), -5);
@@ -367,8 +367,8 @@ TEST_F(Commands, SaveWritesTheFileAndTheCountsOfTheRow)
         writeGraph(QStringLiteral("g.txt"), setup);
         start({{"Más", "mas.txt", 9, 9}, {"G", "g.txt", 7, 7, c.directed, false}});
         openForm(2);
-        Tedit& f = form();
-        QTest::mouseClick(f.Button4, Qt::LeftButton);
+        GraphEditDialog& f = form();
+        QTest::mouseClick(f.saveAndCloseButton, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.result(), 1);
         EXPECT_EQ(readBytes(QStringLiteral("g.txt")), makeGraph(setup).toBytes());
@@ -382,11 +382,11 @@ TEST_F(Commands, SaveWritesTheFileAndTheCountsOfTheRow)
 TEST_F(Commands, DontSaveWritesNothing)
 {
     openGraph(directedExample);
-    Tedit& f = form();
+    GraphEditDialog& f = form();
     const QByteArray before = readBytes(QStringLiteral("g.txt"));
-    QTest::mouseClick(f.Button1, Qt::LeftButton);
-    f.matrSetEditText(1, 2, QStringLiteral("4"));
-    QTest::mouseClick(f.Button5, Qt::LeftButton);
+    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
+    f.cellTextEdited(1, 2, QStringLiteral("4"));
+    QTest::mouseClick(f.discardButton, Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), 2);
     EXPECT_EQ(readBytes(QStringLiteral("g.txt")), before);

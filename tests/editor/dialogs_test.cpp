@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 
 using namespace editor_testing;
-using editor::Telh;
-using editor::Tujgrf;
+using editor::EdgeWeightDialog;
+using editor::NewGraphDialog;
 using testing_support::readBytes;
 using testing_support::writeBytes;
 
@@ -48,10 +48,10 @@ void expectTextsFit(QWidget* window)
     }
 }
 
-class NewGraphDialog : public EditorFixture {
+class NewGraphDialogTest : public EditorFixture {
 protected:
     void SetUp() override { start({{"K4", "k4.txt", 4, 6, false, false}}); }
-    Tujgrf& dialog() { return *windows->ujgrf; }
+    NewGraphDialog& dialog() { return *windows->newGraphDialog; }
 
     // Shows the dialog with the texts typed in and presses "OK" once; returns the result after
     // the dialog was left open (Cancel pressed then) or closed by the OK.
@@ -63,16 +63,16 @@ protected:
     Outcome okWith(const QString& name, const QString& file)
     {
         messages.texts.clear();
-        dialog().namet->clear();
-        dialog().filen->clear();
+        dialog().nameEdit->clear();
+        dialog().fileEdit->clear();
         bool stillOpen = false;
         OnShow script(&dialog(), {[&] {
-            typeText(dialog().namet, name);
-            typeText(dialog().filen, file);
-            QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+            typeText(dialog().nameEdit, name);
+            typeText(dialog().fileEdit, file);
+            QTest::mouseClick(dialog().okButton, Qt::LeftButton);
             stillOpen = dialog().isVisible();
             if (stillOpen)
-                QTest::mouseClick(dialog().Button2, Qt::LeftButton);
+                QTest::mouseClick(dialog().cancelButton, Qt::LeftButton);
         }});
         const int result = dialog().exec();
         return {result, !stillOpen, messages.texts};
@@ -81,32 +81,32 @@ protected:
 
 } // namespace
 
-TEST_F(NewGraphDialog, LayoutTextsAndFocus)
+TEST_F(NewGraphDialogTest, LayoutTextsAndFocus)
 {
     EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Új Gráf"));
     EXPECT_EQ(dialog().nameLabel->text(), QStringLiteral("Név:"));
     EXPECT_EQ(dialog().fileLabel->text(), QStringLiteral("Filenév:"));
-    EXPECT_EQ(dialog().irany->text(), QStringLiteral("Irányított"));
-    EXPECT_EQ(dialog().suly->text(), QStringLiteral("Súlyozott"));
-    EXPECT_EQ(dialog().Button1->text(), QStringLiteral("OK"));
-    EXPECT_EQ(dialog().Button2->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(dialog().namet->geometry(), QRect(16, 24, 153, 21));
-    EXPECT_EQ(dialog().filen->geometry(), QRect(16, 64, 153, 21));
-    EXPECT_EQ(dialog().Button2->geometry(), QRect(112, 152, 97, 25));
-    EXPECT_FALSE(dialog().Button1->autoDefault());
-    EXPECT_FALSE(dialog().Button2->autoDefault());
+    EXPECT_EQ(dialog().directedBox->text(), QStringLiteral("Irányított"));
+    EXPECT_EQ(dialog().weightedBox->text(), QStringLiteral("Súlyozott"));
+    EXPECT_EQ(dialog().okButton->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog().cancelButton->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dialog().nameEdit->geometry(), QRect(16, 24, 153, 21));
+    EXPECT_EQ(dialog().fileEdit->geometry(), QRect(16, 64, 153, 21));
+    EXPECT_EQ(dialog().cancelButton->geometry(), QRect(112, 152, 97, 25));
+    EXPECT_FALSE(dialog().okButton->autoDefault());
+    EXPECT_FALSE(dialog().cancelButton->autoDefault());
     expectTextsFit(&dialog());
     // The tab order follows the layout.
-    QWidget* w = dialog().namet;
-    for (QWidget* expected : {static_cast<QWidget*>(dialog().filen), static_cast<QWidget*>(dialog().irany),
-                              static_cast<QWidget*>(dialog().suly), static_cast<QWidget*>(dialog().Button1),
-                              static_cast<QWidget*>(dialog().Button2)}) {
+    QWidget* w = dialog().nameEdit;
+    for (QWidget* expected : {static_cast<QWidget*>(dialog().fileEdit), static_cast<QWidget*>(dialog().directedBox),
+                              static_cast<QWidget*>(dialog().weightedBox), static_cast<QWidget*>(dialog().okButton),
+                              static_cast<QWidget*>(dialog().cancelButton)}) {
         w = nextFocusable(w);
         EXPECT_EQ(w, expected);
     }
 }
 
-TEST_F(NewGraphDialog, EmptyFieldsAreRefusedUntilFilledAndBlanksCount)
+TEST_F(NewGraphDialogTest, EmptyFieldsAreRefusedUntilFilledAndBlanksCount)
 {
     struct Case {
         const char* name;
@@ -121,7 +121,7 @@ TEST_F(NewGraphDialog, EmptyFieldsAreRefusedUntilFilledAndBlanksCount)
         SCOPED_TRACE(std::string(c.name) + "|" + c.file);
         const Outcome out = okWith(QString::fromUtf8(c.name), QString::fromUtf8(c.file));
         EXPECT_EQ(out.closedByOk, c.accepted);
-        EXPECT_EQ(out.result, c.accepted ? Tujgrf::resultOk : Tujgrf::resultCancel);
+        EXPECT_EQ(out.result, c.accepted ? NewGraphDialog::resultOk : NewGraphDialog::resultCancel);
         if (c.accepted)
             EXPECT_TRUE(out.messages.isEmpty());
         else
@@ -129,20 +129,20 @@ TEST_F(NewGraphDialog, EmptyFieldsAreRefusedUntilFilledAndBlanksCount)
     }
 }
 
-TEST_F(NewGraphDialog, EmptyNameThenTypedNameClosesWithOk)
+TEST_F(NewGraphDialogTest, EmptyNameThenTypedNameClosesWithOk)
 {
     OnShow script(&dialog(), {[&] {
-        typeText(dialog().filen, QStringLiteral("uj.txt"));
-        QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+        typeText(dialog().fileEdit, QStringLiteral("uj.txt"));
+        QTest::mouseClick(dialog().okButton, Qt::LeftButton);
         EXPECT_TRUE(dialog().isVisible());
-        typeText(dialog().namet, QStringLiteral("Új gráf"));
-        QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+        typeText(dialog().nameEdit, QStringLiteral("Új gráf"));
+        QTest::mouseClick(dialog().okButton, Qt::LeftButton);
     }});
     EXPECT_EQ(dialog().exec(), 1);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem töltse ki az üres mezőket!")});
 }
 
-TEST_F(NewGraphDialog, TextsThatCannotMakeANewEntryAreRefusedWithTheDialogLeftOpen)
+TEST_F(NewGraphDialogTest, TextsThatCannotMakeANewEntryAreRefusedWithTheDialogLeftOpen)
 {
     test_graphs::writeGraphFile(QStringLiteral("van.txt"), test_graphs::oneVertexGraph());
     QTemporaryDir elsewhere;
@@ -205,37 +205,37 @@ TEST_F(NewGraphDialog, TextsThatCannotMakeANewEntryAreRefusedWithTheDialogLeftOp
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("a.txt")));
 }
 
-TEST_F(NewGraphDialog, ControlCharactersAreRefused)
+TEST_F(NewGraphDialogTest, ControlCharactersAreRefused)
 {
     // A line break would split the catalogue's line; it can reach the box by pasting.
     messages.texts.clear();
     OnShow script(&dialog(), {[&] {
-        dialog().namet->setText(QStringLiteral("a\tb"));
-        dialog().filen->setText(QStringLiteral("ab.txt"));
-        QTest::mouseClick(dialog().Button1, Qt::LeftButton);
+        dialog().nameEdit->setText(QStringLiteral("a\tb"));
+        dialog().fileEdit->setText(QStringLiteral("ab.txt"));
+        QTest::mouseClick(dialog().okButton, Qt::LeftButton);
         EXPECT_TRUE(dialog().isVisible());
-        QTest::mouseClick(dialog().Button2, Qt::LeftButton);
+        QTest::mouseClick(dialog().cancelButton, Qt::LeftButton);
     }});
     EXPECT_EQ(dialog().exec(), 2);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("A név nem tartalmazhat vezérlőkaraktert.")});
 }
 
-TEST_F(NewGraphDialog, CancelClosesWithoutMessage)
+TEST_F(NewGraphDialogTest, CancelClosesWithoutMessage)
 {
     // Cancel with empty fields: no message.
-    OnShow cancel(&dialog(), {[&] { QTest::mouseClick(dialog().Button2, Qt::LeftButton); }});
+    OnShow cancel(&dialog(), {[&] { QTest::mouseClick(dialog().cancelButton, Qt::LeftButton); }});
     EXPECT_EQ(dialog().exec(), 2);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
-TEST_F(NewGraphDialog, FrameCloseIsCancelAndEnterOrEscDoNothing)
+TEST_F(NewGraphDialogTest, FrameCloseIsCancelAndEnterOrEscDoNothing)
 {
     bool openAfterKeys = false;
     OnShow script(&dialog(), {[&] {
-        typeText(dialog().namet, QStringLiteral("a"));
-        typeText(dialog().filen, QStringLiteral("b.txt"));
-        QTest::keyClick(dialog().filen, Qt::Key_Return);
-        QTest::keyClick(dialog().filen, Qt::Key_Escape);
+        typeText(dialog().nameEdit, QStringLiteral("a"));
+        typeText(dialog().fileEdit, QStringLiteral("b.txt"));
+        QTest::keyClick(dialog().fileEdit, Qt::Key_Return);
+        QTest::keyClick(dialog().fileEdit, Qt::Key_Escape);
         openAfterKeys = dialog().isVisible();
         dialog().close(); // the frame's close button
     }});
@@ -249,7 +249,7 @@ namespace {
 class LengthDialog : public EditorFixture {
 protected:
     void SetUp() override { start({{"K4", "k4.txt", 4, 6, false, false}}); }
-    Telh& dialog() { return *windows->elh; }
+    EdgeWeightDialog& dialog() { return *windows->edgeWeightDialog; }
 };
 
 } // namespace
@@ -258,10 +258,10 @@ TEST_F(LengthDialog, LayoutAndTexts)
 {
     EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Kiválasztott/Új él hossza"));
     EXPECT_EQ(dialog().label->text(), QStringLiteral("Kiválasztott/Új él hossza"));
-    EXPECT_EQ(dialog().Button1->text(), QStringLiteral("OK"));
-    EXPECT_EQ(dialog().hossz->geometry(), QRect(16, 24, 185, 21));
-    EXPECT_EQ(dialog().Button1->geometry(), QRect(208, 24, 49, 25));
-    EXPECT_TRUE(dialog().Button1->isDefault());
+    EXPECT_EQ(dialog().okButton->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog().weightEdit->geometry(), QRect(16, 24, 185, 21));
+    EXPECT_EQ(dialog().okButton->geometry(), QRect(208, 24, 49, 25));
+    EXPECT_TRUE(dialog().okButton->isDefault());
     expectTextsFit(&dialog());
 }
 
@@ -270,25 +270,25 @@ TEST_F(LengthDialog, ShowingFocusesThePreparedTextAndEnterTypesOverIt)
     bool focused = false;
     bool allSelected = false;
     OnShow script(&dialog(), {[&] {
-        focused = dialog().focusWidget() == dialog().hossz;
-        allSelected = dialog().hossz->selectedText() == QStringLiteral("1");
-        typeText(dialog().hossz, QStringLiteral("42"));
-        QTest::keyClick(dialog().hossz, Qt::Key_Return);
+        focused = dialog().focusWidget() == dialog().weightEdit;
+        allSelected = dialog().weightEdit->selectedText() == QStringLiteral("1");
+        typeText(dialog().weightEdit, QStringLiteral("42"));
+        QTest::keyClick(dialog().weightEdit, Qt::Key_Return);
     }});
-    dialog().hossz->setText(QStringLiteral("1"));
-    dialog().hossz->selectAll();
+    dialog().weightEdit->setText(QStringLiteral("1"));
+    dialog().weightEdit->selectAll();
     EXPECT_EQ(dialog().exec(), 1);
     EXPECT_TRUE(focused);
     EXPECT_TRUE(allSelected);
-    EXPECT_EQ(dialog().hossz->text(), QStringLiteral("42")); // typed over the selected "1"
+    EXPECT_EQ(dialog().weightEdit->text(), QStringLiteral("42")); // typed over the selected "1"
 }
 
 TEST_F(LengthDialog, FrameCloseIsCancelAndTheTextStaysReadable)
 {
     OnShow script(&dialog(), {[&] {
-        dialog().hossz->setText(QStringLiteral("7"));
+        dialog().weightEdit->setText(QStringLiteral("7"));
         dialog().close();
     }});
     EXPECT_EQ(dialog().exec(), 2);
-    EXPECT_EQ(dialog().hossz->text(), QStringLiteral("7"));
+    EXPECT_EQ(dialog().weightEdit->text(), QStringLiteral("7"));
 }

@@ -10,27 +10,27 @@ void EditorFixture::start(const std::vector<Entry>& entries)
 
 void EditorFixture::openForm(int row)
 {
-    form().prepare(windows->mained->catalogue, row);
+    form().prepare(windows->mainWindow->catalogue, row);
     form().show();
     QApplication::processEvents();
 }
 
 void EditorFixture::newGraph(const QString& name, const QString& file, bool directed, bool weighted, bool ok)
 {
-    editor::Tujgrf& dialog = *windows->ujgrf;
+    editor::NewGraphDialog& dialog = *windows->newGraphDialog;
     OnShow script(&dialog, {[&] {
-        typeText(dialog.namet, name);
-        typeText(dialog.filen, file);
+        typeText(dialog.nameEdit, name);
+        typeText(dialog.fileEdit, file);
         // A click on the box at the left end of each check box.
         if (directed)
-            QTest::mouseClick(dialog.irany, Qt::LeftButton, {}, QPoint(7, 12));
+            QTest::mouseClick(dialog.directedBox, Qt::LeftButton, {}, QPoint(7, 12));
         if (weighted)
-            QTest::mouseClick(dialog.suly, Qt::LeftButton, {}, QPoint(7, 12));
-        QTest::mouseClick(ok ? dialog.Button1 : dialog.Button2, Qt::LeftButton);
+            QTest::mouseClick(dialog.weightedBox, Qt::LeftButton, {}, QPoint(7, 12));
+        QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
         if (dialog.isVisible())
-            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+            QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     }});
-    QTest::mouseClick(mained().ujbutt, Qt::LeftButton);
+    QTest::mouseClick(mainWindow().newButton, Qt::LeftButton);
     EXPECT_EQ(script.showings(), 1);
 }
 

@@ -3,11 +3,11 @@
 // presses at the picks, mouse moves with a held button, and small graph and catalogue files.
 #include "common/graphs.h"
 #include "common/support.h"
-#include "editor/edit.h"
-#include "editor/elh.h"
-#include "editor/mained.h"
-#include "editor/ujgrf.h"
-#include "graph/ugraf.h"
+#include "editor/edgeweightdialog.h"
+#include "editor/grapheditdialog.h"
+#include "editor/mainwindow.h"
+#include "editor/newgraphdialog.h"
+#include "graph/graph.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -108,11 +108,11 @@ inline QWidget* nextFocusable(QWidget* w)
 }
 
 // Presses and releases the marker of vertex v in its middle.
-inline void clickMarker(editor::Tedit& form, int v)
+inline void clickMarker(editor::GraphEditDialog& form, int v)
 {
     ASSERT_GE(v, 1);
-    ASSERT_LE(v, form.markercount);
-    TSzogPont* marker = form.markers[std::size_t(v - 1)];
+    ASSERT_LE(v, form.markerCount);
+    drawing::VertexMarker* marker = form.markers[std::size_t(v - 1)];
     press(marker, QPoint(9, 9));
     release(marker, QPoint(9, 9));
 }
@@ -121,7 +121,7 @@ inline void clickMarker(editor::Tedit& form, int v)
 // Other rounds of a wait (a pick already answered) do nothing.
 class MarkerPicker {
 public:
-    MarkerPicker(editor::Tedit& form, std::deque<int> vertices, std::function<void(int)> beforeEach = {})
+    MarkerPicker(editor::GraphEditDialog& form, std::deque<int> vertices, std::function<void(int)> beforeEach = {})
         : form_(form), vertices_(std::move(vertices)), beforeEach_(std::move(beforeEach)), driver_([this] { act(); })
     {
     }
@@ -141,7 +141,7 @@ private:
         clickMarker(form_, v);
     }
 
-    editor::Tedit& form_;
+    editor::GraphEditDialog& form_;
     std::deque<int> vertices_;
     std::function<void(int)> beforeEach_;
     int picks_ = 0;
@@ -154,12 +154,12 @@ struct GraphSetup {
     bool directed = false;
     bool weighted = false;
     std::vector<std::tuple<int, int, int>> edges; // a, b, weight: matrix[a][b]
-    std::vector<Coord> coords;                    // 1..count
+    std::vector<graph::Coord> coords;             // 1..count
 };
 
-inline Tgraf makeGraph(const GraphSetup& setup)
+inline graph::Graph makeGraph(const GraphSetup& setup)
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = setup.count;
     g.directed = setup.directed;
     g.weighted = setup.weighted;
@@ -175,9 +175,9 @@ inline void writeGraph(const QString& fileName, const GraphSetup& setup)
     test_graphs::writeGraphFile(fileName, makeGraph(setup));
 }
 
-inline Tgraf readGraph(const QString& fileName)
+inline graph::Graph readGraph(const QString& fileName)
 {
-    Tgraf g;
+    graph::Graph g;
     g.load(fileName);
     return g;
 }
@@ -199,9 +199,9 @@ protected:
 
     // Writes the catalogue and the graph files, then starts the windows.
     void start(const std::vector<Entry>& entries = {});
-    editor::Tmained& mained() { return *windows->mained; }
-    editor::Tedit& form() { return *windows->edit; }
-    CatalogueGrid& grid() { return *windows->mained->grafok; }
+    editor::EditorMainWindow& mainWindow() { return *windows->mainWindow; }
+    editor::GraphEditDialog& form() { return *windows->editDialog; }
+    views::CatalogueGrid& grid() { return *windows->mainWindow->catalogueGrid; }
     // Opens the form for an entry row and shows it without its modal loop, as the commands
     // see it.
     void openForm(int row);

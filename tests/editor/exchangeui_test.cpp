@@ -53,20 +53,20 @@ protected:
 TEST_F(ExchangeUi, NewButtonsStandBelowKilepAndShowTheirWholeText)
 {
     start({{"K4", "k4.txt", 4, 6, false, false}});
-    editor::Tmained& w = mained();
-    EXPECT_EQ(w.importbutt->text(), QStringLiteral("Importálás…"));
-    EXPECT_EQ(w.exportbutt->text(), QStringLiteral("Exportálás…"));
-    for (QPushButton* b : {w.importbutt, w.exportbutt}) {
+    editor::EditorMainWindow& w = mainWindow();
+    EXPECT_EQ(w.importButton->text(), QStringLiteral("Importálás…"));
+    EXPECT_EQ(w.exportButton->text(), QStringLiteral("Exportálás…"));
+    for (QPushButton* b : {w.importButton, w.exportButton}) {
         SCOPED_TRACE(b->text().toStdString());
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 4, b->width());
-        EXPECT_GT(b->y(), w.exitbutt->geometry().bottom());
+        EXPECT_GT(b->y(), w.exitButton->geometry().bottom());
         EXPECT_LE(b->geometry().right(), w.width() - 1);
-        EXPECT_GE(b->x(), w.grafok->geometry().right());
+        EXPECT_GE(b->x(), w.catalogueGrid->geometry().right());
     }
-    EXPECT_GT(w.exportbutt->y(), w.importbutt->geometry().bottom());
+    EXPECT_GT(w.exportButton->y(), w.importButton->geometry().bottom());
     // The existing controls keep their places.
-    EXPECT_EQ(w.exitbutt->geometry(), QRect(512, 120, 57, 22));
-    EXPECT_EQ(w.grafok->geometry(), QRect(16, 16, 489, 561));
+    EXPECT_EQ(w.exitButton->geometry(), QRect(512, 120, 57, 22));
+    EXPECT_EQ(w.catalogueGrid->geometry(), QRect(16, 16, 489, 561));
 }
 
 TEST_F(ExchangeUi, ImportAsksForNameAndFileAndAddsTheEntry)
@@ -74,17 +74,17 @@ TEST_F(ExchangeUi, ImportAsksForNameAndFileAndAddsTheEntry)
     start({{"K4", "k4.txt", 4, 6, false, false}});
     writeBytes(QStringLiteral("utak.dot"), "digraph { a -> b [label=7]; b -> c [label=-4]; c -> a [label=12] }");
     answers.files = {{QStringLiteral("utak.dot"), 0}};
-    editor::Tujgrf& dialog = *windows->ujgrf;
+    editor::NewGraphDialog& dialog = *windows->newGraphDialog;
     bool checksHidden = false;
     QString suggestedName, suggestedFile;
     OnShow script(&dialog, {[&] {
-        checksHidden = !dialog.irany->isVisible() && !dialog.suly->isVisible();
-        suggestedName = dialog.namet->text();
-        suggestedFile = dialog.filen->text();
-        dialog.namet->setText(QStringLiteral("Utak"));
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        checksHidden = !dialog.directedBox->isVisible() && !dialog.weightedBox->isVisible();
+        suggestedName = dialog.nameEdit->text();
+        suggestedFile = dialog.fileEdit->text();
+        dialog.nameEdit->setText(QStringLiteral("Utak"));
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     }});
-    QTest::mouseClick(mained().importbutt, Qt::LeftButton);
+    QTest::mouseClick(mainWindow().importButton, Qt::LeftButton);
     EXPECT_EQ(script.showings(), 1);
     EXPECT_TRUE(checksHidden);
     EXPECT_EQ(suggestedName, QStringLiteral("utak"));
@@ -92,7 +92,7 @@ TEST_F(ExchangeUi, ImportAsksForNameAndFileAndAddsTheEntry)
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
     // The dialog is the new-graph dialog again for "Új".
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Új Gráf"));
-    EXPECT_TRUE(dialog.irany->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.directedBox->isVisibleTo(&dialog));
     ASSERT_EQ(grid().entryCount(), 2);
     EXPECT_EQ(grid().rowTexts(2), (QStringList{"Utak", "utak.txt", "3", "3", "Irányított", "Súlyzott"}));
     EXPECT_EQ(readGraph(QStringLiteral("utak.txt")).matrix[2][3], -4);
@@ -120,11 +120,11 @@ TEST_F(ExchangeUi, ImportThatEndsEarlyWritesNothing)
             writeBytes(QStringLiteral("be.dot"), c.text);
             answers.files = {{QStringLiteral("be.dot"), 0}};
         }
-        editor::Tujgrf& dialog = *windows->ujgrf;
+        editor::NewGraphDialog& dialog = *windows->newGraphDialog;
         OnShow script(&dialog, {});
         if (c.dialogShown)
-            script.add([&] { QTest::mouseClick(dialog.Button2, Qt::LeftButton); });
-        QTest::mouseClick(mained().importbutt, Qt::LeftButton);
+            script.add([&] { QTest::mouseClick(dialog.cancelButton, Qt::LeftButton); });
+        QTest::mouseClick(mainWindow().importButton, Qt::LeftButton);
         EXPECT_EQ(script.showings(), c.dialogShown ? 1 : 0);
         if (c.message.isEmpty())
             EXPECT_TRUE(messages.texts.isEmpty());
@@ -142,15 +142,15 @@ TEST_F(ExchangeUi, ImportKeepsTheRulesOfNewGraph)
     start({{"K4", "k4.txt", 4, 6, false, false}});
     writeBytes(QStringLiteral("k4.dot"), "graph { a -- b }");
     answers.files = {{QStringLiteral("k4.dot"), 0}};
-    editor::Tujgrf& dialog = *windows->ujgrf;
+    editor::NewGraphDialog& dialog = *windows->newGraphDialog;
     bool stayedOpen = false;
     OnShow script(&dialog, {[&] {
         // The suggested file name is already in the catalogue.
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         stayedOpen = dialog.isVisible();
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     }});
-    QTest::mouseClick(mained().importbutt, Qt::LeftButton);
+    QTest::mouseClick(mainWindow().importButton, Qt::LeftButton);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(messages.texts[0], QStringLiteral("A(z) „k4.txt” fájl már szerepel a katalógusban."));
@@ -160,10 +160,10 @@ TEST_F(ExchangeUi, ImportKeepsTheRulesOfNewGraph)
 TEST_F(ExchangeUi, ExportWritesTheSelectedGraphInTheChosenFormat)
 {
     startWithRoads();
-    const Tgraf g = readGraph(QStringLiteral("utak.txt"));
+    const graph::Graph g = readGraph(QStringLiteral("utak.txt"));
     const struct {
         const char* name;
-        toolkit::FileChoice choice;
+        widgets::FileChoice choice;
         QString written; // the file that must appear
         std::function<void(const QByteArray&)> check;
     } cases[] = {
@@ -193,7 +193,7 @@ TEST_F(ExchangeUi, ExportWritesTheSelectedGraphInTheChosenFormat)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         answers.files = {c.choice};
-        QTest::mouseClick(mained().exportbutt, Qt::LeftButton);
+        QTest::mouseClick(mainWindow().exportButton, Qt::LeftButton);
         EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
         ASSERT_TRUE(QFileInfo::exists(c.written));
         c.check(readBytes(c.written));
@@ -208,17 +208,17 @@ TEST_F(ExchangeUi, ExportAsksBeforeReplacingAFileAndRefusesUnknownKinds)
     writeBytes(QStringLiteral("ki.dot"), "régi");
     answers.yes = false;
     answers.files = {{QStringLiteral("ki.dot"), 0}};
-    QTest::mouseClick(mained().exportbutt, Qt::LeftButton);
+    QTest::mouseClick(mainWindow().exportButton, Qt::LeftButton);
     ASSERT_EQ(answers.questions.size(), 1);
     EXPECT_EQ(answers.questions[0], QStringLiteral("A(z) „ki.dot” fájl már létezik. Felülírja?"));
     EXPECT_EQ(readBytes(QStringLiteral("ki.dot")), QByteArray("régi"));
     answers.yes = true;
     answers.files = {{QStringLiteral("ki.dot"), 0}};
-    QTest::mouseClick(mained().exportbutt, Qt::LeftButton);
+    QTest::mouseClick(mainWindow().exportButton, Qt::LeftButton);
     EXPECT_TRUE(readBytes(QStringLiteral("ki.dot")).startsWith("digraph"));
 
     answers.files = {{QStringLiteral("ki.jpg"), 2}};
-    QTest::mouseClick(mained().exportbutt, Qt::LeftButton);
+    QTest::mouseClick(mainWindow().exportButton, Qt::LeftButton);
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("„ki.jpg” fájl kiterjesztése ismeretlen")));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("ki.jpg")));
@@ -229,26 +229,26 @@ TEST_F(ExchangeUi, FormPictureIsWhatTheSurfaceShows)
     writeGraph(QStringLiteral("utak.txt"), roads);
     start({{"Utak", "utak.txt", 3, 3, true, true}});
     openForm(1);
-    editor::Tedit& f = form();
-    EXPECT_EQ(f.GroupBox5->title(), QStringLiteral("Kép"));
-    EXPECT_EQ(f.Button7->text(), QStringLiteral("Kép mentése…"));
-    EXPECT_LE(f.Button7->fontMetrics().horizontalAdvance(f.Button7->text()) + 4, f.Button7->width());
+    editor::GraphEditDialog& f = form();
+    EXPECT_EQ(f.pictureGroup->title(), QStringLiteral("Kép"));
+    EXPECT_EQ(f.pictureButton->text(), QStringLiteral("Kép mentése…"));
+    EXPECT_LE(f.pictureButton->fontMetrics().horizontalAdvance(f.pictureButton->text()) + 4, f.pictureButton->width());
     // Below every other box of the command panel, and within it.
-    for (const QWidget* box : {f.GroupBox4, static_cast<QGroupBox*>(f.undoBox)})
-        EXPECT_GT(f.GroupBox5->y(), box->geometry().bottom());
-    EXPECT_LE(f.GroupBox5->geometry().bottom(), f.Panel2->height());
+    for (const QWidget* box : {f.settingsGroup, static_cast<QGroupBox*>(f.undoBox)})
+        EXPECT_GT(f.pictureGroup->y(), box->geometry().bottom());
+    EXPECT_LE(f.pictureGroup->geometry().bottom(), f.commandPanel->height());
     // A vertex in the first-pick colour shows so in the picture too.
-    f.markers[1]->setBrushColor(editor::Tedit::moneyGreen);
+    f.markers[1]->setBrushColor(editor::GraphEditDialog::moneyGreen);
     answers.files = {{QStringLiteral("kep.png"), 0}, {QStringLiteral("kep.svg"), 2}};
-    QTest::mouseClick(f.Button7, Qt::LeftButton);
-    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    QTest::mouseClick(f.pictureButton, Qt::LeftButton);
+    QTest::mouseClick(f.pictureButton, Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
     const QImage own = f.surface->picture().convertToFormat(QImage::Format_RGB32);
     const QImage saved = QImage(QStringLiteral("kep.png")).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved, own);
     EXPECT_EQ(ellipses(readBytes(QStringLiteral("kep.svg"))), 3);
     EXPECT_EQ(answers.lastFilters.size(), 3);
-    EXPECT_EQ(answers.lastMode, toolkit::FileDialogMode::Save);
+    EXPECT_EQ(answers.lastMode, widgets::FileDialogMode::Save);
 }
 
 TEST_F(ExchangeUi, CommandLineImportsAndExports)

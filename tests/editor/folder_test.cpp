@@ -85,22 +85,22 @@ TEST_F(Folder, AGraphFileOutsideTheFolderIsNotOpened)
     windows = std::make_unique<editor::EditorWindows>();
     const QByteArray before = readBytes(QStringLiteral("grafok.txt"));
     testing_support::FileDialogAnswers answers; // the export's file dialog would be answered "none"
-    OnShow never(windows->edit.get(), {});
-    mained().show();
+    OnShow never(windows->editDialog.get(), {});
+    mainWindow().show();
     QApplication::processEvents();
     struct Command {
         const char* name;
         std::function<void(int row)> run;
     };
     const Command commands[] = {
-        {"Módosít", [&](int) { QTest::mouseClick(mained().modbutt, Qt::LeftButton); }},
+        {"Módosít", [&](int) { QTest::mouseClick(mainWindow().modifyButton, Qt::LeftButton); }},
         {"double click",
          [&](int r) {
              const QPoint cell(grid().columnViewportPosition(0) + 5, grid().rowViewportPosition(r - 1) + 5);
              QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, cell);
              QTest::mouseDClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, cell);
          }},
-        {"Exportálás…", [&](int) { QTest::mouseClick(mained().exportbutt, Qt::LeftButton); }},
+        {"Exportálás…", [&](int) { QTest::mouseClick(mainWindow().exportButton, Qt::LeftButton); }},
     };
     for (const Command& command : commands) {
         for (int k = 0; k < int(std::size(names)); ++k) {
@@ -132,10 +132,10 @@ TEST_F(Folder, SavingNeverWritesThroughALinkOutOfTheFolder)
     writeGraph(QStringLiteral("g.txt"), twoVertices);
     start({{"G", "g.txt", 2, 0}});
     openForm(1);
-    form().matrSetEditText(2, 1, QStringLiteral("5"));
+    form().cellTextEdited(2, 1, QStringLiteral("5"));
     QFile::remove(QStringLiteral("g.txt"));
     ASSERT_TRUE(QFile::link(notes, QStringLiteral("g.txt")));
-    QTest::mouseClick(form().Button4, Qt::LeftButton);
+    QTest::mouseClick(form().saveAndCloseButton, Qt::LeftButton);
     EXPECT_EQ(messages.texts, QStringList{"A(z) „G” gráf fájlneve („g.txt”) nem használható: a munkamappán kívülre "
                                           "mutató szimbolikus link."});
     EXPECT_EQ(readBytes(notes), oneVertex);
@@ -147,7 +147,7 @@ TEST_F(Folder, SavingNeverWritesThroughALinkOutOfTheFolder)
     writeGraph(QStringLiteral("valodi.txt"), twoVertices);
     QFile::remove(QStringLiteral("g.txt"));
     ASSERT_TRUE(QFile::link(QStringLiteral("valodi.txt"), QStringLiteral("g.txt")));
-    QTest::mouseClick(form().Button4, Qt::LeftButton);
+    QTest::mouseClick(form().saveAndCloseButton, Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
     EXPECT_EQ(readGraph(QStringLiteral("valodi.txt")).matrix[1][2], 5);
     EXPECT_TRUE(QFileInfo(QStringLiteral("g.txt")).isSymLink());
@@ -164,7 +164,7 @@ TEST_F(Folder, DeleteKeepsALinkThatLeadsOutOfTheFolder)
     ASSERT_TRUE(QFile::link(target, QStringLiteral("link.txt")));
     start({{"A", "a.txt"}, {"Link", "link.txt"}});
     grid().selectGridRow(2);
-    QTest::mouseClick(mained().delbutt, Qt::LeftButton);
+    QTest::mouseClick(mainWindow().deleteButton, Qt::LeftButton);
     EXPECT_EQ(questions.texts, QStringList{"Biztosan törli a(z) „Link” gráfot a katalógusból?"});
     EXPECT_EQ(grid().entryCount(), 1);
     EXPECT_TRUE(QFileInfo(QStringLiteral("link.txt")).isSymLink());
@@ -180,13 +180,13 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
     writeLfCatalogue({{"A", "a.txt"}, {"B", "b.txt"}});
     windows = std::make_unique<editor::EditorWindows>();
     EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_FALSE(mained().readOnly());
-    EXPECT_EQ(mained().windowTitle(), QStringLiteral("Gráfok"));
+    EXPECT_FALSE(mainWindow().readOnly());
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Gráfok"));
     EXPECT_TRUE(QFileInfo::exists(lockFile));
     const QByteArray before = readBytes(QStringLiteral("grafok.txt"));
 
     auto second = std::make_unique<editor::EditorWindows>();
-    editor::Tmained& other = *second->mained;
+    editor::EditorMainWindow& other = *second->mainWindow;
     EXPECT_EQ(messages.texts,
               QStringList{
                   QStringLiteral("Ebben a mappában már fut egy másik szerkesztő (folyamat: %1, gép: „%2”), amely "
@@ -199,26 +199,26 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
                       .arg(QSysInfo::machineHostName())});
     EXPECT_TRUE(other.readOnly());
     EXPECT_EQ(other.windowTitle(), QStringLiteral("Gráfok – csak olvasható"));
-    EXPECT_EQ(other.grafok->entryCount(), 2);
-    for (QPushButton* b : {other.ujbutt, other.modbutt, other.delbutt, other.importbutt})
+    EXPECT_EQ(other.catalogueGrid->entryCount(), 2);
+    for (QPushButton* b : {other.newButton, other.modifyButton, other.deleteButton, other.importButton})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-    for (QPushButton* b : {other.exportbutt, other.exitbutt})
+    for (QPushButton* b : {other.exportButton, other.exitButton})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     // Not even the handlers themselves write: no dialog, no form, no question, no file.
-    OnShow noDialog(second->ujgrf.get(), {});
-    OnShow noForm(second->edit.get(), {});
-    other.ujbuttClick();
-    other.modbuttClick();
-    other.grafokDblClick();
-    other.grafok->selectGridRow(2);
-    other.delbuttClick();
+    OnShow noDialog(second->newGraphDialog.get(), {});
+    OnShow noForm(second->editDialog.get(), {});
+    other.newClicked();
+    other.modifyClicked();
+    other.catalogueDoubleClicked();
+    other.catalogueGrid->selectGridRow(2);
+    other.deleteClicked();
     other.show();
-    QTest::mouseClick(other.exitbutt, Qt::LeftButton);
+    QTest::mouseClick(other.exitButton, Qt::LeftButton);
     EXPECT_FALSE(other.isVisible()); // "Kilép" ends it
     EXPECT_EQ(noDialog.showings(), 0);
     EXPECT_EQ(noForm.showings(), 0);
     EXPECT_TRUE(questions.texts.isEmpty());
-    EXPECT_EQ(other.grafok->entryCount(), 2);
+    EXPECT_EQ(other.catalogueGrid->entryCount(), 2);
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before);
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("b.txt")));
     second.reset();
@@ -233,7 +233,7 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
     EXPECT_FALSE(QFileInfo::exists(lockFile));
     windows = std::make_unique<editor::EditorWindows>();
     EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_FALSE(mained().readOnly());
+    EXPECT_FALSE(mainWindow().readOnly());
 }
 
 // An editor that ended without giving its lock back (a crash, a kill) does not shut the folder:
@@ -259,7 +259,7 @@ TEST_F(Folder, TheLockOfAnEditorThatEndedIsTakenOver)
 
     windows = std::make_unique<editor::EditorWindows>();
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
-    EXPECT_FALSE(mained().readOnly());
+    EXPECT_FALSE(mainWindow().readOnly());
     ASSERT_TRUE(QLockFile(path).getLockInfo(&pid, &host, &application));
     EXPECT_EQ(pid, QCoreApplication::applicationPid());
     newGraph(QStringLiteral("B"), QStringLiteral("b.txt"), false, false);
@@ -323,7 +323,7 @@ TEST_F(Folder, ACatalogueChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
         // Once written, the file is the editor's again: the next save asks nothing.
         if (c.written) {
             choices.texts.clear();
-            QTest::mouseClick(mained().exitbutt, Qt::LeftButton);
+            QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
             EXPECT_TRUE(choices.texts.isEmpty());
         }
         windows.reset();
@@ -337,30 +337,30 @@ TEST_F(Folder, MegseAtTheQuestionTakesTheCommandBack)
     writeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")});
     const std::vector<Entry> ours = {{"A", "a.txt"}, {"B", "b.txt"}, {"C", "c.txt"}};
     start(ours);
-    mained().show();
+    mainWindow().show();
     const QByteArray theirs = catalogueBytes({{"X", "x.txt"}});
     writeBytes(QStringLiteral("grafok.txt"), theirs);
     choices.defaultAnswer = 2;
     grid().selectGridRow(2);
-    QTest::mouseClick(mained().delbutt, Qt::LeftButton);
+    QTest::mouseClick(mainWindow().deleteButton, Qt::LeftButton);
     EXPECT_EQ(grid().entryCount(), 3);
     EXPECT_EQ(row(2)[0], QStringLiteral("B"));
     EXPECT_EQ(grid().selectedEntry(), 2);
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("b.txt")));
-    QTest::mouseClick(mained().exitbutt, Qt::LeftButton);
-    EXPECT_TRUE(mained().isVisible());
+    QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
+    EXPECT_TRUE(mainWindow().isVisible());
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), theirs);
     EXPECT_EQ(choices.texts.size(), 2);
     EXPECT_TRUE(messages.texts.isEmpty());
 
     // "Felülírja": the same two go through.
     choices.defaultAnswer = 1;
-    QTest::mouseClick(mained().delbutt, Qt::LeftButton);
+    QTest::mouseClick(mainWindow().deleteButton, Qt::LeftButton);
     EXPECT_EQ(grid().entryCount(), 2);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("b.txt")));
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes({ours[0], ours[2]}));
-    QTest::mouseClick(mained().exitbutt, Qt::LeftButton);
-    EXPECT_FALSE(mained().isVisible());
+    QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
+    EXPECT_FALSE(mainWindow().isVisible());
     EXPECT_EQ(choices.texts.size(), 3); // the second save found the file as it had left it
 }
 
@@ -378,9 +378,9 @@ TEST_F(Folder, AGraphChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
         choices.texts.clear();
         choices.answers = {c.answer};
         openForm(1);
-        form().matrSetEditText(2, 1, QStringLiteral("5"));
+        form().cellTextEdited(2, 1, QStringLiteral("5"));
         writeBytes(QStringLiteral("g.txt"), c.changed ? theirs : read);
-        QTest::mouseClick(form().Button4, Qt::LeftButton);
+        QTest::mouseClick(form().saveAndCloseButton, Qt::LeftButton);
         if (c.changed) {
             EXPECT_EQ(choices.texts, QStringList{overwriteQuestion(QStringLiteral("g.txt"))});
         } else {
@@ -394,7 +394,7 @@ TEST_F(Folder, AGraphChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
         } else {
             EXPECT_EQ(readBytes(QStringLiteral("g.txt")), theirs);
             EXPECT_EQ(row(1), (QStringList{"G", "g.txt", "2", "0", "Irányítatlan", "Nem Súlyzott"}));
-            QTest::mouseClick(form().Button5, Qt::LeftButton);
+            QTest::mouseClick(form().discardButton, Qt::LeftButton);
         }
         EXPECT_EQ(QFileInfo::exists(QStringLiteral("g.txt.bak")), c.kept);
         if (c.kept) {
@@ -418,15 +418,15 @@ TEST_F(Folder, ANewGraphWhoseEntryCannotBeSavedIsTakenBack)
         {"Importálás…",
          [&] {
              answers.files = {{QStringLiteral("be.dot"), 0}};
-             editor::Tujgrf& dialog = *windows->ujgrf;
+             editor::NewGraphDialog& dialog = *windows->newGraphDialog;
              OnShow script(&dialog, {[&] {
-                 dialog.namet->setText(QStringLiteral("Új"));
-                 dialog.filen->setText(QStringLiteral("uj.txt"));
-                 QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+                 dialog.nameEdit->setText(QStringLiteral("Új"));
+                 dialog.fileEdit->setText(QStringLiteral("uj.txt"));
+                 QTest::mouseClick(dialog.okButton, Qt::LeftButton);
                  if (dialog.isVisible())
-                     QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+                     QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
              }});
-             QTest::mouseClick(mained().importbutt, Qt::LeftButton);
+             QTest::mouseClick(mainWindow().importButton, Qt::LeftButton);
              EXPECT_EQ(script.showings(), 1);
          }},
     };
@@ -508,7 +508,7 @@ TEST_F(Folder, NamesCutShortAreToldAtStartBeforeAnythingIsWritten)
         EXPECT_EQ(messages.texts, QStringList{c.lines.join(u'\n')});
         EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before);
         EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"grafok.txt"});
-        QTest::mouseClick(mained().exitbutt, Qt::LeftButton);
+        QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
         std::vector<Entry> cut = c.entries;
         for (Entry& e : cut) {
             e.name = e.name.left(20);
@@ -536,9 +536,9 @@ TEST_F(Folder, ASaveThatFailsIsToldAsAFailedWrite)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("uj.txt")));
     EXPECT_EQ(grid().entryCount(), 0);
     messages.texts.clear();
-    mained().show();
-    QTest::mouseClick(mained().exitbutt, Qt::LeftButton);
+    mainWindow().show();
+    QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
     EXPECT_EQ(messages.texts, QStringList{"A(z) „grafok.txt” fájl nem írható: ez a név egy mappáé, nem fájlé."});
-    EXPECT_TRUE(mained().isVisible());
+    EXPECT_TRUE(mainWindow().isVisible());
     EXPECT_TRUE(QFileInfo(QStringLiteral("grafok.txt")).isDir());
 }

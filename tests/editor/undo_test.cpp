@@ -10,7 +10,7 @@
 #include <random>
 
 using namespace editor_testing;
-using editor::Tedit;
+using editor::GraphEditDialog;
 using testing_support::readBytes;
 
 namespace {
@@ -37,7 +37,7 @@ void PrintTo(const FormState& s, std::ostream* out)
 
 } // namespace
 
-void PrintTo(const Coord& c, std::ostream* out)
+void PrintTo(const graph::Coord& c, std::ostream* out)
 {
     *out << "(" << c.x << ", " << c.y << ")";
 }
@@ -51,25 +51,28 @@ public:
         writeGraph(QStringLiteral("g.txt"), setup);
         start({{"G", "g.txt", setup.count, 0, setup.directed, setup.weighted}});
         openForm(1);
-        form().sg->setChecked(false);
+        form().hintsBox->setChecked(false);
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     }
-    Tedit& f() { return form(); }
-    TSzogPont* marker(int v) { return f().markers[std::size_t(v - 1)]; }
+    GraphEditDialog& f() { return form(); }
+    drawing::VertexMarker* marker(int v) { return f().markers[std::size_t(v - 1)]; }
     int index() { return f().undoStack->index(); }
 
     FormState state()
     {
         FormState s;
-        s.bytes = f().graf->toBytes();
-        toolkit::StringGrid& g = *f().matr;
+        s.bytes = f().graph->toBytes();
+        widgets::StringGrid& g = *f().matrixGrid;
         s.grid << QStringLiteral("%1x%2").arg(g.colCount()).arg(g.rowCountAll());
         for (int r = 0; r < g.rowCountAll(); ++r)
             for (int c = 0; c < g.colCount(); ++c)
                 s.grid << g.cell(c, r);
-        for (int k = 1; k <= f().markercount; ++k)
-            s.markers << QStringLiteral("%1@%2,%3").arg(marker(k)->Caption()).arg(marker(k)->CX()).arg(marker(k)->CY());
+        for (int k = 1; k <= f().markerCount; ++k)
+            s.markers << QStringLiteral("%1@%2,%3")
+                             .arg(marker(k)->caption())
+                             .arg(marker(k)->centreX())
+                             .arg(marker(k)->centreY());
         return s;
     }
 
@@ -79,13 +82,13 @@ public:
     {
         const QImage& shown = f().surface->drawing();
         QImage image(shown.size(), QImage::Format_RGB32);
-        toolkit::ImageCanvas canvas(image);
+        widgets::ImageCanvas canvas(image);
         canvas.setFont(f().surface->imageCanvas().font());
-        canvas.clear(Tedit::formColor);
+        canvas.clear(GraphEditDialog::formColor);
         canvas.setPenColor(toolkit::clBlack);
-        canvas.setFontColor(Tedit::labelColor);
-        canvas.setBrush(toolkit::BrushStyle::Solid, toolkit::clWhite);
-        rp(canvas, *f().graf);
+        canvas.setFontColor(GraphEditDialog::labelColor);
+        canvas.setBrush(widgets::BrushStyle::Solid, toolkit::clWhite);
+        drawing::drawAllEdges(canvas, *f().graph);
         canvas.flush();
         return image;
     }
@@ -93,10 +96,11 @@ public:
     // Each marker stands on its vertex's position.
     void expectMarkersOnTheirVertices()
     {
-        ASSERT_EQ(f().markercount, f().graf->count);
-        for (int k = 1; k <= f().markercount; ++k) {
-            EXPECT_EQ(marker(k)->Caption(), QString::number(k));
-            EXPECT_EQ((Coord{marker(k)->CX(), marker(k)->CY()}), f().graf->coords[std::size_t(k)]) << k;
+        ASSERT_EQ(f().markerCount, f().graph->count);
+        for (int k = 1; k <= f().markerCount; ++k) {
+            EXPECT_EQ(marker(k)->caption(), QString::number(k));
+            EXPECT_EQ((graph::Coord{marker(k)->centreX(), marker(k)->centreY()}), f().graph->coords[std::size_t(k)])
+                << k;
         }
     }
 
@@ -108,7 +112,7 @@ public:
     // Opens the cell editor, types the text over the cell's and closes it with Enter.
     void typeIntoCell(int col, int row, const QString& text)
     {
-        toolkit::StringGrid* grid = f().matr;
+        widgets::StringGrid* grid = f().matrixGrid;
         const QModelIndex at = grid->model()->index(row - 1, col - 1);
         grid->setCurrentIndex(at);
         grid->edit(at);
@@ -126,7 +130,7 @@ public:
     // releases it; the moves reach the marker in its own coordinates as it goes.
     void drag(int v, QPoint by)
     {
-        TSzogPont* m = marker(v);
+        drawing::VertexMarker* m = marker(v);
         const QPoint start = m->pos() + QPoint(9, 9);
         press(m, QPoint(9, 9));
         for (QPoint to : {start + QPoint(by.x() / 2, 0), start + QPoint(by.x(), by.y() / 2), start + by})
@@ -136,20 +140,20 @@ public:
 
     void newVertexAt(QPoint at)
     {
-        QTest::mouseClick(f().Button1, Qt::LeftButton);
+        QTest::mouseClick(f().newVertexButton, Qt::LeftButton);
         moveMouse(f().surface, at, Qt::NoButton);
-        clickMarker(f(), f().markercount);
+        clickMarker(f(), f().markerCount);
     }
 
     void edgeCommand(QPushButton* button, int a, int b, const QString& weight = QStringLiteral("1"))
     {
-        editor::Telh& dialog = *windows->elh;
+        editor::EdgeWeightDialog& dialog = *windows->edgeWeightDialog;
         OnShow answer(&dialog, {});
-        if (f().graf->weighted && button == f().Button3)
+        if (f().graph->weighted && button == f().newEdgeButton)
             answer.add([&dialog, weight] {
-                dialog.hossz->clear();
-                typeText(dialog.hossz, weight);
-                QTest::keyClick(dialog.hossz, Qt::Key_Return);
+                dialog.weightEdit->clear();
+                typeText(dialog.weightEdit, weight);
+                QTest::keyClick(dialog.weightEdit, Qt::Key_Return);
             });
         MarkerPicker picker(f(), {a, b});
         QTest::mouseClick(button, Qt::LeftButton);
@@ -164,7 +168,7 @@ public:
     void deleteVertex(int v)
     {
         MarkerPicker picker(f(), {v});
-        QTest::mouseClick(f().Button2, Qt::LeftButton);
+        QTest::mouseClick(f().deleteVertexButton, Qt::LeftButton);
         EXPECT_TRUE(picker.done());
     }
 };
@@ -213,7 +217,7 @@ TEST_F(Undo, RandomEditsUndoneAndRedone)
         std::vector<FormState> states{state()};
         std::vector<std::string> done;
         for (int step = 0; step < 24; ++step) {
-            const int n = f().graf->count;
+            const int n = f().graph->count;
             const int kind = pick(0, 5);
             std::string what;
             const int before = index();
@@ -241,14 +245,14 @@ TEST_F(Undo, RandomEditsUndoneAndRedone)
                 const int a = pick(1, n);
                 const int b = pick(1, n);
                 what = "new edge " + std::to_string(a) + "," + std::to_string(b);
-                edgeCommand(f().Button3, a, b, QString::number(pick(-5, 30)));
+                edgeCommand(f().newEdgeButton, a, b, QString::number(pick(-5, 30)));
                 break;
             }
             case 4: {
                 const int a = pick(1, n);
                 const int b = pick(1, n);
                 what = "delete edge " + std::to_string(a) + "," + std::to_string(b);
-                edgeCommand(f().Button6, a, b);
+                edgeCommand(f().deleteEdgeButton, a, b);
                 break;
             }
             default: {
@@ -284,7 +288,7 @@ TEST_F(Undo, RandomEditsUndoneAndRedone)
             EXPECT_TRUE(f().surface->drawing() == freshDrawing());
             expectMarkersOnTheirVertices();
         }
-        EXPECT_EQ(f().graf->toBytes(), original);
+        EXPECT_EQ(f().graph->toBytes(), original);
         EXPECT_FALSE(f().undoButton->isEnabled());
 
         for (int k = 1; k <= int(done.size()); ++k) {
@@ -302,7 +306,7 @@ TEST_F(Undo, RandomEditsUndoneAndRedone)
             expectMarkersOnTheirVertices();
         }
         EXPECT_FALSE(f().redoButton->isEnabled());
-        QTest::mouseClick(f().Button4, Qt::LeftButton);
+        QTest::mouseClick(f().saveAndCloseButton, Qt::LeftButton);
         EXPECT_EQ(readBytes(QStringLiteral("g.txt")), states.back().bytes);
         windows.reset();
     }
@@ -319,17 +323,17 @@ TEST_F(Undo, ADragIsOneStep)
     drag(3, QPoint(40, 25));
     drag(3, QPoint(-10, 5));
     EXPECT_EQ(index(), 2);
-    EXPECT_EQ(f().graf->coords[3], (Coord{150, 190}));
+    EXPECT_EQ(f().graph->coords[3], (graph::Coord{150, 190}));
     ctrl(Qt::Key_Z);
-    EXPECT_EQ(f().graf->coords[3], (Coord{160, 185}));
+    EXPECT_EQ(f().graph->coords[3], (graph::Coord{160, 185}));
     ctrl(Qt::Key_Z);
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(f().surface->drawing() == freshDrawing());
     // An undo in the middle of a drag takes back what the drag did so far and ends it.
-    TSzogPont* m = marker(3);
+    drawing::VertexMarker* m = marker(3);
     press(m, QPoint(9, 9));
     moveMouse(m, QPoint(29, 9));
-    ASSERT_EQ(f().graf->coords[3], (Coord{140, 160}));
+    ASSERT_EQ(f().graph->coords[3], (graph::Coord{140, 160}));
     ctrl(Qt::Key_Z);
     EXPECT_EQ(state(), before);
     moveMouse(m, QPoint(49, 9));
@@ -352,7 +356,7 @@ TEST_F(Undo, ATypedValueIsOneStep)
         messages.texts.clear();
         typeIntoCell(2, 1, QStringLiteral("-5"));
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("invalid data")});
-        EXPECT_EQ(f().graf->matrix[1][2], -5);
+        EXPECT_EQ(f().graph->matrix[1][2], -5);
         EXPECT_EQ(index(), 1);
         const FormState typed = state();
         typeIntoCell(2, 1, QStringLiteral("77"));
@@ -361,8 +365,8 @@ TEST_F(Undo, ATypedValueIsOneStep)
         EXPECT_EQ(state(), typed) << describe(state());
         ctrl(Qt::Key_Z);
         EXPECT_EQ(state(), before) << describe(state());
-        EXPECT_EQ(f().graf->matrix[2][1], 4);
-        EXPECT_EQ(f().matr->cell(2, 1), QStringLiteral("3"));
+        EXPECT_EQ(f().graph->matrix[2][1], 4);
+        EXPECT_EQ(f().matrixGrid->cell(2, 1), QStringLiteral("3"));
         ctrl(Qt::Key_Y);
         EXPECT_EQ(state(), typed) << describe(state());
         // An editor opened and closed without a change is no step.
@@ -378,7 +382,7 @@ TEST_F(Undo, CtrlZInACellEditorActsOnItsText)
     openGraph(directedWeighted);
     drag(1, QPoint(20, 20));
     ASSERT_EQ(index(), 1);
-    toolkit::StringGrid* grid = f().matr;
+    widgets::StringGrid* grid = f().matrixGrid;
     const QModelIndex at = grid->model()->index(0, 2);
     grid->setCurrentIndex(at);
     grid->edit(at);
@@ -387,20 +391,20 @@ TEST_F(Undo, CtrlZInACellEditorActsOnItsText)
     editor->setFocus();
     editor->selectAll();
     typeText(editor, QStringLiteral("12"));
-    EXPECT_EQ(f().graf->matrix[1][3], 12);
+    EXPECT_EQ(f().graph->matrix[1][3], 12);
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), QStringLiteral("0"));
-    EXPECT_EQ(f().graf->matrix[1][3], 0);
-    EXPECT_EQ(f().graf->coords[1], (Coord{60, 60})); // the drag stays
+    EXPECT_EQ(f().graph->matrix[1][3], 0);
+    EXPECT_EQ(f().graph->coords[1], (graph::Coord{60, 60})); // the drag stays
     typeText(editor, QStringLiteral("5"));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     // The editor's changes are one step; undoing it and the drag gives the start.
-    EXPECT_EQ(f().graf->matrix[1][3], 5);
+    EXPECT_EQ(f().graph->matrix[1][3], 5);
     EXPECT_EQ(index(), 2);
     ctrl(Qt::Key_Z);
     ctrl(Qt::Key_Z);
-    EXPECT_EQ(f().graf->toBytes(), readBytes(QStringLiteral("g.txt")));
+    EXPECT_EQ(f().graph->toBytes(), readBytes(QStringLiteral("g.txt")));
 }
 
 // While a command waits for a pick, undo and redo are off, by button and by key alike.
@@ -427,9 +431,9 @@ TEST_F(Undo, NothingIsUndoneWhileAPickWaits)
             clickMarker(f(), rounds == 2 ? 1 : 4);
         }
     });
-    editor::Telh& dialog = *windows->elh;
-    OnShow weight(&dialog, {[&dialog] { QTest::keyClick(dialog.hossz, Qt::Key_Return); }});
-    QTest::mouseClick(f().Button3, Qt::LeftButton);
+    editor::EdgeWeightDialog& dialog = *windows->edgeWeightDialog;
+    OnShow weight(&dialog, {[&dialog] { QTest::keyClick(dialog.weightEdit, Qt::Key_Return); }});
+    QTest::mouseClick(f().newEdgeButton, Qt::LeftButton);
     EXPECT_EQ(weight.showings(), 1);
     EXPECT_TRUE(offWhileWaiting);
     EXPECT_EQ(rounds, 3);
@@ -447,25 +451,25 @@ TEST_F(Undo, ANewVertexAndItsPlacementAreOneStep)
     const FormState before = state();
     newVertexAt(QPoint(150, 330));
     EXPECT_EQ(index(), 1);
-    EXPECT_EQ(f().graf->coords[5], (Coord{150, 330}));
+    EXPECT_EQ(f().graph->coords[5], (graph::Coord{150, 330}));
     ctrl(Qt::Key_Z);
     EXPECT_EQ(state(), before) << describe(state());
     ctrl(Qt::Key_Y);
-    EXPECT_EQ(f().markercount, 5);
-    EXPECT_EQ(f().graf->coords[5], (Coord{150, 330}));
-    EXPECT_EQ((Coord{marker(5)->CX(), marker(5)->CY()}), (Coord{150, 330}));
+    EXPECT_EQ(f().markerCount, 5);
+    EXPECT_EQ(f().graph->coords[5], (graph::Coord{150, 330}));
+    EXPECT_EQ((graph::Coord{marker(5)->centreX(), marker(5)->centreY()}), (graph::Coord{150, 330}));
 
     // Undone while its marker still follows the pointer.
-    QTest::mouseClick(f().Button1, Qt::LeftButton);
+    QTest::mouseClick(f().newVertexButton, Qt::LeftButton);
     moveMouse(f().surface, QPoint(100, 100), Qt::NoButton);
     ASSERT_TRUE(f().placing);
     ctrl(Qt::Key_Z);
     EXPECT_FALSE(f().placing);
-    EXPECT_EQ(f().graf->count, 5);
+    EXPECT_EQ(f().graph->count, 5);
     ctrl(Qt::Key_Y);
-    EXPECT_EQ(f().graf->coords[6], (Coord{100, 100}));
+    EXPECT_EQ(f().graph->coords[6], (graph::Coord{100, 100}));
     moveMouse(f().surface, QPoint(200, 200), Qt::NoButton);
-    EXPECT_EQ((Coord{marker(6)->CX(), marker(6)->CY()}), (Coord{100, 100}));
+    EXPECT_EQ((graph::Coord{marker(6)->centreX(), marker(6)->centreY()}), (graph::Coord{100, 100}));
 }
 
 // A deleted vertex comes back with its number, edges and position, the others renumbered back,
@@ -473,17 +477,17 @@ TEST_F(Undo, ANewVertexAndItsPlacementAreOneStep)
 TEST_F(Undo, ADeletedVertexComesBackWithEverything)
 {
     openGraph(directedWeighted);
-    edgeCommand(f().Button3, 4, 2, QStringLiteral("9")); // the grid does not show it yet
-    typeIntoCell(1, 5, QStringLiteral("x"));             // the grid shows x, the graph -1
+    edgeCommand(f().newEdgeButton, 4, 2, QStringLiteral("9")); // the grid does not show it yet
+    typeIntoCell(1, 5, QStringLiteral("x"));                   // the grid shows x, the graph -1
     const FormState before = state();
-    ASSERT_EQ(f().matr->cell(2, 4), QStringLiteral("0"));
+    ASSERT_EQ(f().matrixGrid->cell(2, 4), QStringLiteral("0"));
     deleteVertex(3);
-    EXPECT_EQ(f().graf->count, 4);
-    EXPECT_EQ(f().matr->cell(2, 3), QStringLiteral("9")); // refilled: vertex 4 is now 3
+    EXPECT_EQ(f().graph->count, 4);
+    EXPECT_EQ(f().matrixGrid->cell(2, 3), QStringLiteral("9")); // refilled: vertex 4 is now 3
     ctrl(Qt::Key_Z);
     EXPECT_EQ(state(), before) << describe(state());
-    EXPECT_EQ(f().matr->cell(2, 4), QStringLiteral("0"));
-    EXPECT_EQ(f().matr->cell(1, 5), QStringLiteral("x"));
+    EXPECT_EQ(f().matrixGrid->cell(2, 4), QStringLiteral("0"));
+    EXPECT_EQ(f().matrixGrid->cell(1, 5), QStringLiteral("x"));
     expectMarkersOnTheirVertices();
     EXPECT_TRUE(f().surface->drawing() == freshDrawing());
 }
@@ -496,13 +500,13 @@ TEST_F(Undo, EachOpeningStartsAfresh)
     EXPECT_FALSE(f().redoButton->isEnabled());
     drag(1, QPoint(10, 10));
     EXPECT_TRUE(f().undoButton->isEnabled());
-    QTest::mouseClick(f().Button5, Qt::LeftButton);
+    QTest::mouseClick(f().discardButton, Qt::LeftButton);
     EXPECT_EQ(readBytes(QStringLiteral("g.txt")), makeGraph(directedWeighted).toBytes());
     openForm(1);
     EXPECT_EQ(index(), 0);
     EXPECT_EQ(f().undoStack->count(), 0);
     EXPECT_FALSE(f().undoButton->isEnabled());
-    EXPECT_EQ(f().graf->coords[1], (Coord{40, 40}));
+    EXPECT_EQ(f().graph->coords[1], (graph::Coord{40, 40}));
 }
 
 // In an undirected graph a file may hold an entry without its mirror; an undone edit brings both
@@ -514,19 +518,19 @@ TEST_F(Undo, UnevenEntriesComeBackExactly)
         std::function<void(Undo&)> edit;
     };
     const Case cases[] = {
-        {"new edge", [](Undo& t) { t.edgeCommand(t.f().Button3, 3, 2); }},
-        {"delete edge", [](Undo& t) { t.edgeCommand(t.f().Button6, 3, 2); }},
+        {"new edge", [](Undo& t) { t.edgeCommand(t.f().newEdgeButton, 3, 2); }},
+        {"delete edge", [](Undo& t) { t.edgeCommand(t.f().deleteEdgeButton, 3, 2); }},
         {"typed cell", [](Undo& t) { t.typeIntoCell(2, 3, QStringLiteral("4")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::WorkDir own;
         openGraph(undirectedUneven);
-        ASSERT_EQ(f().graf->matrix[2][3], 1);
-        ASSERT_EQ(f().graf->matrix[3][2], 0);
+        ASSERT_EQ(f().graph->matrix[2][3], 1);
+        ASSERT_EQ(f().graph->matrix[3][2], 0);
         const FormState before = state();
         c.edit(*this);
-        EXPECT_EQ(f().graf->matrix[2][3], f().graf->matrix[3][2]);
+        EXPECT_EQ(f().graph->matrix[2][3], f().graph->matrix[3][2]);
         EXPECT_EQ(index(), 1);
         ctrl(Qt::Key_Z);
         EXPECT_EQ(state(), before) << describe(state());
@@ -542,14 +546,14 @@ TEST_F(Undo, TheFirstVertexUndoneLeavesTheLoneCellAsItWas)
     writeGraph(QStringLiteral("ures.txt"), {0, false, false, {}, {}});
     start({{"Egy", "egy.txt"}, {"Üres", "ures.txt", 0}});
     openForm(1);
-    EXPECT_EQ(f().matr->cell(1, 1), QStringLiteral("7"));
-    QTest::mouseClick(f().Button5, Qt::LeftButton);
+    EXPECT_EQ(f().matrixGrid->cell(1, 1), QStringLiteral("7"));
+    QTest::mouseClick(f().discardButton, Qt::LeftButton);
     openForm(2);
     const FormState before = state();
-    EXPECT_EQ(f().matr->cell(1, 1), QStringLiteral("7"));
-    QTest::mouseClick(f().Button1, Qt::LeftButton);
-    EXPECT_EQ(f().matr->cell(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(f().matrixGrid->cell(1, 1), QStringLiteral("7"));
+    QTest::mouseClick(f().newVertexButton, Qt::LeftButton);
+    EXPECT_EQ(f().matrixGrid->cell(1, 1), QStringLiteral("0"));
     f().undoClick();
     EXPECT_EQ(state(), before) << describe(state());
-    EXPECT_EQ(f().markercount, 0);
+    EXPECT_EQ(f().markerCount, 0);
 }

@@ -129,16 +129,16 @@ TEST(BadInput, GraphmlIsRefusedWithAMessage)
 TEST(BadInput, GraphsThatAFileCannotHoldAreNotExported)
 {
     WorkDir dir;
-    Tgraf asymmetric;
+    graph::Graph asymmetric;
     asymmetric.count = 2;
     asymmetric.matrix[1][2] = 1; // undirected, but only one direction holds the edge
-    Tgraf unweighted;
+    graph::Graph unweighted;
     unweighted.count = 2;
     unweighted.directed = true;
     unweighted.matrix[2][1] = 5;
     const struct {
         const char* name;
-        Tgraf graph;
+        graph::Graph graph;
         QStringList parts;
     } cases[] = {
         {"asymmetric undirected", asymmetric, {"„Próba”", "1–2", "(1 és 0)"}},
@@ -159,7 +159,7 @@ TEST(BadInput, FilesOfUnknownKindOrMissingAreRefused)
 {
     WorkDir dir;
     writeBytes(QStringLiteral("g.txt"), "digraph { a -> b }");
-    Tgraf g;
+    graph::Graph g;
     g.count = 1;
     const struct {
         const char* name;

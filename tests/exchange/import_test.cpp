@@ -12,9 +12,9 @@ namespace {
 const QString dotName = QStringLiteral("kezi.dot");
 const QString xmlName = QStringLiteral("mas.graphml");
 
-void expectEdges(const Tgraf& g, std::initializer_list<std::tuple<int, int, std::int32_t>> edges)
+void expectEdges(const graph::Graph& g, std::initializer_list<std::tuple<int, int, std::int32_t>> edges)
 {
-    Tgraf want;
+    graph::Graph want;
     for (auto [a, b, w] : edges)
         want.matrix[std::size_t(a)][std::size_t(b)] = w;
     for (int a = 1; a <= g.count; ++a)
@@ -24,16 +24,16 @@ void expectEdges(const Tgraf& g, std::initializer_list<std::tuple<int, int, std:
 }
 
 // Every centre lies inside the area with room for its marker, and no two markers touch.
-void expectInsideAndApart(const Tgraf& g, QSize area)
+void expectInsideAndApart(const graph::Graph& g, QSize area)
 {
     for (int v = 1; v <= g.count; ++v) {
-        const Coord c = g.coords[std::size_t(v)];
+        const graph::Coord c = g.coords[std::size_t(v)];
         EXPECT_GE(c.x, 10) << "vertex " << v;
         EXPECT_GE(c.y, 10) << "vertex " << v;
         EXPECT_LE(c.x, area.width() - 10) << "vertex " << v;
         EXPECT_LE(c.y, area.height() - 10) << "vertex " << v;
         for (int u = 1; u < v; ++u) {
-            const Coord d = g.coords[std::size_t(u)];
+            const graph::Coord d = g.coords[std::size_t(u)];
             EXPECT_GE(std::hypot(c.x - d.x, c.y - d.y), 22.0) << "vertices " << u << " and " << v;
         }
     }
@@ -56,15 +56,15 @@ digraph "Road map" {
     "P\303\251cs" -> "Budapest" [ weight = "-12" ] ;
 }
 )";
-    const Tgraf g = exchange::fromDot(text, dotName);
+    const graph::Graph g = exchange::fromDot(text, dotName);
     ASSERT_EQ(g.count, 3);
     EXPECT_TRUE(g.directed);
     EXPECT_TRUE(g.weighted);
     // Vertices in the order of first appearance: Budapest, Szeged, Pécs.
     expectEdges(g, {{1, 2, 171}, {2, 3, 188}, {3, 3, 1}, {3, 1, -12}});
-    EXPECT_EQ(g.coords[1], (Coord{100, 50}));
-    EXPECT_EQ(g.coords[2], (Coord{200, 150}));
-    EXPECT_EQ(g.coords[3], (Coord{50, 300}));
+    EXPECT_EQ(g.coords[1], (graph::Coord{100, 50}));
+    EXPECT_EQ(g.coords[2], (graph::Coord{200, 150}));
+    EXPECT_EQ(g.coords[3], (graph::Coord{50, 300}));
 }
 
 TEST(Import, DotKinds)
@@ -110,7 +110,7 @@ TEST(Import, DotKinds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Tgraf g = exchange::fromDot(QByteArray(c.text), dotName);
+        const graph::Graph g = exchange::fromDot(QByteArray(c.text), dotName);
         EXPECT_EQ(g.directed, c.directed);
         EXPECT_EQ(g.weighted, c.weighted);
         ASSERT_EQ(g.count, c.count);
@@ -138,14 +138,14 @@ TEST(Import, GraphmlOfAnotherTool)
   </graph>
 </graphml>
 )";
-    const Tgraf g = exchange::fromGraphml(text, xmlName);
+    const graph::Graph g = exchange::fromGraphml(text, xmlName);
     ASSERT_EQ(g.count, 3);
     EXPECT_FALSE(g.directed);
     EXPECT_TRUE(g.weighted);
     expectEdges(g, {{1, 2, -7}, {2, 1, -7}, {3, 2, 2}, {2, 3, 2}, {3, 3, 9}});
-    EXPECT_EQ(g.coords[1], (Coord{10, 21}));
-    EXPECT_EQ(g.coords[2], (Coord{30, 40}));
-    EXPECT_EQ(g.coords[3], (Coord{50, 60}));
+    EXPECT_EQ(g.coords[1], (graph::Coord{10, 21}));
+    EXPECT_EQ(g.coords[2], (graph::Coord{30, 40}));
+    EXPECT_EQ(g.coords[3], (graph::Coord{50, 60}));
 }
 
 TEST(Import, GraphsWithoutPositionsAreLaidOutInsideTheAreaAndApart)
@@ -185,17 +185,17 @@ TEST(Import, GraphsWithoutPositionsAreLaidOutInsideTheAreaAndApart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Tgraf g = exchange::fromDot(c.text, dotName);
+        const graph::Graph g = exchange::fromDot(c.text, dotName);
         ASSERT_EQ(g.count, c.count);
         expectInsideAndApart(g, exchange::layoutArea);
         // The layout is the same every time.
         EXPECT_EQ(exchange::fromDot(c.text, dotName).toBytes(), g.toBytes());
     }
     // GraphML without positions is laid out the same way.
-    const Tgraf xml = exchange::fromGraphml(R"(<graphml><graph edgedefault="directed">
+    const graph::Graph xml = exchange::fromGraphml(R"(<graphml><graph edgedefault="directed">
         <node id="a"/><node id="b"/><node id="c"/><edge source="a" target="b"/><edge source="b" target="c"/>
         </graph></graphml>)",
-                                            xmlName);
+                                                   xmlName);
     ASSERT_EQ(xml.count, 3);
     expectInsideAndApart(xml, exchange::layoutArea);
 }
@@ -203,10 +203,10 @@ TEST(Import, GraphsWithoutPositionsAreLaidOutInsideTheAreaAndApart)
 TEST(Import, PositionsOfOtherToolsAreBroughtIntoTheArea)
 {
     // Graphviz's own layout output: points with y growing upward, so every y reads negative here.
-    const Tgraf g = exchange::fromDot(R"(graph {
+    const graph::Graph g = exchange::fromDot(R"(graph {
         a [pos="27,18"]; b [pos="27,90"]; c [pos="99,90"]; d [pos="1000,162"];
         a -- b; b -- c; c -- d })",
-                                      dotName);
+                                             dotName);
     ASSERT_EQ(g.count, 4);
     expectInsideAndApart(g, exchange::layoutArea);
     // The picture keeps its shape: b above a, c right of b, d above and right of c.
@@ -222,8 +222,8 @@ TEST(Import, FittingKeepsMarkersApartWhereScalingWouldCrowdThem)
 {
     // Two far vertices and a tight cluster: scaling the far ones into the area crowds the cluster.
     std::vector<QPointF> at{{0, 0}, {10000, 10000}, {5000, 5000}, {5001, 5000}, {5000, 5001}};
-    const std::vector<Coord> placed = exchange::detail::fitIntoArea(at, exchange::layoutArea);
-    Tgraf g;
+    const std::vector<graph::Coord> placed = exchange::detail::fitIntoArea(at, exchange::layoutArea);
+    graph::Graph g;
     g.count = int(placed.size());
     for (std::size_t i = 0; i < placed.size(); ++i)
         g.coords[i + 1] = placed[i];

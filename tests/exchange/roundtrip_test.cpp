@@ -28,9 +28,9 @@ QStringList sampleGraphFiles()
     return paths;
 }
 
-Tgraf loadGraph(const QString& path)
+graph::Graph loadGraph(const QString& path)
 {
-    Tgraf g;
+    graph::Graph g;
     g.load(path);
     return g;
 }
@@ -38,25 +38,26 @@ Tgraf loadGraph(const QString& path)
 // Both formats, through their texts.
 struct Way {
     const char* name;
-    QByteArray (*write)(const Tgraf&);
-    Tgraf (*read)(const QByteArray&);
+    QByteArray (*write)(const graph::Graph&);
+    graph::Graph (*read)(const QByteArray&);
 };
 const Way ways[] = {
-    {"DOT", [](const Tgraf& g) { return exchange::toDot(g, QStringLiteral("G"), QStringLiteral("G")); },
+    {"DOT", [](const graph::Graph& g) { return exchange::toDot(g, QStringLiteral("G"), QStringLiteral("G")); },
      [](const QByteArray& t) { return exchange::fromDot(t, QStringLiteral("g.dot")); }},
-    {"GraphML", [](const Tgraf& g) { return exchange::toGraphml(g, QStringLiteral("G")); },
+    {"GraphML", [](const graph::Graph& g) { return exchange::toGraphml(g, QStringLiteral("G")); },
      [](const QByteArray& t) { return exchange::fromGraphml(t, QStringLiteral("g.graphml")); }},
 };
 
 struct Made {
     const char* name;
-    Tgraf graph;
+    graph::Graph graph;
 };
 
-Tgraf made(int count, bool directed, bool weighted, std::initializer_list<std::tuple<int, int, std::int32_t>> edges,
-           std::initializer_list<Coord> coords)
+graph::Graph made(int count, bool directed, bool weighted,
+                  std::initializer_list<std::tuple<int, int, std::int32_t>> edges,
+                  std::initializer_list<graph::Coord> coords)
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = count;
     g.directed = directed;
     g.weighted = weighted;
@@ -66,15 +67,15 @@ Tgraf made(int count, bool directed, bool weighted, std::initializer_list<std::t
             g.matrix[std::size_t(b)][std::size_t(a)] = w;
     }
     int i = 1;
-    for (const Coord& c : coords)
+    for (const graph::Coord& c : coords)
         g.coords[std::size_t(i++)] = c;
     return g;
 }
 
-Tgraf completeWithLoops()
+graph::Graph completeWithLoops()
 {
-    Tgraf g;
-    g.count = Tgraf::capacity;
+    graph::Graph g;
+    g.count = graph::Graph::capacity;
     g.directed = true;
     g.weighted = true;
     for (int a = 1; a <= g.count; ++a) {
@@ -117,7 +118,7 @@ TEST(RoundTrip, EverySampleComesBackByteForByte)
         for (const Way& way : ways) {
             SCOPED_TRACE(path.toStdString() + " through " + way.name);
             const QByteArray original = readBytes(path);
-            const Tgraf back = way.read(way.write(loadGraph(path)));
+            const graph::Graph back = way.read(way.write(loadGraph(path)));
             EXPECT_EQ(back.toBytes(), original);
         }
 }
@@ -128,7 +129,7 @@ TEST(RoundTrip, GraphsTheSamplesDoNotShowComeBackByteForByte)
         for (const Way& way : ways) {
             SCOPED_TRACE(std::string(m.name) + " through " + way.name);
             const QByteArray text = way.write(m.graph);
-            const Tgraf back = way.read(text);
+            const graph::Graph back = way.read(text);
             EXPECT_EQ(back.toBytes(), m.graph.toBytes());
             // Writing the graph read back gives the same text again.
             EXPECT_EQ(way.write(back), text);
@@ -138,7 +139,7 @@ TEST(RoundTrip, GraphsTheSamplesDoNotShowComeBackByteForByte)
 TEST(RoundTrip, FilesChooseTheFormatByTheirExtension)
 {
     WorkDir dir;
-    const Tgraf g = made(3, true, true, {{1, 2, 4}, {3, 3, -2}}, {{30, 40}, {50, 60}, {70, 80}});
+    const graph::Graph g = made(3, true, true, {{1, 2, 4}, {3, 3, -2}}, {{30, 40}, {50, 60}, {70, 80}});
     for (const char* name : {"a.dot", "b.GV", "c.graphml"}) {
         SCOPED_TRACE(name);
         const QString file = QString::fromLatin1(name);
@@ -156,14 +157,14 @@ TEST(RoundTrip, FilesChooseTheFormatByTheirExtension)
 
 TEST(RoundTrip, DotTextFollowsGraphvizConventions)
 {
-    const Tgraf g = made(2, false, true, {{1, 2, -5}}, {{20, 30}, {100, 40}});
+    const graph::Graph g = made(2, false, true, {{1, 2, -5}}, {{20, 30}, {100, 40}});
     const QByteArray dot = exchange::toDot(g, QStringLiteral("Városok"), QStringLiteral("G"));
     EXPECT_TRUE(dot.startsWith("graph Városok {")) << dot.constData();
     EXPECT_TRUE(dot.contains("1\t[pos=\"20,-30\"];")) << dot.constData();
     EXPECT_TRUE(dot.contains("1 -- 2\t[label=-5,\n\t\tweight=-5];")) << dot.constData();
     // An undirected edge is written once.
     EXPECT_EQ(dot.count("--"), 1);
-    const Tgraf plain = made(2, true, false, {{1, 2, 1}}, {{20, 30}, {100, 40}});
+    const graph::Graph plain = made(2, true, false, {{1, 2, 1}}, {{20, 30}, {100, 40}});
     const QByteArray plainDot = exchange::toDot(plain, QStringLiteral("G"), QStringLiteral("G"));
     EXPECT_TRUE(plainDot.contains("1 -> 2;")) << plainDot.constData();
     EXPECT_FALSE(plainDot.contains("weight")) << plainDot.constData();
@@ -171,7 +172,7 @@ TEST(RoundTrip, DotTextFollowsGraphvizConventions)
 
 TEST(RoundTrip, GraphmlTextDeclaresItsKeys)
 {
-    const Tgraf g = made(2, true, true, {{1, 2, 3}}, {{20, 30}, {100, 40}});
+    const graph::Graph g = made(2, true, true, {{1, 2, 3}}, {{20, 30}, {100, 40}});
     const QString xml = QString::fromUtf8(exchange::toGraphml(g, QStringLiteral("G")));
     for (const char* part : {"<key id=\"d0\" for=\"edge\" attr.name=\"weight\" attr.type=\"int\"/>",
                              "<key id=\"d1\" for=\"node\" attr.name=\"x\" attr.type=\"int\"/>",

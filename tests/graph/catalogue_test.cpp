@@ -12,7 +12,7 @@
 #include <vector>
 
 // A cut name as a failure shows it.
-void PrintTo(const LongName& n, std::ostream* os)
+void PrintTo(const graph::LongName& n, std::ostream* os)
 {
     *os << "entry " << n.entry << (n.file ? " file name " : " name ") << n.length;
 }
@@ -27,7 +27,7 @@ using Row = QStringList;
 
 const Row header = {"Név", "File", "SzögpontSzám", "Élszám", "Irányítás", "Súlyzottság"};
 
-std::vector<Row> entryRows(const CatalogueGrid& g)
+std::vector<Row> entryRows(const views::CatalogueGrid& g)
 {
     std::vector<Row> rows;
     for (int r = 1; r < g.rowCountAll(); ++r)
@@ -45,18 +45,18 @@ std::string show(const std::vector<Row>& rows)
 
 // A catalogue shown in a grid, as the main windows have it.
 struct Shown {
-    Catalogue catalogue;
-    CatalogueGrid grid;
+    graph::Catalogue catalogue;
+    views::CatalogueGrid grid;
     Shown() { grid.setCatalogue(&catalogue); }
     ~Shown() { grid.setCatalogue(nullptr); }
 };
 
 // Reads the catalogue file; returns the error's message, or an empty text. The note for the
 // user goes into *note.
-QString loadError(Catalogue& c, QString* note = nullptr, const QString& file = catalogue::fileName)
+QString loadError(graph::Catalogue& c, QString* note = nullptr, const QString& file = graph::catalogue::fileName)
 {
     try {
-        const QString n = c.loadlist(file);
+        const QString n = c.load(file);
         if (note)
             *note = n;
     } catch (const toolkit::Error& e) {
@@ -81,7 +81,7 @@ const QByteArray k4("1\r\nK4\r\nk4.txt\r\n4\r\n6\r\n0\r\n0\r\n");
 
 TEST(CatalogueGrid, StartsWithHeaderAndOneBlankRowAndTheFixedSettings)
 {
-    CatalogueGrid g;
+    views::CatalogueGrid g;
     EXPECT_EQ(g.colCount(), 6);
     EXPECT_EQ(g.rowCountAll(), 2);
     EXPECT_EQ(g.fixedRows(), 1);
@@ -97,8 +97,8 @@ TEST(CatalogueGrid, StartsWithHeaderAndOneBlankRowAndTheFixedSettings)
     EXPECT_EQ(g.editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
-// Each case: the bytes of "grafok.txt" (or no file), the entry rows that loadlist gives, the
-// error it reports (if any), what savelist writes from those entries, and the parts of the note
+// Each case: the bytes of "grafok.txt" (or no file), the entry rows that load gives, the
+// error it reports (if any), what save writes from those entries, and the parts of the note
 // that tells the user about a first line promising more entries than the file holds.
 TEST(Catalogue, ReadingAndWritingRules)
 {
@@ -109,7 +109,7 @@ TEST(Catalogue, ReadingAndWritingRules)
         QStringList errorParts = {};
         std::optional<QByteArray> saved = std::nullopt;
         QStringList noteParts = {};
-        std::vector<LongName> cut = {}; // names and file names longer than the reader keeps
+        std::vector<graph::LongName> cut = {}; // names and file names longer than the reader keeps
     };
     const std::vector<Case> cases = {
         {"no entries", QByteArray("0\r\n"), {}, {}, QByteArray("0\r\n")},
@@ -223,9 +223,9 @@ TEST(Catalogue, ReadingAndWritingRules)
         SCOPED_TRACE(c.name);
         WorkDir dir;
         if (c.file)
-            writeBytes(catalogue::fileName, *c.file);
+            writeBytes(graph::catalogue::fileName, *c.file);
         Shown shown;
-        CatalogueGrid& g = shown.grid;
+        views::CatalogueGrid& g = shown.grid;
         QString note;
         const QString error = loadError(shown.catalogue, &note);
         EXPECT_EQ(g.rowTexts(0), header);
@@ -246,7 +246,7 @@ TEST(Catalogue, ReadingAndWritingRules)
         EXPECT_EQ(shown.catalogue.longNames(), c.cut);
         // The same bytes given without a file read the same.
         if (c.file) {
-            Catalogue fromBytes;
+            graph::Catalogue fromBytes;
             QString bytesNote;
             QString bytesError;
             try {
@@ -263,9 +263,9 @@ TEST(Catalogue, ReadingAndWritingRules)
             continue;
         const QByteArray before = c.file ? *c.file : QByteArray();
         EXPECT_EQ(shown.catalogue.toBytes(), *c.saved);
-        shown.catalogue.savelist();
-        EXPECT_EQ(readBytes(catalogue::fileName), *c.saved);
-        // What savelist wrote reads back to the same entries, without a note.
+        shown.catalogue.save();
+        EXPECT_EQ(readBytes(graph::catalogue::fileName), *c.saved);
+        // What save wrote reads back to the same entries, without a note.
         Shown again;
         EXPECT_EQ(loadError(again.catalogue, &note), QString());
         EXPECT_TRUE(note.isEmpty()) << note.toStdString();
@@ -279,27 +279,27 @@ TEST(Catalogue, ReadingAndWritingRules)
 TEST(Catalogue, RemembersWhatTheFileHeldWhenLastReadOrWritten)
 {
     WorkDir dir;
-    Catalogue c;
+    graph::Catalogue c;
     EXPECT_FALSE(loadError(c).isEmpty());
     EXPECT_EQ(c.fileStamp(), toolkit::FileStamp());
     const QByteArray broken("1\r\nA\r\na\r\nsok\r\n");
-    writeBytes(catalogue::fileName, broken);
+    writeBytes(graph::catalogue::fileName, broken);
     EXPECT_FALSE(loadError(c).isEmpty());
     EXPECT_EQ(c.fileStamp(), toolkit::FileStamp::of(broken));
-    writeBytes(catalogue::fileName, k4);
-    c.loadlist();
+    writeBytes(graph::catalogue::fileName, k4);
+    c.load();
     EXPECT_EQ(c.fileStamp(), toolkit::FileStamp::of(k4));
     EXPECT_TRUE(c.fileStamp().exists);
     EXPECT_EQ(c.fileStamp().size, k4.size());
     c.append({QStringLiteral("B"), QStringLiteral("b.txt"), 1, 0, false, false});
     EXPECT_EQ(c.fileStamp(), toolkit::FileStamp::of(k4)); // a change in memory is not on disk
-    c.savelist();
-    EXPECT_EQ(c.fileStamp(), toolkit::FileStamp::of(readBytes(catalogue::fileName)));
+    c.save();
+    EXPECT_EQ(c.fileStamp(), toolkit::FileStamp::of(readBytes(graph::catalogue::fileName)));
     EXPECT_NE(c.fileStamp(), toolkit::FileStamp::of(k4));
     // A failed write leaves the stamp of what is still on disk.
     const toolkit::FileStamp before = c.fileStamp();
     c.append({QStringLiteral("K4 ☺"), QStringLiteral("x.txt"), 1, 0, false, false});
-    EXPECT_THROW(c.savelist(), toolkit::Error);
+    EXPECT_THROW(c.save(), toolkit::Error);
     EXPECT_EQ(c.fileStamp(), before);
 }
 
@@ -307,50 +307,52 @@ TEST(Catalogue, LoadingAgainReplacesEveryRow)
 {
     WorkDir dir;
     Shown shown;
-    CatalogueGrid& g = shown.grid;
-    writeBytes(catalogue::fileName, QByteArray("2\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\nB\r\nb\r\n1\r\n0\r\n0\r\n0\r\n"));
-    shown.catalogue.loadlist();
+    views::CatalogueGrid& g = shown.grid;
+    writeBytes(graph::catalogue::fileName,
+               QByteArray("2\r\nA\r\na\r\n1\r\n0\r\n0\r\n0\r\nB\r\nb\r\n1\r\n0\r\n0\r\n0\r\n"));
+    shown.catalogue.load();
     EXPECT_EQ(g.entryCount(), 2);
-    writeBytes(catalogue::fileName, k4);
-    shown.catalogue.loadlist();
+    writeBytes(graph::catalogue::fileName, k4);
+    shown.catalogue.load();
     EXPECT_EQ(entryRows(g), (std::vector<Row>{row("K4", "k4.txt", "4", "6", false, false)}));
     // A failed read after a good one leaves the header only.
-    writeBytes(catalogue::fileName, QByteArray("1\r\nA\r\na\r\nsok\r\n"));
+    writeBytes(graph::catalogue::fileName, QByteArray("1\r\nA\r\na\r\nsok\r\n"));
     EXPECT_FALSE(loadError(shown.catalogue).isEmpty());
     EXPECT_EQ(g.rowCountAll(), 1);
     EXPECT_EQ(g.rowTexts(0), header);
 }
 
-TEST(Catalogue, SavelistWritesEveryEntryAsItStandsWhateverItsLength)
+TEST(Catalogue, SaveWritesEveryEntryAsItStandsWhateverItsLength)
 {
     WorkDir dir;
-    Catalogue c;
+    graph::Catalogue c;
     c.append(
         {QStringLiteral("Egy nagyon hosszú gráfnév"), QStringLiteral("nagyon_hosszu_nev_1.txt"), 3, 2, true, true});
     c.append({QStringLiteral("b"), QStringLiteral("b.txt"), 1, 0, false, false});
-    c.savelist();
-    EXPECT_EQ(readBytes(catalogue::fileName), QByteArray("2\r\nEgy nagyon hossz\xFA gr\xE1"
-                                                         "fn\xE9v\r\nnagyon_hosszu_nev_1.txt\r\n3\r\n2\r\n1\r\n1\r\n"
-                                                         "b\r\nb.txt\r\n1\r\n0\r\n0\r\n0\r\n"));
+    c.save();
+    EXPECT_EQ(readBytes(graph::catalogue::fileName),
+              QByteArray("2\r\nEgy nagyon hossz\xFA gr\xE1"
+                         "fn\xE9v\r\nnagyon_hosszu_nev_1.txt\r\n3\r\n2\r\n1\r\n1\r\n"
+                         "b\r\nb.txt\r\n1\r\n0\r\n0\r\n0\r\n"));
 }
 
 TEST(Catalogue, TextTheCodePageCannotHoldIsRefusedAndTheOldFileStays)
 {
     WorkDir dir;
-    writeBytes(catalogue::fileName, k4);
-    Catalogue c;
-    c.loadlist();
+    writeBytes(graph::catalogue::fileName, k4);
+    graph::Catalogue c;
+    c.load();
     c.append({QStringLiteral("K4 ☺"), QStringLiteral("k4b.txt"), 4, 6, false, false});
-    EXPECT_THROW(c.savelist(), toolkit::Error);
-    EXPECT_EQ(readBytes(catalogue::fileName), k4);
+    EXPECT_THROW(c.save(), toolkit::Error);
+    EXPECT_EQ(readBytes(graph::catalogue::fileName), k4);
 }
 
 // The grid follows every change of the entries: a new one at the end, one taken out, new counts.
 TEST(Catalogue, TheGridShowsEveryChangeOfTheEntries)
 {
     Shown shown;
-    Catalogue& c = shown.catalogue;
-    CatalogueGrid& g = shown.grid;
+    graph::Catalogue& c = shown.catalogue;
+    views::CatalogueGrid& g = shown.grid;
     EXPECT_EQ(g.rowTexts(0), header);
     EXPECT_EQ(g.entryCount(), 0);
     EXPECT_EQ(c.append({"A", "a.txt", 1, 0, false, false}), 1);
@@ -390,10 +392,10 @@ TEST(Catalogue, SelectedEntryIsTheTopRowOfARangeSelectedWithTheMouse)
     QByteArray file("5\r\n");
     for (char c = 'A'; c <= 'E'; ++c)
         file += QByteArray(1, c) + "\r\nf.txt\r\n1\r\n0\r\n0\r\n0\r\n";
-    writeBytes(catalogue::fileName, file);
+    writeBytes(graph::catalogue::fileName, file);
     Shown shown;
-    CatalogueGrid& g = shown.grid;
-    shown.catalogue.loadlist();
+    views::CatalogueGrid& g = shown.grid;
+    shown.catalogue.load();
     g.resize(489, 561);
     g.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
@@ -408,14 +410,14 @@ TEST(Catalogue, SelectedEntryIsTheTopRowOfARangeSelectedWithTheMouse)
     click(2, Qt::ShiftModifier);
     EXPECT_EQ(g.selectionModel()->selectedRows().size(), 3);
     EXPECT_EQ(g.selectedEntry(), 2);
-    EXPECT_EQ(g.cell(catalogue::NameCol, g.selectedEntry()), QStringLiteral("B"));
+    EXPECT_EQ(g.cell(graph::catalogue::NameCol, g.selectedEntry()), QStringLiteral("B"));
     click(5, Qt::ShiftModifier); // the range now runs from the anchor 4 down to 5
     EXPECT_EQ(g.selectedEntry(), 4);
 
     // Clicking does not edit a cell.
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(0, 0)).center());
     QTest::keyClicks(g.viewport(), QStringLiteral("xyz"));
-    EXPECT_EQ(g.cell(catalogue::NameCol, 1), QStringLiteral("A"));
+    EXPECT_EQ(g.cell(graph::catalogue::NameCol, 1), QStringLiteral("A"));
 }
 
 // Whatever the user clicks, a selected entry stays selected: a click or a drag below the rows,
@@ -425,7 +427,7 @@ TEST(Catalogue, NoClickTakesTheSelectionAway)
     Shown shown;
     for (const char* name : {"A", "B", "C"})
         shown.catalogue.append({QString::fromLatin1(name), QStringLiteral("f.txt"), 1, 0, false, false});
-    CatalogueGrid& g = shown.grid;
+    views::CatalogueGrid& g = shown.grid;
     g.resize(489, 561);
     g.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));

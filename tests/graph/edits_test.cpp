@@ -1,6 +1,6 @@
 // The graph's edit operations: vertices added, deleted with the renumbering and put back, edges
 // set and deleted, and the rule of a typed matrix cell.
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 #include "graph_helpers.h"
 #include "toolkit/error.h"
 
@@ -15,13 +15,13 @@ namespace {
 // A graph of n vertices whose every entry of the whole table, inside the block and outside it,
 // is a different non-zero value (the loops included), so that any entry moved to a wrong place
 // shows.
-std::unique_ptr<Tgraf> fullGraph(int n, bool directed)
+std::unique_ptr<graph::Graph> fullGraph(int n, bool directed)
 {
     auto g = markedGraph();
     g->count = n;
     g->directed = directed;
-    for (int a = 0; a <= Tgraf::capacity; ++a) {
-        for (int b = 0; b <= Tgraf::capacity; ++b)
+    for (int a = 0; a <= graph::Graph::capacity; ++a) {
+        for (int b = 0; b <= graph::Graph::capacity; ++b)
             g->matrix[a][b] = 1000 * a + b;
         g->coords[a] = {10 * a, 20 * a + 1};
     }
@@ -47,8 +47,8 @@ TEST(GraphEdits, DeletingAVertexRemovesItsRowColumnAndPositionAndRenumbersTheRes
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "count " << c.count << ", deleting " << c.p);
         const auto original = fullGraph(c.count, true);
-        Tgraf g = *original;
-        const Tgraf::VertexSlice slice = g.deleteVertex(c.p);
+        graph::Graph g = *original;
+        const graph::Graph::VertexSlice slice = g.deleteVertex(c.p);
 
         const int n = c.count - 1;
         ASSERT_EQ(g.count, n);
@@ -58,8 +58,8 @@ TEST(GraphEdits, DeletingAVertexRemovesItsRowColumnAndPositionAndRenumbersTheRes
             ASSERT_EQ(g.coords[a], original->coords[before(a, c.p)]) << a;
         }
         // Everything outside the old block keeps its value, and so does the old last position.
-        for (int a = 0; a <= Tgraf::capacity; ++a) {
-            for (int b = 0; b <= Tgraf::capacity; ++b) {
+        for (int a = 0; a <= graph::Graph::capacity; ++a) {
+            for (int b = 0; b <= graph::Graph::capacity; ++b) {
                 if (a == 0 || b == 0 || a > c.count || b > c.count) {
                     ASSERT_EQ(g.matrix[a][b], original->matrix[a][b]) << a << "," << b;
                 }
@@ -97,7 +97,7 @@ TEST(GraphEdits, DeletingTheMiddleOfThreeKeepsTheOtherEdgesUnderTheirNewNumbers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "directed " << c.directed << ", deleting " << c.p);
-        Tgraf g;
+        graph::Graph g;
         g.count = 3;
         g.directed = c.directed;
         for (auto [a, b, w] : c.edges)
@@ -105,9 +105,9 @@ TEST(GraphEdits, DeletingTheMiddleOfThreeKeepsTheOtherEdgesUnderTheirNewNumbers)
         g.coords[1] = {20, 20};
         g.coords[2] = {100, 40};
         g.coords[3] = {60, 120};
-        const Tgraf original = g;
-        const Tgraf::VertexSlice slice = g.deleteVertex(c.p);
-        Tgraf expected;
+        const graph::Graph original = g;
+        const graph::Graph::VertexSlice slice = g.deleteVertex(c.p);
+        graph::Graph expected;
         expected.count = 2;
         for (auto [a, b, w] : c.expected)
             expected.matrix[a][b] = w;
@@ -124,10 +124,10 @@ TEST(GraphEdits, DeletingTheMiddleOfThreeKeepsTheOtherEdgesUnderTheirNewNumbers)
 TEST(GraphEdits, AddingAVertexClearsItsRowAndColumnOnly)
 {
     const auto original = fullGraph(4, false);
-    Tgraf g = *original;
+    graph::Graph g = *original;
     EXPECT_EQ(g.addVertex({33, 44}), 5);
     EXPECT_EQ(g.count, 5);
-    EXPECT_EQ(g.coords[5], (Coord{33, 44}));
+    EXPECT_EQ(g.coords[5], (graph::Coord{33, 44}));
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(g.matrix[5][k], 0) << k;
         EXPECT_EQ(g.matrix[k][5], 0) << k;
@@ -156,7 +156,7 @@ TEST(GraphEdits, EdgesInDirectedAndUndirectedGraphs)
     };
     for (const Case& c : setCases) {
         SCOPED_TRACE(testing::Message() << "set " << c.directed << " " << c.a << "->" << c.b << " " << c.w);
-        Tgraf g;
+        graph::Graph g;
         g.count = 2;
         g.directed = c.directed;
         g.matrix[1][2] = 3;
@@ -168,7 +168,7 @@ TEST(GraphEdits, EdgesInDirectedAndUndirectedGraphs)
     }
     // A loop is one entry in either kind of graph.
     for (bool directed : {true, false}) {
-        Tgraf g;
+        graph::Graph g;
         g.count = 2;
         g.directed = directed;
         g.setEdge(2, 2, 6);
@@ -184,7 +184,7 @@ TEST(GraphEdits, EdgesInDirectedAndUndirectedGraphs)
     for (const DeleteCase& c : {DeleteCase{true, 3, 4, true}, DeleteCase{true, 0, 4, false},
                                 DeleteCase{false, 5, 5, true}, DeleteCase{false, 0, 0, false}}) {
         SCOPED_TRACE(testing::Message() << "delete " << c.directed << " " << c.ab << " " << c.ba);
-        Tgraf g;
+        graph::Graph g;
         g.count = 2;
         g.directed = c.directed;
         g.matrix[1][2] = c.ab;
@@ -198,32 +198,32 @@ TEST(GraphEdits, EdgesInDirectedAndUndirectedGraphs)
 TEST(GraphEdits, NumbersOutsideTheGraphAreRefusedAndChangeNothing)
 {
     const auto original = fullGraph(3, true);
-    Tgraf g = *original;
+    graph::Graph g = *original;
     EXPECT_THROW(g.deleteVertex(0), toolkit::Error);
     EXPECT_THROW(g.deleteVertex(4), toolkit::Error);
     EXPECT_THROW(g.setEdge(1, 4, 1), toolkit::Error);
     EXPECT_THROW(g.setEdge(0, 1, 1), toolkit::Error);
     EXPECT_THROW(g.deleteEdge(4, 1), toolkit::Error);
     EXPECT_THROW(g.moveVertex(4, {1, 1}), toolkit::Error);
-    Tgraf::VertexSlice beyond;
+    graph::Graph::VertexSlice beyond;
     beyond.vertex = 5; // one past the new last number
     EXPECT_THROW(g.insertVertex(beyond), toolkit::Error);
     EXPECT_EQ(firstDifference(g, *original), QString());
 
-    Tgraf full;
-    full.count = Tgraf::capacity;
+    graph::Graph full;
+    full.count = graph::Graph::capacity;
     EXPECT_THROW(full.addVertex({1, 1}), toolkit::Error);
-    Tgraf::VertexSlice one;
+    graph::Graph::VertexSlice one;
     one.vertex = 1;
     EXPECT_THROW(full.insertVertex(one), toolkit::Error);
-    EXPECT_EQ(full.count, Tgraf::capacity);
+    EXPECT_EQ(full.count, graph::Graph::capacity);
 }
 
 TEST(GraphEdits, TheTypedCellRule)
 {
     struct Case {
         const char* text;
-        Tgraf::CellValue expected;
+        graph::Graph::CellValue expected;
     };
     const Case cases[] = {
         {"", {true, false, 0}},
@@ -244,6 +244,6 @@ TEST(GraphEdits, TheTypedCellRule)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(Tgraf::cellValue(QString::fromUtf8(c.text)), c.expected);
+        EXPECT_EQ(graph::Graph::cellValue(QString::fromUtf8(c.text)), c.expected);
     }
 }

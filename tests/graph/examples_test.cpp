@@ -2,7 +2,7 @@
 // the graph files, and layouts that fit the viewer's graph panel.
 #include "common/support.h"
 #include "graph/catalogue.h"
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 #include "views/cataloguegrid.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ QString example(const QString& name)
     return QDir(examples).filePath(name);
 }
 
-double distanceToSegment(Coord p, Coord a, Coord b)
+double distanceToSegment(graph::Coord p, graph::Coord a, graph::Coord b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
     double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
@@ -36,7 +36,7 @@ double distanceToSegment(Coord p, Coord a, Coord b)
 }
 
 // Vertices reachable from vertex 1 along the edges' directions.
-std::vector<bool> reachableFromFirst(const Tgraf& g)
+std::vector<bool> reachableFromFirst(const graph::Graph& g)
 {
     std::vector<bool> seen(g.count + 1, false);
     std::vector<int> stack{1};
@@ -57,52 +57,52 @@ std::vector<bool> reachableFromFirst(const Tgraf& g)
 
 TEST(Examples, CatalogueIsInTheExactFormatAndListsEveryGraphFile)
 {
-    Catalogue list;
-    CatalogueGrid grid;
+    graph::Catalogue list;
+    views::CatalogueGrid grid;
     grid.setCatalogue(&list);
-    EXPECT_EQ(list.loadlist(example(catalogue::fileName)), QString());
+    EXPECT_EQ(list.load(example(graph::catalogue::fileName)), QString());
     ASSERT_GE(grid.entryCount(), 5);
     ASSERT_LE(grid.entryCount(), 8);
-    EXPECT_EQ(list.toBytes(), readBytes(example(catalogue::fileName)));
+    EXPECT_EQ(list.toBytes(), readBytes(example(graph::catalogue::fileName)));
 
     QStringList files;
     for (int r = 1; r <= grid.entryCount(); ++r) {
-        const QString name = grid.cell(catalogue::NameCol, r);
-        const QString file = grid.cell(catalogue::FileCol, r);
+        const QString name = grid.cell(graph::catalogue::NameCol, r);
+        const QString file = grid.cell(graph::catalogue::FileCol, r);
         SCOPED_TRACE(file.toStdString());
         EXPECT_FALSE(name.isEmpty());
-        EXPECT_LE(name.size(), catalogue::maxNameLength);
-        EXPECT_LE(file.size(), catalogue::maxNameLength);
+        EXPECT_LE(name.size(), graph::catalogue::maxNameLength);
+        EXPECT_LE(file.size(), graph::catalogue::maxNameLength);
         for (QChar c : file)
             EXPECT_TRUE(c.unicode() > 32 && c.unicode() < 127) << "file names are plain ASCII";
         files << file;
     }
-    files << catalogue::fileName;
+    files << graph::catalogue::fileName;
     files.sort();
     EXPECT_EQ(QDir(examples).entryList(QDir::Files, QDir::Name), files);
 }
 
 TEST(Examples, EveryGraphFileMatchesItsEntryAndWhatSaveWrites)
 {
-    Catalogue list;
-    CatalogueGrid grid;
+    graph::Catalogue list;
+    views::CatalogueGrid grid;
     grid.setCatalogue(&list);
-    list.loadlist(example(catalogue::fileName));
+    list.load(example(graph::catalogue::fileName));
     WorkDir dir;
     bool hungarianName = false, negativeWeight = false, unreachable = false;
     int directedWeighted = 0, undirectedUnweighted = 0;
     for (int r = 1; r <= grid.entryCount(); ++r) {
-        const QString file = grid.cell(catalogue::FileCol, r);
+        const QString file = grid.cell(graph::catalogue::FileCol, r);
         SCOPED_TRACE(file.toStdString());
-        auto g = std::make_unique<Tgraf>();
+        auto g = std::make_unique<graph::Graph>();
         ASSERT_NO_THROW(g->load(example(file)));
 
-        EXPECT_EQ(grid.cell(catalogue::VertexCountCol, r), QString::number(g->count));
-        EXPECT_EQ(grid.cell(catalogue::EdgeCountCol, r), QString::number(g->edgeCount()));
-        EXPECT_EQ(grid.cell(catalogue::DirectedCol, r),
-                  g->directed ? catalogue::directedText : catalogue::undirectedText);
-        EXPECT_EQ(grid.cell(catalogue::WeightedCol, r),
-                  g->weighted ? catalogue::weightedText : catalogue::unweightedText);
+        EXPECT_EQ(grid.cell(graph::catalogue::VertexCountCol, r), QString::number(g->count));
+        EXPECT_EQ(grid.cell(graph::catalogue::EdgeCountCol, r), QString::number(g->edgeCount()));
+        EXPECT_EQ(grid.cell(graph::catalogue::DirectedCol, r),
+                  g->directed ? graph::catalogue::directedText : graph::catalogue::undirectedText);
+        EXPECT_EQ(grid.cell(graph::catalogue::WeightedCol, r),
+                  g->weighted ? graph::catalogue::weightedText : graph::catalogue::unweightedText);
 
         g->save(QStringLiteral("saved.txt"));
         EXPECT_EQ(readBytes(QStringLiteral("saved.txt")), readBytes(example(file)));
@@ -145,7 +145,7 @@ TEST(Examples, EveryGraphFileMatchesItsEntryAndWhatSaveWrites)
                 }
             }
 
-        const QString name = grid.cell(catalogue::NameCol, r);
+        const QString name = grid.cell(graph::catalogue::NameCol, r);
         hungarianName = hungarianName || (name.contains(QStringLiteral("ő")) && name.contains(QStringLiteral("ű")));
         if (g->directed) {
             const std::vector<bool> seen = reachableFromFirst(*g);

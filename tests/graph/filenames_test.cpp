@@ -60,14 +60,14 @@ TEST(GraphFileNames, OnlyPlainNamesOfTheWorkingFolderAreUsed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString problem = graphFileNameProblem(c.file);
+        const QString problem = graph::graphFileNameProblem(c.file);
         if (*c.problem == '\0') {
             EXPECT_EQ(problem, QString());
-            EXPECT_NO_THROW(checkGraphFileName(QStringLiteral("K4"), c.file));
+            EXPECT_NO_THROW(graph::checkGraphFileName(QStringLiteral("K4"), c.file));
         } else {
             EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << problem.toStdString();
             try {
-                checkGraphFileName(QStringLiteral("Városok"), c.file);
+                graph::checkGraphFileName(QStringLiteral("Városok"), c.file);
                 ADD_FAILURE() << "not refused";
             } catch (const toolkit::Error& e) {
                 // The message names the entry and says why.

@@ -2,7 +2,7 @@
 #include "common/graphs.h"
 #include "common/support.h"
 #include "graph/catalogue.h"
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 #include "graph_helpers.h"
 #include "toolkit/error.h"
 
@@ -20,9 +20,9 @@ const QByteArray oldGraph = test_graphs::newGraphBytes();
 const QByteArray oldCatalogue = test_graphs::catalogueBytes({{QStringLiteral("K4"), QStringLiteral("k4.txt"), 4, 6}});
 
 // A graph whose file is far larger than the old files above.
-std::unique_ptr<Tgraf> bigGraph()
+std::unique_ptr<graph::Graph> bigGraph()
 {
-    auto g = std::make_unique<Tgraf>();
+    auto g = std::make_unique<graph::Graph>();
     g->count = 100;
     for (int a = 1; a <= 100; ++a) {
         for (int b = 1; b <= 100; ++b)
@@ -33,7 +33,7 @@ std::unique_ptr<Tgraf> bigGraph()
 }
 
 // A catalogue whose file is far larger than the old one.
-void fillCatalogue(Catalogue& list)
+void fillCatalogue(graph::Catalogue& list)
 {
     for (int i = 0; i < 200; ++i)
         list.append({QStringLiteral("Gráf %1").arg(i), QStringLiteral("g%1.txt").arg(i), 100, 4950, false, true});
@@ -98,9 +98,9 @@ TEST_P(FailedSave, LeavesTheOldGraphFileAndTheOldCatalogueUnchanged)
 
     const auto g = bigGraph();
     const QString graphError = saveFailing(failure.way, [&] { g->save(graphFile); });
-    Catalogue list;
+    graph::Catalogue list;
     fillCatalogue(list);
-    const QString catalogueError = saveFailing(failure.way, [&] { list.savelist(catalogueFile); });
+    const QString catalogueError = saveFailing(failure.way, [&] { list.save(catalogueFile); });
 
     QFile::setPermissions(QStringLiteral("lap"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -121,7 +121,7 @@ TEST_P(FailedSave, LeavesTheOldGraphFileAndTheOldCatalogueUnchanged)
 
     // Once the cause is gone the same saves go through.
     g->save(graphFile);
-    list.savelist(catalogueFile);
+    list.save(catalogueFile);
     EXPECT_EQ(readBytes(graphFile), g->toBytes());
     EXPECT_EQ(readBytes(catalogueFile), list.toBytes());
 }
@@ -136,12 +136,12 @@ TEST(FailedSave, ToAFolderThatIsAFileOrIsMissingThrowsAndCreatesNothing)
     WorkDir dir;
     writeBytes(QStringLiteral("nem_mappa"), "x");
     const auto g = bigGraph();
-    Catalogue list;
+    graph::Catalogue list;
     fillCatalogue(list);
     for (const QString& target : {QStringLiteral("nem_mappa/g.txt"), QStringLiteral("nincs/g.txt")}) {
         SCOPED_TRACE(target.toStdString());
         EXPECT_THROW(g->save(target), toolkit::Error);
-        EXPECT_THROW(list.savelist(target), toolkit::Error);
+        EXPECT_THROW(list.save(target), toolkit::Error);
     }
     EXPECT_EQ(readBytes(QStringLiteral("nem_mappa")), QByteArray("x"));
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"nem_mappa"});

@@ -175,7 +175,7 @@ TEST_F(Settle, OpeningAFolderTakesOnlyOneWithACatalogue)
                      {dir.path(QStringLiteral("jo")), 0}};
     EXPECT_TRUE(settle());
     EXPECT_EQ(offers.size(), 4u);
-    EXPECT_EQ(answers.lastMode, toolkit::FileDialogMode::Folder);
+    EXPECT_EQ(answers.lastMode, widgets::FileDialogMode::Folder);
     EXPECT_EQ(answers.asked.value(0), QStringLiteral("Katalógust tartalmazó mappa megnyitása"));
     EXPECT_EQ(answers.lastSuggested, dir.path(QStringLiteral("haza")));
     ASSERT_EQ(messages.texts.size(), 2);
@@ -192,7 +192,7 @@ TEST_F(Settle, ANewFolderWithTheSamplesIsMadeAndEntered)
     choices = {StartChoice::NewFolder};
     answers.files = {{dir.path(QStringLiteral("haza/Gráfok")), 0}};
     EXPECT_TRUE(settle());
-    EXPECT_EQ(answers.lastMode, toolkit::FileDialogMode::NewFolder);
+    EXPECT_EQ(answers.lastMode, widgets::FileDialogMode::NewFolder);
     EXPECT_EQ(answers.asked.value(0), QStringLiteral("Új mappa a mintagráfokkal"));
     EXPECT_EQ(answers.lastSuggested, dir.path(QStringLiteral("haza/Gráfok")));
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();

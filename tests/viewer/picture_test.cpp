@@ -1,6 +1,6 @@
 // A picture of the graph panel is the panel's own drawing: the PNG's pixels equal what the panel
 // shows, walkthrough colours of edges, weights and vertices included.
-#include "viewer/grafp.h"
+#include "viewer/graphpanel.h"
 
 #include "common/graphs.h"
 #include "common/support.h"
@@ -17,8 +17,8 @@ using testing_support::WorkDir;
 struct Case {
     const char* name;
     bool directed, weighted;
-    Tgrafp::Bevel bevel;
-    std::vector<Coord> coords;
+    viewer::GraphPanel::Bevel bevel;
+    std::vector<graph::Coord> coords;
     std::vector<std::tuple<int, int, int>> edges; // a, b, weight
 };
 
@@ -42,26 +42,26 @@ TEST(PanelPicture, PngPixelsEqualThePanelsOwnDrawing)
         {"directed weighted with opposite edges",
          true,
          true,
-         Tgrafp::Bevel::Lowered,
+         viewer::GraphPanel::Bevel::Lowered,
          {{60, 60}, {300, 70}, {180, 220}, {390, 290}},
          {{1, 2, 7}, {2, 1, -5}, {2, 3, 12}, {3, 1, 1000}, {3, 3, 4}, {4, 2, 9}}},
         {"undirected weighted",
          false,
          true,
-         Tgrafp::Bevel::None,
+         viewer::GraphPanel::Bevel::None,
          {{40, 40}, {200, 40}, {120, 200}},
          {{1, 2, 3}, {2, 1, 3}, {2, 3, 8}, {3, 2, 8}}},
         {"directed unweighted, a marker half outside",
          true,
          false,
-         Tgrafp::Bevel::Raised,
+         viewer::GraphPanel::Bevel::Raised,
          {{5, 150}, {200, 150}, {395, 5}},
          {{1, 2, 1}, {2, 3, 1}, {3, 1, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorkDir dir;
-        Tgraf g;
+        graph::Graph g;
         g.count = int(c.coords.size());
         g.directed = c.directed;
         g.weighted = c.weighted;
@@ -71,17 +71,17 @@ TEST(PanelPicture, PngPixelsEqualThePanelsOwnDrawing)
             g.matrix[std::size_t(a)][std::size_t(b)] = w;
         test_graphs::writeGraphFile(QStringLiteral("g.txt"), g);
 
-        Tgrafp panel;
+        viewer::GraphPanel panel;
         panel.setBackground(0xF4DAC1);
         panel.setBevel(c.bevel);
-        panel.setFont(toolkit::uiFont(11));
+        panel.setFont(widgets::uiFont(11));
         panel.resize(400, 300);
-        panel.loadgraph(QStringLiteral("g.txt"));
+        panel.loadGraph(QStringLiteral("g.txt"));
         // Walkthrough colours, set directly on the panel: some edges and weights, some vertices.
-        panel.edgecolor[1][2] = toolkit::clRed;
-        panel.edgecolor[2][3] = toolkit::clBlue;
-        panel.labelcolor[2][1] = 0x00A000;
-        panel.labelcolor[3][1] = toolkit::clBlue;
+        panel.edgeColors[1][2] = toolkit::clRed;
+        panel.edgeColors[2][3] = toolkit::clBlue;
+        panel.labelColors[2][1] = 0x00A000;
+        panel.labelColors[3][1] = toolkit::clBlue;
         panel.markers[1]->setBrushColor(0x00FFFF);
         panel.markers[3]->setBrushColor(0xC0DCC0);
         panel.repaintSurface();

@@ -1,8 +1,10 @@
 // The controls of both walkthrough windows: back, the timeline, play, the shortcuts, the typed
 // start vertex, saving the steps, the keyboard, and the property that any route to a pause shows
 // what stepping forward from the start shows.
-#include "viewer/form2.h"
-#include "viewer/szel.h"
+#include "viewer/breadthfirstwindow.h"
+#include "viewer/depthfirstwindow.h"
+#include "walk/breadthfirst.h"
+#include "walk/depthfirst.h"
 #include "walk/trace.h"
 #include "walk_test_support.h"
 
@@ -24,22 +26,23 @@ namespace {
 QStringList displays(const WalkFrame& frame)
 {
     QStringList texts;
-    texts << QString::number(selectedListingLine(frame)) << QString::number(frame.curline);
-    const int n = frame.dispg->graf.count;
-    texts << gridRow(*frame.lattam, 1, n).join(QLatin1Char(','));
+    texts << QString::number(selectedListingLine(frame)) << QString::number(frame.currentLine);
+    const int n = frame.graphPanel->graph.count;
+    texts << gridRow(*frame.visitedGrid, 1, n).join(QLatin1Char(','));
     for (toolkit::Color c : vertexColours(frame))
         texts << QString::number(c, 16);
-    if (const auto* form = dynamic_cast<const viewer::TForm2*>(&frame)) {
-        for (int k = 0; k < form->callst->count(); ++k)
-            texts << form->callst->item(k)->text();
-        texts << form->lb->text() << QString::number(form->depth);
+    if (const auto* form = dynamic_cast<const viewer::DepthFirstWindow*>(&frame)) {
+        for (int k = 0; k < form->stackList->count(); ++k)
+            texts << form->stackList->item(k)->text();
+        texts << form->outputLabel->text() << QString::number(walk::DepthFirst::depth(form->scene()));
     } else {
-        const auto& szel = dynamic_cast<const viewer::Tszel&>(frame);
-        texts << gridRow(*szel.fiffo, 1, n).join(QLatin1Char(',')) << gridRow(*szel.fiffo, 2, n).join(QLatin1Char(','))
-              << szel.iii->text() << QString::number(szel.qtail);
+        const auto& window = dynamic_cast<const viewer::BreadthFirstWindow&>(frame);
+        texts << gridRow(*window.queueGrid, 1, n).join(QLatin1Char(','))
+              << gridRow(*window.queueGrid, 2, n).join(QLatin1Char(',')) << window.loopLabel->text()
+              << QString::number(walk::BreadthFirst::qtail(window.scene()));
     }
     texts << frame.stepLabel->text() << QString::number(frame.timeline->value());
-    for (QPushButton* b : {frame.indbutt, frame.nextbutt, frame.endbutt, frame.backbutt, frame.playbutt})
+    for (QPushButton* b : {frame.startButton, frame.nextButton, frame.endButton, frame.backButton, frame.playButton})
         texts << (b->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
     return texts;
 }
@@ -56,9 +59,9 @@ protected:
     // Presses "|<< Indítás" and vertex v.
     void start(int v)
     {
-        QTest::mouseClick(frame->indbutt, Qt::LeftButton);
+        QTest::mouseClick(frame->startButton, Qt::LeftButton);
         ASSERT_TRUE(frame->picking());
-        QTest::mouseClick(frame->dispg->markers.at(std::size_t(v)), Qt::LeftButton, {}, QPoint(9, 9));
+        QTest::mouseClick(frame->graphPanel->markers.at(std::size_t(v)), Qt::LeftButton, {}, QPoint(9, 9));
         ASSERT_FALSE(frame->picking());
     }
 
@@ -88,16 +91,19 @@ TEST_P(ControlsTest, BackJumpFirstAndEnd)
     };
     const Step steps[] = {
         {"start", [] {}, 0, QStringLiteral("lépés 1 / %1").arg(n)},
-        {"next", [&] { QTest::mouseClick(frame->nextbutt, Qt::LeftButton); }, 1, QStringLiteral("lépés 2 / %1").arg(n)},
-        {"next", [&] { QTest::mouseClick(frame->nextbutt, Qt::LeftButton); }, 2, QStringLiteral("lépés 3 / %1").arg(n)},
-        {"back", [&] { QTest::mouseClick(frame->backbutt, Qt::LeftButton); }, 1, QStringLiteral("lépés 2 / %1").arg(n)},
+        {"next", [&] { QTest::mouseClick(frame->nextButton, Qt::LeftButton); }, 1,
+         QStringLiteral("lépés 2 / %1").arg(n)},
+        {"next", [&] { QTest::mouseClick(frame->nextButton, Qt::LeftButton); }, 2,
+         QStringLiteral("lépés 3 / %1").arg(n)},
+        {"back", [&] { QTest::mouseClick(frame->backButton, Qt::LeftButton); }, 1,
+         QStringLiteral("lépés 2 / %1").arg(n)},
         {"timeline", [&] { frame->timeline->setValue(10); }, 10, QStringLiteral("lépés 11 / %1").arg(n)},
-        {"end", [&] { QTest::mouseClick(frame->endbutt, Qt::LeftButton); }, n,
+        {"end", [&] { QTest::mouseClick(frame->endButton, Qt::LeftButton); }, n,
          QStringLiteral("vége (%1 lépés)").arg(n)},
-        {"back from the end", [&] { QTest::mouseClick(frame->backbutt, Qt::LeftButton); }, n - 1,
+        {"back from the end", [&] { QTest::mouseClick(frame->backButton, Qt::LeftButton); }, n - 1,
          QStringLiteral("lépés %1 / %1").arg(n)},
         {"first", [&] { frame->firstPause(); }, 0, QStringLiteral("lépés 1 / %1").arg(n)},
-        {"back at the first", [&] { QTest::mouseClick(frame->backbutt, Qt::LeftButton); }, 0,
+        {"back at the first", [&] { QTest::mouseClick(frame->backButton, Qt::LeftButton); }, 0,
          QStringLiteral("lépés 1 / %1").arg(n)},
     };
     for (const Step& s : steps) {
@@ -105,13 +111,13 @@ TEST_P(ControlsTest, BackJumpFirstAndEnd)
         EXPECT_EQ(frame->position(), s.position) << s.what;
         EXPECT_EQ(frame->timeline->value(), s.position) << s.what;
         EXPECT_EQ(frame->stepLabel->text(), s.label) << s.what;
-        EXPECT_EQ(frame->backbutt->isEnabled(), s.position > 0) << s.what;
+        EXPECT_EQ(frame->backButton->isEnabled(), s.position > 0) << s.what;
         // At the end the run is over: the buttons are idle, and the timeline still reaches back.
         const bool atEnd = s.position == n;
         EXPECT_EQ(frame->running(), !atEnd) << s.what;
-        EXPECT_EQ(frame->indbutt->isEnabled(), atEnd) << s.what;
-        EXPECT_EQ(frame->nextbutt->isEnabled(), !atEnd) << s.what;
-        EXPECT_EQ(frame->curline, atEnd ? -1 : frame->scene().line()) << s.what;
+        EXPECT_EQ(frame->startButton->isEnabled(), atEnd) << s.what;
+        EXPECT_EQ(frame->nextButton->isEnabled(), !atEnd) << s.what;
+        EXPECT_EQ(frame->currentLine, atEnd ? -1 : frame->scene().line()) << s.what;
         EXPECT_TRUE(frame->timeline->isEnabled()) << s.what;
     }
 }
@@ -132,7 +138,7 @@ TEST_P(ControlsTest, AnyRouteShowsWhatStepsForwardShow)
             for (int b = 1; b <= n; ++b)
                 if ((directed || a < b) && coin(rng) == 0)
                     edges.push_back({a, b});
-        Tgraf g = writeGraph(QStringLiteral("r.grf"), n, directed, edges, round % 2 == 1);
+        graph::Graph g = writeGraph(QStringLiteral("r.grf"), n, directed, edges, round % 2 == 1);
         for (int v = 1; v <= n; ++v)
             g.coords[std::size_t(v)] = {place(rng), place(rng) * 2 / 3};
         test_graphs::writeGraphFile(QStringLiteral("r.grf"), g);
@@ -153,7 +159,7 @@ TEST_P(ControlsTest, AnyRouteShowsWhatStepsForwardShow)
 // lies outside the panel.
 TEST_P(ControlsTest, TypedStartVertexWhenNoMarkerIsVisible)
 {
-    Tgraf g = writeGraph(QStringLiteral("far.grf"), 3, false, {{1, 2}, {2, 3}});
+    graph::Graph g = writeGraph(QStringLiteral("far.grf"), 3, false, {{1, 2}, {2, 3}});
     g.coords[1] = {-50, -40};
     g.coords[2] = {-300, 20};
     g.coords[3] = {5000, -9};
@@ -161,23 +167,23 @@ TEST_P(ControlsTest, TypedStartVertexWhenNoMarkerIsVisible)
     frame->prepare(QStringLiteral("far.grf"));
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    QTest::mouseClick(frame->indbutt, Qt::LeftButton);
+    QTest::mouseClick(frame->startButton, Qt::LeftButton);
     ASSERT_TRUE(frame->picking());
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem válassza ki a kezdő szögpontot!")});
     // The typed number waits where the focus is.
-    ASSERT_EQ(QApplication::focusWidget(), frame->startVertex);
-    EXPECT_TRUE(frame->startVertex->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), frame->startVertexBox);
+    EXPECT_TRUE(frame->startVertexBox->isEnabled());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(frame->picking());
     EXPECT_TRUE(frame->running());
-    EXPECT_FALSE(frame->startVertex->isEnabled());
+    EXPECT_FALSE(frame->startVertexBox->isEnabled());
     // The run started from vertex 2, and Space now presses "Tovább >".
     EXPECT_EQ(frame->position(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), frame->nextbutt);
+    EXPECT_EQ(QApplication::focusWidget(), frame->nextButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(frame->position(), 1);
-    EXPECT_EQ(gridRow(*frame->lattam, 1, 3), (QStringList{"F", "T", "F"}));
+    EXPECT_EQ(gridRow(*frame->visitedGrid, 1, 3), (QStringList{"F", "T", "F"}));
 }
 
 TEST_P(ControlsTest, ShortcutsWorkWhereverTheFocusIs)
@@ -186,8 +192,8 @@ TEST_P(ControlsTest, ShortcutsWorkWhereverTheFocusIs)
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     start(1);
     const int n = frame->pauseCount();
-    QList<QWidget*> places = {frame->prg,      frame->lattam, frame->matr,    frame->Memo1,
-                              frame->timeline, frame->speed,  frame->nextbutt};
+    QList<QWidget*> places = {frame->listing,  frame->visitedGrid, frame->matrixGrid, frame->explanationText,
+                              frame->timeline, frame->speedBox,    frame->nextButton};
     for (QWidget* place : places) {
         frame->goTo(3);
         place->setFocus();
@@ -207,37 +213,37 @@ TEST_P(ControlsTest, ShortcutsWorkWhereverTheFocusIs)
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         EXPECT_TRUE(frame->playing()) << place->metaObject()->className();
-        EXPECT_EQ(frame->playbutt->text(), QStringLiteral("Megállítás"));
+        EXPECT_EQ(frame->playButton->text(), QStringLiteral("Megállítás"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         EXPECT_FALSE(frame->playing()) << place->metaObject()->className();
-        EXPECT_EQ(frame->playbutt->text(), QStringLiteral("Lejátszás"));
+        EXPECT_EQ(frame->playButton->text(), QStringLiteral("Lejátszás"));
     }
     // The tooltips name them.
-    EXPECT_TRUE(frame->nextbutt->toolTip().contains(QStringLiteral("Ctrl+→")));
-    EXPECT_TRUE(frame->backbutt->toolTip().contains(QStringLiteral("Ctrl+←")));
-    EXPECT_TRUE(frame->endbutt->toolTip().contains(QStringLiteral("Ctrl+End")));
+    EXPECT_TRUE(frame->nextButton->toolTip().contains(QStringLiteral("Ctrl+→")));
+    EXPECT_TRUE(frame->backButton->toolTip().contains(QStringLiteral("Ctrl+←")));
+    EXPECT_TRUE(frame->endButton->toolTip().contains(QStringLiteral("Ctrl+End")));
     EXPECT_TRUE(frame->timeline->toolTip().contains(QStringLiteral("Ctrl+Home")));
-    EXPECT_TRUE(frame->playbutt->toolTip().contains(QStringLiteral("Ctrl+P")));
+    EXPECT_TRUE(frame->playButton->toolTip().contains(QStringLiteral("Ctrl+P")));
 }
 
 // Play steps on by the timer up to the end and stops there; stopped, no timer runs.
 TEST_P(ControlsTest, PlayGoesToTheEndAndStops)
 {
     start(1);
-    frame->speed->setValue(0.2);
-    EXPECT_EQ(frame->speed->text(), QStringLiteral("0,2 s"));
+    frame->speedBox->setValue(0.2);
+    EXPECT_EQ(frame->speedBox->text(), QStringLiteral("0,2 s"));
     frame->goTo(frame->pauseCount() - 3);
-    QTest::mouseClick(frame->playbutt, Qt::LeftButton);
+    QTest::mouseClick(frame->playButton, Qt::LeftButton);
     EXPECT_TRUE(frame->playing());
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->position() == frame->pauseCount(); }, 20000));
     EXPECT_FALSE(frame->playing());
-    EXPECT_FALSE(frame->playbutt->isEnabled());
-    EXPECT_TRUE(frame->indbutt->isEnabled());
+    EXPECT_FALSE(frame->playButton->isEnabled());
+    EXPECT_TRUE(frame->startButton->isEnabled());
     // A press of "Tovább >" while playing stops the play.
     frame->goTo(2);
-    QTest::mouseClick(frame->playbutt, Qt::LeftButton);
+    QTest::mouseClick(frame->playButton, Qt::LeftButton);
     ASSERT_TRUE(frame->playing());
-    QTest::mouseClick(frame->nextbutt, Qt::LeftButton);
+    QTest::mouseClick(frame->nextButton, Qt::LeftButton);
     EXPECT_FALSE(frame->playing());
     EXPECT_EQ(frame->position(), 3);
 }
@@ -247,18 +253,18 @@ TEST_P(ControlsTest, DraggingAVertexDuringARun)
 {
     start(1);
     frame->goTo(4);
-    const auto colours = frame->dispg->edgecolor;
-    TSzogPont* marker = frame->dispg->markers[2];
+    const auto colours = frame->graphPanel->edgeColors;
+    drawing::VertexMarker* marker = frame->graphPanel->markers[2];
     const QPoint before = marker->pos();
-    QTest::mouseClick(frame->playbutt, Qt::LeftButton);
+    QTest::mouseClick(frame->playButton, Qt::LeftButton);
     QTest::mousePress(marker, Qt::LeftButton, {}, QPoint(9, 9));
     QTest::mouseMove(marker, QPoint(29, 19));
     QTest::mouseRelease(marker, Qt::LeftButton, {}, QPoint(29, 19));
     EXPECT_EQ(marker->pos(), before + QPoint(20, 10));
-    EXPECT_EQ(frame->dispg->graf.coords[2], (Coord{marker->CX(), marker->CY()}));
+    EXPECT_EQ(frame->graphPanel->graph.coords[2], (graph::Coord{marker->centreX(), marker->centreY()}));
     EXPECT_TRUE(frame->playing()); // the press did not pick anything nor stop the play
-    EXPECT_EQ(frame->dispg->edgecolor, colours);
-    frame->playbuttClick();
+    EXPECT_EQ(frame->graphPanel->edgeColors, colours);
+    frame->playClicked();
 }
 
 // Tab leaves the grids, so every control can be reached from the keyboard.
@@ -266,9 +272,9 @@ TEST_P(ControlsTest, TabLeavesTheGrids)
 {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    QList<QWidget*> grids = {frame->matr, frame->lattam, frame->Memo1};
-    if (auto* szel = dynamic_cast<viewer::Tszel*>(frame.get()))
-        grids << szel->fiffo;
+    QList<QWidget*> grids = {frame->matrixGrid, frame->visitedGrid, frame->explanationText};
+    if (auto* window = dynamic_cast<viewer::BreadthFirstWindow*>(frame.get()))
+        grids << window->queueGrid;
     for (QWidget* grid : grids)
         for (Qt::KeyboardModifiers mod : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
             grid->setFocus();
@@ -278,15 +284,15 @@ TEST_P(ControlsTest, TabLeavesTheGrids)
         }
     // Walking the focus chain meets every control of the controls' panel.
     QList<QWidget*> met;
-    QWidget* w = frame->indbutt;
+    QWidget* w = frame->startButton;
     do {
         met << w;
         w = w->nextInFocusChain();
-    } while (w != frame->indbutt);
-    for (QWidget* control : {static_cast<QWidget*>(frame->nextbutt), static_cast<QWidget*>(frame->endbutt),
-                             static_cast<QWidget*>(frame->backbutt), static_cast<QWidget*>(frame->playbutt),
-                             static_cast<QWidget*>(frame->speed), static_cast<QWidget*>(frame->startVertex),
-                             static_cast<QWidget*>(frame->timeline), static_cast<QWidget*>(frame->savebutt)})
+    } while (w != frame->startButton);
+    for (QWidget* control : {static_cast<QWidget*>(frame->nextButton), static_cast<QWidget*>(frame->endButton),
+                             static_cast<QWidget*>(frame->backButton), static_cast<QWidget*>(frame->playButton),
+                             static_cast<QWidget*>(frame->speedBox), static_cast<QWidget*>(frame->startVertexBox),
+                             static_cast<QWidget*>(frame->timeline), static_cast<QWidget*>(frame->saveStepsButton)})
         EXPECT_TRUE(met.contains(control)) << control->metaObject()->className();
 }
 
@@ -294,12 +300,12 @@ TEST_P(ControlsTest, TabLeavesTheGrids)
 // reported in Hungarian.
 TEST_P(ControlsTest, SavingTheSteps)
 {
-    EXPECT_FALSE(frame->savebutt->isEnabled());
+    EXPECT_FALSE(frame->saveStepsButton->isEnabled());
     start(1);
     frame->goTo(5);
     testing_support::FileDialogAnswers answers;
     answers.files = {{QStringLiteral("lepesek.txt"), 0}, {QStringLiteral("mappa.txt"), 0}};
-    QTest::mouseClick(frame->savebutt, Qt::LeftButton);
+    QTest::mouseClick(frame->saveStepsButton, Qt::LeftButton);
     const QByteArray expected =
         walk::traceOfFile(GetParam() == Window::DepthFirst ? QStringLiteral("dfs") : QStringLiteral("bfs"),
                           QStringLiteral("p.grf"), QStringLiteral("1"));
@@ -307,19 +313,19 @@ TEST_P(ControlsTest, SavingTheSteps)
     EXPECT_EQ(frame->position(), 5); // the window stays where it was
 
     QDir().mkdir(QStringLiteral("mappa.txt"));
-    QTest::mouseClick(frame->savebutt, Qt::LeftButton);
+    QTest::mouseClick(frame->saveStepsButton, Qt::LeftButton);
     ASSERT_EQ(messages.texts.size(), 2);
     EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("„mappa.txt”"))) << messages.texts[1].toStdString();
     EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("mappáé"))) << messages.texts[1].toStdString();
     // Cancelling the file dialog writes nothing.
-    QTest::mouseClick(frame->savebutt, Qt::LeftButton);
+    QTest::mouseClick(frame->saveStepsButton, Qt::LeftButton);
     EXPECT_EQ(messages.texts.size(), 2);
     // An existing file is replaced only when the user says so.
     answers.files = {{QStringLiteral("lepesek.txt"), 0}};
     answers.yes = false;
     answers.questions.clear();
     testing_support::writeBytes(QStringLiteral("lepesek.txt"), "keep");
-    QTest::mouseClick(frame->savebutt, Qt::LeftButton);
+    QTest::mouseClick(frame->saveStepsButton, Qt::LeftButton);
     EXPECT_EQ(answers.questions, QStringList{QStringLiteral("A(z) „lepesek.txt” fájl már létezik. Felülírja?")});
     EXPECT_EQ(testing_support::readBytes(QStringLiteral("lepesek.txt")), QByteArray("keep"));
 }
@@ -333,7 +339,7 @@ TEST_P(ControlsTest, SavingThePictureOfAPause)
     testing_support::FileDialogAnswers answers;
     answers.files = {{QStringLiteral("kep.png"), 0}, {QStringLiteral("kep2.png"), 1}, {QStringLiteral("kep.svg"), 2}};
     for (int k = 0; k < 3; ++k)
-        QTest::mouseClick(frame->picbutt, Qt::LeftButton);
+        QTest::mouseClick(frame->pictureButton, Qt::LeftButton);
     EXPECT_EQ(answers.lastSuggested, QStringLiteral("p"));
     const QImage shown = graphPixels(*frame).convertToFormat(QImage::Format_RGB32);
     const QImage png(QStringLiteral("kep.png"));
@@ -349,20 +355,21 @@ TEST_P(ControlsTest, NumbersOf100Fit)
 {
     writeGraph(QStringLiteral("big.grf"), 100, true, {});
     frame->prepare(QStringLiteral("big.grf"));
-    const QFontMetrics metrics(frame->lattam->font());
-    EXPECT_GE(frame->lattam->colWidth(99), metrics.horizontalAdvance(QStringLiteral("100")) + 6);
-    EXPECT_EQ(frame->lattam->colWidth(0), 16);
-    if (auto* szel = dynamic_cast<viewer::Tszel*>(frame.get())) {
-        EXPECT_GE(szel->fiffo->colWidth(99), metrics.horizontalAdvance(QStringLiteral("100")) + 6);
-        szel->iii->setText(QStringLiteral("   i: 100"));
-        EXPECT_LE(QFontMetrics(szel->iii->font()).horizontalAdvance(szel->iii->text()),
-                  szel->iii->contentsRect().width());
+    const QFontMetrics metrics(frame->visitedGrid->font());
+    EXPECT_GE(frame->visitedGrid->colWidth(99), metrics.horizontalAdvance(QStringLiteral("100")) + 6);
+    EXPECT_EQ(frame->visitedGrid->colWidth(0), 16);
+    if (auto* window = dynamic_cast<viewer::BreadthFirstWindow*>(frame.get())) {
+        EXPECT_GE(window->queueGrid->colWidth(99), metrics.horizontalAdvance(QStringLiteral("100")) + 6);
+        window->loopLabel->setText(QStringLiteral("   i: 100"));
+        EXPECT_LE(QFontMetrics(window->loopLabel->font()).horizontalAdvance(window->loopLabel->text()),
+                  window->loopLabel->contentsRect().width());
     }
     // The listing shows its longest line whole.
     int longest = 0;
-    for (int k = 0; k < frame->prg->count(); ++k)
-        longest = std::max(longest, QFontMetrics(frame->prg->font()).horizontalAdvance(frame->prg->item(k)->text()));
-    EXPECT_LE(longest + 6, frame->prg->viewport()->width());
+    for (int k = 0; k < frame->listing->count(); ++k)
+        longest =
+            std::max(longest, QFontMetrics(frame->listing->font()).horizontalAdvance(frame->listing->item(k)->text()));
+    EXPECT_LE(longest + 6, frame->listing->viewport()->width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ControlsTest, ::testing::Values(Window::DepthFirst, Window::BreadthFirst),
@@ -374,17 +381,17 @@ TEST(DfsControls, StackKeepsTheInnermostCallInView)
     WorkDir dir;
     MessageRecorder messages;
     writeChain(QStringLiteral("c.grf"), 40);
-    viewer::TForm2 form;
+    viewer::DepthFirstWindow form;
     form.prepare(QStringLiteral("c.grf"));
     form.show();
-    QTest::mouseClick(form.indbutt, Qt::LeftButton);
+    QTest::mouseClick(form.startButton, Qt::LeftButton);
     form.pick(1);
-    while (form.depth < 40)
-        QTest::mouseClick(form.nextbutt, Qt::LeftButton);
+    while (walk::DepthFirst::depth(form.scene()) < 40)
+        QTest::mouseClick(form.nextButton, Qt::LeftButton);
     QApplication::processEvents();
     auto inView = [&](int row) {
-        const QRect r = form.callst->visualItemRect(form.callst->item(row));
-        return r.top() >= 0 && r.bottom() < form.callst->viewport()->height();
+        const QRect r = form.stackList->visualItemRect(form.stackList->item(row));
+        return r.top() >= 0 && r.bottom() < form.stackList->viewport()->height();
     };
     EXPECT_TRUE(inView(39));
     EXPECT_FALSE(inView(0));
@@ -392,7 +399,7 @@ TEST(DfsControls, StackKeepsTheInnermostCallInView)
     form.firstPause();
     form.timeline->setValue(form.pauseCount() / 2);
     QApplication::processEvents();
-    const int lines = form.callst->count();
+    const int lines = form.stackList->count();
     ASSERT_GT(lines, 20);
     EXPECT_TRUE(inView(lines - 1));
 }

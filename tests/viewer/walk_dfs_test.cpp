@@ -1,6 +1,7 @@
 // The depth-first walkthrough: whole runs played through the wait seam and compared with the
 // pauses and displays the window must show.
-#include "viewer/form2.h"
+#include "viewer/depthfirstwindow.h"
+#include "walk/depthfirst.h"
 #include "walk_test_support.h"
 #include "widgets/qcolor.h"
 
@@ -9,7 +10,7 @@
 using namespace walk_test;
 using testing_support::MessageRecorder;
 using testing_support::WorkDir;
-using viewer::TForm2;
+using viewer::DepthFirstWindow;
 namespace colors = viewer::colors;
 
 namespace {
@@ -18,11 +19,11 @@ constexpr toolkit::Color W = colors::white;
 constexpr toolkit::Color Seen = colors::visited;
 constexpr toolkit::Color Cur = colors::current;
 
-QStringList stackLines(const TForm2& form)
+QStringList stackLines(const DepthFirstWindow& form)
 {
     QStringList lines;
-    for (int k = 0; k < form.callst->count(); ++k)
-        lines << form.callst->item(k)->text();
+    for (int k = 0; k < form.stackList->count(); ++k)
+        lines << form.stackList->item(k)->text();
     return lines;
 }
 
@@ -54,7 +55,7 @@ TEST_P(DfsRun, PausesAtEveryStatementAndEndsInTheFinalState)
     MessageRecorder messages;
     writeGraph(QStringLiteral("g.grf"), c.count, c.directed, c.edges);
 
-    TForm2 form;
+    DepthFirstWindow form;
     form.prepare(QStringLiteral("g.grf"));
     form.show();
     RunDriver driver(form, c.start);
@@ -63,15 +64,15 @@ TEST_P(DfsRun, PausesAtEveryStatementAndEndsInTheFinalState)
     EXPECT_EQ(driver.picks, 1);
     EXPECT_EQ(driver.lines, c.pauses);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem válassza ki a kezdő szögpontot!")});
-    EXPECT_EQ(form.lb->text(), c.output);
-    EXPECT_EQ(gridRow(*form.lattam, 1, c.count), c.seenRow);
+    EXPECT_EQ(form.outputLabel->text(), c.output);
+    EXPECT_EQ(gridRow(*form.visitedGrid, 1, c.count), c.seenRow);
     EXPECT_EQ(vertexColours(form), c.finalColours);
-    EXPECT_EQ(form.callst->count(), 0);
-    EXPECT_EQ(form.curline, -1);
+    EXPECT_EQ(form.stackList->count(), 0);
+    EXPECT_EQ(form.currentLine, -1);
     EXPECT_EQ(selectedListingLine(form), -1);
-    EXPECT_TRUE(form.indbutt->isEnabled());
-    EXPECT_FALSE(form.nextbutt->isEnabled());
-    EXPECT_FALSE(form.endbutt->isEnabled());
+    EXPECT_TRUE(form.startButton->isEnabled());
+    EXPECT_FALSE(form.nextButton->isEnabled());
+    EXPECT_FALSE(form.endButton->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,35 +124,35 @@ TEST(DfsWalkthrough, DisplaysAtThePausesOfThePath)
     WorkDir dir;
     MessageRecorder messages;
     writeGraph(QStringLiteral("p.grf"), 3, false, {{1, 2}, {2, 3}});
-    TForm2 form;
+    DepthFirstWindow form;
     form.prepare(QStringLiteral("p.grf"));
     form.show();
-    const auto& ec = form.dispg->edgecolor;
+    const auto& ec = form.graphPanel->edgeColors;
     int checked = 0;
 
     RunDriver driver(form, 1);
     driver.atPick = [&] {
         // Until a vertex is pressed the displays stay as the opening left them; the visited
         // grid and the output are reset right after the pick.
-        EXPECT_EQ(gridRow(*form.lattam, 1, 3), (QStringList{"F", "F", "F"}));
+        EXPECT_EQ(gridRow(*form.visitedGrid, 1, 3), (QStringList{"F", "F", "F"}));
     };
     driver.atPause = [&](int pause) {
         switch (pause) {
         case 0: // line 3 of visit(1)
             EXPECT_EQ(stackLines(form), QStringList{QStringLiteral("1. Bejár_Mélységben(1) i:0")});
             EXPECT_EQ(vertexColours(form), (std::vector<toolkit::Color>{Cur, W, W}));
-            EXPECT_EQ(gridRow(*form.lattam, 1, 3), (QStringList{"F", "F", "F"}));
-            EXPECT_EQ(form.lb->text(), QStringLiteral(" _"));
+            EXPECT_EQ(gridRow(*form.visitedGrid, 1, 3), (QStringList{"F", "F", "F"}));
+            EXPECT_EQ(form.outputLabel->text(), QStringLiteral(" _"));
             EXPECT_EQ(selectedListingLine(form), 3);
             ++checked;
             break;
         case 1: // line 4: "T" under 1
-            EXPECT_EQ(gridRow(*form.lattam, 1, 3), (QStringList{"T", "F", "F"}));
-            EXPECT_EQ(form.lb->text(), QStringLiteral(" _"));
+            EXPECT_EQ(gridRow(*form.visitedGrid, 1, 3), (QStringList{"T", "F", "F"}));
+            EXPECT_EQ(form.outputLabel->text(), QStringLiteral(" _"));
             ++checked;
             break;
         case 2: // line 5: 1 written
-            EXPECT_EQ(form.lb->text(), QStringLiteral(" 1 _"));
+            EXPECT_EQ(form.outputLabel->text(), QStringLiteral(" 1 _"));
             ++checked;
             break;
         case 4: // line 6 of visit(1), i = 2: the edge 1 - 2 examined
@@ -174,7 +175,7 @@ TEST(DfsWalkthrough, DisplaysAtThePausesOfThePath)
             EXPECT_EQ(ec[2][3], colors::edgeExamined); // still from the caller's line-6 step
             EXPECT_EQ(ec[3][2], colors::edgeExamined);
             EXPECT_EQ(vertexColours(form), (std::vector<toolkit::Color>{Seen, Seen, Cur}));
-            EXPECT_EQ(form.lb->text(), QStringLiteral(" 1 2 _"));
+            EXPECT_EQ(form.outputLabel->text(), QStringLiteral(" 1 2 _"));
             ++checked;
             break;
         case 16: // line 6 of visit(3), i = 1
@@ -191,7 +192,7 @@ TEST(DfsWalkthrough, DisplaysAtThePausesOfThePath)
             ++checked;
             break;
         case 22: // line 8 of visit(1): no call left, no current vertex
-            EXPECT_EQ(form.callst->count(), 0);
+            EXPECT_EQ(form.stackList->count(), 0);
             EXPECT_EQ(vertexColours(form), (std::vector<toolkit::Color>{Seen, Seen, Seen}));
             ++checked;
             break;
@@ -213,7 +214,7 @@ TEST(DfsWalkthrough, EdgesAreDrawnInTheirColours)
 {
     WorkDir dir;
     MessageRecorder messages;
-    Tgraf g;
+    graph::Graph g;
     g.count = 3;
     g.matrix[1][2] = g.matrix[2][1] = 1;
     g.matrix[2][3] = g.matrix[3][2] = 1;
@@ -221,16 +222,16 @@ TEST(DfsWalkthrough, EdgesAreDrawnInTheirColours)
     g.coords[2] = {160, 60};
     g.coords[3] = {280, 60};
     test_graphs::writeGraphFile(QStringLiteral("p.grf"), g);
-    TForm2 form;
+    DepthFirstWindow form;
     form.prepare(QStringLiteral("p.grf"));
     form.show();
     RunDriver driver(form, 1);
     bool looked = false;
     driver.atPause = [&](int pause) {
         if (pause == 13) {
-            const QImage picture = form.dispg->drawing();
-            EXPECT_EQ(toolkit::fromQColor(picture.pixelColor(100, 60)), colors::edgePath);
-            EXPECT_EQ(toolkit::fromQColor(picture.pixelColor(220, 60)), colors::edgeExamined);
+            const QImage picture = form.graphPanel->drawing();
+            EXPECT_EQ(widgets::fromQColor(picture.pixelColor(100, 60)), colors::edgePath);
+            EXPECT_EQ(widgets::fromQColor(picture.pixelColor(220, 60)), colors::edgeExamined);
             looked = true;
         }
         return true;
@@ -244,10 +245,10 @@ TEST(DfsWalkthrough, SecondRunKeepsTheFirstRunsEdgeColoursUntilItsFirstLine6Paus
     WorkDir dir;
     MessageRecorder messages;
     writeGraph(QStringLiteral("p.grf"), 3, false, {{1, 2}, {2, 3}});
-    TForm2 form;
+    DepthFirstWindow form;
     form.prepare(QStringLiteral("p.grf"));
     form.show();
-    const auto& ec = form.dispg->edgecolor;
+    const auto& ec = form.graphPanel->edgeColors;
 
     // The first run, from 2, ends with its last line-6 step in visit(3) called from 2, i = 3:
     // the edge 2 - 3 is on the path (blue), the loop 3 - 3 examined does not exist.
@@ -259,7 +260,7 @@ TEST(DfsWalkthrough, SecondRunKeepsTheFirstRunsEdgeColoursUntilItsFirstLine6Paus
 
     RunDriver second(form, 1);
     QString outputAtPick;
-    second.atPick = [&] { outputAtPick = form.lb->text(); };
+    second.atPick = [&] { outputAtPick = form.outputLabel->text(); };
     std::vector<toolkit::Color> seenColour;
     second.atPause = [&](int pause) {
         if (pause <= 3)
@@ -270,9 +271,9 @@ TEST(DfsWalkthrough, SecondRunKeepsTheFirstRunsEdgeColoursUntilItsFirstLine6Paus
     EXPECT_EQ(second.lines.at(3), 6);
     EXPECT_EQ(seenColour,
               (std::vector<toolkit::Color>{colors::edgePath, colors::edgePath, colors::edgePath, colors::edgeIdle}));
-    // The output of the first run shows until the second is picked.
+    // The output of the first run shows until the second is pickedVertex.
     EXPECT_EQ(outputAtPick, QStringLiteral(" 2 1 3 _"));
-    EXPECT_EQ(form.lb->text(), QStringLiteral(" 1 2 3 _"));
+    EXPECT_EQ(form.outputLabel->text(), QStringLiteral(" 1 2 3 _"));
 }
 
 TEST(DfsWalkthrough, ChainOf100ReachesDepth100)
@@ -280,7 +281,7 @@ TEST(DfsWalkthrough, ChainOf100ReachesDepth100)
     WorkDir dir;
     MessageRecorder messages;
     writeChain(QStringLiteral("c.grf"), 100);
-    TForm2 form;
+    DepthFirstWindow form;
     form.prepare(QStringLiteral("c.grf"));
     // Stepped down to depth 100 (some 5000 pauses) while hidden: a shown window would be
     // painted at every pause, which only costs time here.
@@ -288,10 +289,10 @@ TEST(DfsWalkthrough, ChainOf100ReachesDepth100)
     int deepest = 0;
     QString deepestLine;
     driver.atPause = [&](int) {
-        deepest = std::max(deepest, form.depth);
-        if (form.depth == 100 && deepestLine.isEmpty()) {
-            deepestLine = form.callst->item(99)->text();
-            QTest::mouseClick(form.endbutt, Qt::LeftButton);
+        deepest = std::max(deepest, walk::DepthFirst::depth(form.scene()));
+        if (walk::DepthFirst::depth(form.scene()) == 100 && deepestLine.isEmpty()) {
+            deepestLine = form.stackList->item(99)->text();
+            QTest::mouseClick(form.endButton, Qt::LeftButton);
             return false;
         }
         return true;
@@ -300,13 +301,13 @@ TEST(DfsWalkthrough, ChainOf100ReachesDepth100)
     EXPECT_EQ(deepest, 100);
     EXPECT_EQ(deepestLine, QString(99, QLatin1Char(' ')) + QStringLiteral("100. Bejár_Mélységben(100) i:0"));
     EXPECT_EQ(messages.texts.size(), 1); // the pick request only: no run-time error
-    EXPECT_EQ(form.outcount, 100);
+    EXPECT_EQ(walk::DepthFirst::outcount(form.scene()), 100);
     QString expected = QStringLiteral(" ");
     for (int v = 1; v <= 100; ++v)
         expected += QString::number(v) + QLatin1Char(' ');
-    EXPECT_EQ(form.lb->text(), expected + QLatin1Char('_'));
-    EXPECT_EQ(form.callst->count(), 0);
-    EXPECT_EQ(form.depth, 0);
+    EXPECT_EQ(form.outputLabel->text(), expected + QLatin1Char('_'));
+    EXPECT_EQ(form.stackList->count(), 0);
+    EXPECT_EQ(walk::DepthFirst::depth(form.scene()), 0);
 }
 
 TEST(DfsWalkthrough, OpeningClearsTheStackAndResetsTheGraphButKeepsTheOutput)
@@ -315,14 +316,14 @@ TEST(DfsWalkthrough, OpeningClearsTheStackAndResetsTheGraphButKeepsTheOutput)
     MessageRecorder messages;
     writeGraph(QStringLiteral("p.grf"), 3, false, {{1, 2}, {2, 3}});
     writeGraph(QStringLiteral("q.grf"), 2, true, {{2, 1}});
-    TForm2 form;
-    EXPECT_EQ(form.lb->text(), QStringLiteral(" _"));
+    DepthFirstWindow form;
+    EXPECT_EQ(form.outputLabel->text(), QStringLiteral(" _"));
     form.prepare(QStringLiteral("p.grf"));
     form.show();
     RunDriver driver(form, 1);
     driver.atPause = [&](int pause) {
         if (pause == 13) { // deep inside: three calls on the stack, edges coloured
-            QTest::mouseClick(form.endbutt, Qt::LeftButton);
+            QTest::mouseClick(form.endButton, Qt::LeftButton);
             return false;
         }
         return true;
@@ -331,14 +332,14 @@ TEST(DfsWalkthrough, OpeningClearsTheStackAndResetsTheGraphButKeepsTheOutput)
     form.hide();
 
     form.prepare(QStringLiteral("q.grf"));
-    EXPECT_EQ(form.callst->count(), 0);
-    EXPECT_EQ(form.lb->text(), QStringLiteral(" 1 2 3 _"));
-    EXPECT_EQ(gridRow(*form.lattam, 0, 2), (QStringList{"1", "2"}));
-    EXPECT_EQ(gridRow(*form.lattam, 1, 2), (QStringList{"F", "F"}));
-    EXPECT_EQ(form.lattam->colCount(), 2);
+    EXPECT_EQ(form.stackList->count(), 0);
+    EXPECT_EQ(form.outputLabel->text(), QStringLiteral(" 1 2 3 _"));
+    EXPECT_EQ(gridRow(*form.visitedGrid, 0, 2), (QStringList{"1", "2"}));
+    EXPECT_EQ(gridRow(*form.visitedGrid, 1, 2), (QStringList{"F", "F"}));
+    EXPECT_EQ(form.visitedGrid->colCount(), 2);
     EXPECT_EQ(vertexColours(form), (std::vector<toolkit::Color>{W, W}));
-    EXPECT_EQ(form.dispg->edgecolor[2][1], colors::edgeIdle);
-    EXPECT_EQ(form.matr->cell(1, 2), QStringLiteral("1"));
+    EXPECT_EQ(form.graphPanel->edgeColors[2][1], colors::edgeIdle);
+    EXPECT_EQ(form.matrixGrid->cell(1, 2), QStringLiteral("1"));
 
     // A new run on the new graph builds its stack from the first line again.
     form.show();
@@ -351,12 +352,12 @@ TEST(DfsWalkthrough, OpeningClearsTheStackAndResetsTheGraphButKeepsTheOutput)
     };
     again.run();
     EXPECT_EQ(firstStack, QStringList{QStringLiteral("1. Bejár_Mélységben(2) i:0")});
-    EXPECT_EQ(form.lb->text(), QStringLiteral(" 2 1 _"));
+    EXPECT_EQ(form.outputLabel->text(), QStringLiteral(" 2 1 _"));
 }
 
 TEST(DfsWalkthrough, LayoutAndTexts)
 {
-    TForm2 form;
+    DepthFirstWindow form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Mélységi bejárás"));
     const QStringList listing = {
         QStringLiteral("procedure Bejár_Mélységben(Szögpont:Integer);"),
@@ -370,19 +371,19 @@ TEST(DfsWalkthrough, LayoutAndTexts)
         QStringLiteral("end;"),
     };
     QStringList shown;
-    for (int k = 0; k < form.prg->count(); ++k)
-        shown << form.prg->item(k)->text();
+    for (int k = 0; k < form.listing->count(); ++k)
+        shown << form.listing->item(k)->text();
     EXPECT_EQ(shown, listing);
     // The explanation's lines as written, shown as one paragraph flowed to the memo's width.
     const QStringList memo = form.explanation;
-    EXPECT_EQ(form.Memo1->toPlainText(), memo.join(QString()));
-    EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(form.explanationText->toPlainText(), memo.join(QString()));
+    EXPECT_EQ(form.explanationText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     ASSERT_EQ(memo.size(), 10);
     EXPECT_EQ(memo[2], QStringLiteral("csúcshoz, a \"legmélyebbre\" elérni. A mélységi "));
     EXPECT_EQ(memo[9], QStringLiteral("újabb, fel nem derített szomszédját keresi meg."));
     for (int k = 0; k < 9; ++k)
         EXPECT_TRUE(memo[k].endsWith(QLatin1Char(' '))) << k;
-    EXPECT_TRUE(form.Memo1->isReadOnly());
+    EXPECT_TRUE(form.explanationText->isReadOnly());
 
     struct Place {
         int left, top, width, height;
@@ -408,10 +409,10 @@ TEST(DfsWalkthrough, LayoutAndTexts)
         // Every panel lies inside the window.
         EXPECT_TRUE(form.rect().contains(panel->geometry())) << k;
     }
-    EXPECT_EQ(form.panel(5)->content, form.callst);
-    EXPECT_EQ(form.panel(8)->content, form.lb);
-    EXPECT_EQ(form.callst->itemHeight(), 13);
-    EXPECT_EQ(form.lb->font().pixelSize(), 13);
-    EXPECT_EQ(toolkit::fromQColor(form.lb->palette().color(QPalette::Window)), toolkit::clBlack);
-    EXPECT_EQ(toolkit::fromQColor(form.lb->palette().color(QPalette::WindowText)), toolkit::clWhite);
+    EXPECT_EQ(form.panel(viewer::WalkFrame::OwnPlace)->content, form.stackList);
+    EXPECT_EQ(form.panel(viewer::WalkFrame::SecondOwnPlace)->content, form.outputLabel);
+    EXPECT_EQ(form.stackList->itemHeight(), 13);
+    EXPECT_EQ(form.outputLabel->font().pixelSize(), 13);
+    EXPECT_EQ(widgets::fromQColor(form.outputLabel->palette().color(QPalette::Window)), toolkit::clBlack);
+    EXPECT_EQ(widgets::fromQColor(form.outputLabel->palette().color(QPalette::WindowText)), toolkit::clWhite);
 }

@@ -1,7 +1,7 @@
 // What both walkthrough windows share: the floating panels, the buttons and their states, the
 // start-vertex pick, the listing highlight and the close handling during a run.
-#include "viewer/form2.h"
-#include "viewer/szel.h"
+#include "viewer/breadthfirstwindow.h"
+#include "viewer/depthfirstwindow.h"
 #include "walk_test_support.h"
 #include "widgets/qcolor.h"
 
@@ -70,11 +70,11 @@ TEST_P(FrameTest, PanelsHaveBarsAndGripsOfTheFrame)
 {
     for (int k = 1; k <= 8; ++k) {
         const FramePanel* panel = frame->panel(k);
-        const Tgrafp* bar = panel->bar;
+        const viewer::GraphPanel* bar = panel->bar;
         EXPECT_EQ(bar->geometry(), QRect(1, panel->height() - 1 - 22, panel->width() - 2, 22)) << k;
         EXPECT_EQ(bar->background(), colors::bar) << k;
         EXPECT_TRUE(bar->font().bold()) << k;
-        EXPECT_EQ(bar->graf.count, 0) << k;
+        EXPECT_EQ(bar->graph.count, 0) << k;
         EXPECT_EQ(panel->grip->parentWidget(), bar) << k;
         EXPECT_EQ(panel->grip->geometry(), QRect(bar->width() - 14, 8, 11, 11)) << k;
         EXPECT_EQ(panel->grip->cursor().shape(), Qt::SizeFDiagCursor) << k;
@@ -85,26 +85,26 @@ TEST_P(FrameTest, PanelsHaveBarsAndGripsOfTheFrame)
         EXPECT_LE(QFontMetrics(bar->font()).horizontalAdvance(bar->caption()), bar->width() - 30) << k;
     }
     // The bar draws its caption in white on navy and the grip is sky blue with a navy border.
-    const QImage barPicture = frame->panel(1)->bar->drawing();
-    EXPECT_EQ(toolkit::fromQColor(barPicture.pixelColor(3, 3)), colors::bar);
+    const QImage barPicture = frame->panel(viewer::WalkFrame::GraphPlace)->bar->drawing();
+    EXPECT_EQ(widgets::fromQColor(barPicture.pixelColor(3, 3)), colors::bar);
     bool whiteText = false;
     for (int x = 0; x < barPicture.width() && !whiteText; ++x)
         for (int y = 0; y < barPicture.height() && !whiteText; ++y)
-            whiteText = toolkit::fromQColor(barPicture.pixelColor(x, y)) == colors::barText;
+            whiteText = widgets::fromQColor(barPicture.pixelColor(x, y)) == colors::barText;
     EXPECT_TRUE(whiteText);
-    const QImage grip = frame->panel(1)->grip->grab().toImage();
-    EXPECT_EQ(toolkit::fromQColor(grip.pixelColor(5, 5)), colors::grip);
-    EXPECT_EQ(toolkit::fromQColor(grip.pixelColor(0, 0)), colors::gripPen);
-    EXPECT_EQ(toolkit::fromQColor(grip.pixelColor(10, 10)), colors::gripPen);
+    const QImage grip = frame->panel(viewer::WalkFrame::GraphPlace)->grip->grab().toImage();
+    EXPECT_EQ(widgets::fromQColor(grip.pixelColor(5, 5)), colors::grip);
+    EXPECT_EQ(widgets::fromQColor(grip.pixelColor(0, 0)), colors::gripPen);
+    EXPECT_EQ(widgets::fromQColor(grip.pixelColor(10, 10)), colors::gripPen);
     // The graph panel.
-    EXPECT_EQ(frame->dispg->background(), colors::graphBackground);
-    EXPECT_EQ(frame->panel(1)->content, frame->dispg);
-    EXPECT_EQ(frame->panel(2)->content, frame->matr);
-    EXPECT_EQ(frame->panel(3)->content, frame->prg);
-    EXPECT_EQ(frame->panel(4)->content, frame->lattam);
-    EXPECT_EQ(frame->panel(7)->content, frame->Memo1);
-    EXPECT_EQ(frame->prg->itemHeight(), 13);
-    EXPECT_EQ(frame->prg->visualItemRect(frame->prg->item(1)).height(), 13);
+    EXPECT_EQ(frame->graphPanel->background(), colors::graphBackground);
+    EXPECT_EQ(frame->panel(viewer::WalkFrame::GraphPlace)->content, frame->graphPanel);
+    EXPECT_EQ(frame->panel(viewer::WalkFrame::MatrixPlace)->content, frame->matrixGrid);
+    EXPECT_EQ(frame->panel(viewer::WalkFrame::ListingPlace)->content, frame->listing);
+    EXPECT_EQ(frame->panel(viewer::WalkFrame::VisitedPlace)->content, frame->visitedGrid);
+    EXPECT_EQ(frame->panel(viewer::WalkFrame::ExplanationPlace)->content, frame->explanationText);
+    EXPECT_EQ(frame->listing->itemHeight(), 13);
+    EXPECT_EQ(frame->listing->visualItemRect(frame->listing->item(1)).height(), 13);
 }
 
 TEST_P(FrameTest, ButtonsAndVisitedGrid)
@@ -115,31 +115,31 @@ TEST_P(FrameTest, ButtonsAndVisitedGrid)
         int left, width;
         bool bold;
     };
-    const Button buttons[] = {{frame->indbutt, "|<< Indítás", 8, 73, false},
-                              {frame->nextbutt, "Tovább >", 88, 65, true},
-                              {frame->endbutt, "Végeredmény >>|", 160, 97, false}};
+    const Button buttons[] = {{frame->startButton, "|<< Indítás", 8, 73, false},
+                              {frame->nextButton, "Tovább >", 88, 65, true},
+                              {frame->endButton, "Végeredmény >>|", 160, 97, false}};
     for (const Button& b : buttons) {
         EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
-        EXPECT_EQ(b.button->parentWidget(), frame->panel(6));
+        EXPECT_EQ(b.button->parentWidget(), frame->panel(viewer::WalkFrame::ControlsPlace));
         EXPECT_EQ(b.button->geometry(), QRect(b.left, 7, b.width, 23));
         EXPECT_EQ(b.button->font().bold(), b.bold);
         // The caption is not cut off.
         EXPECT_LE(QFontMetrics(b.button->font()).horizontalAdvance(b.button->text()), b.width - 4) << b.caption;
     }
-    EXPECT_TRUE(frame->indbutt->isEnabled());
-    EXPECT_FALSE(frame->nextbutt->isEnabled());
-    EXPECT_FALSE(frame->endbutt->isEnabled());
+    EXPECT_TRUE(frame->startButton->isEnabled());
+    EXPECT_FALSE(frame->nextButton->isEnabled());
+    EXPECT_FALSE(frame->endButton->isEnabled());
     // The visited grid after the opening: vertex numbers over "F".
-    EXPECT_EQ(frame->lattam->colCount(), 3);
-    EXPECT_EQ(frame->lattam->rowCountAll(), 2);
-    EXPECT_EQ(frame->lattam->fixedCols(), 0);
-    EXPECT_EQ(gridRow(*frame->lattam, 0, 3), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(gridRow(*frame->lattam, 1, 3), (QStringList{"F", "F", "F"}));
-    EXPECT_EQ(frame->lattam->colWidth(0), 16);
-    EXPECT_EQ(frame->lattam->rowHeightAt(1), 22);
+    EXPECT_EQ(frame->visitedGrid->colCount(), 3);
+    EXPECT_EQ(frame->visitedGrid->rowCountAll(), 2);
+    EXPECT_EQ(frame->visitedGrid->fixedCols(), 0);
+    EXPECT_EQ(gridRow(*frame->visitedGrid, 0, 3), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(gridRow(*frame->visitedGrid, 1, 3), (QStringList{"F", "F", "F"}));
+    EXPECT_EQ(frame->visitedGrid->colWidth(0), 16);
+    EXPECT_EQ(frame->visitedGrid->rowHeightAt(1), 22);
     // The matrix grid is filled from the graph.
-    EXPECT_EQ(frame->matr->cell(2, 1), QStringLiteral("1"));
-    EXPECT_EQ(frame->matr->cell(3, 1), QStringLiteral("0"));
+    EXPECT_EQ(frame->matrixGrid->cell(2, 1), QStringLiteral("1"));
+    EXPECT_EQ(frame->matrixGrid->cell(3, 1), QStringLiteral("0"));
 }
 
 TEST_P(FrameTest, ButtonStatesThroughARun)
@@ -148,17 +148,17 @@ TEST_P(FrameTest, ButtonStatesThroughARun)
     bool pickChecked = false;
     driver.atPick = [&] {
         EXPECT_TRUE(frame->running());
-        EXPECT_FALSE(frame->indbutt->isEnabled());
-        EXPECT_TRUE(frame->nextbutt->isEnabled());
-        EXPECT_TRUE(frame->endbutt->isEnabled());
+        EXPECT_FALSE(frame->startButton->isEnabled());
+        EXPECT_TRUE(frame->nextButton->isEnabled());
+        EXPECT_TRUE(frame->endButton->isEnabled());
         pickChecked = true;
     };
     driver.atPause = [&](int) {
-        EXPECT_FALSE(frame->indbutt->isEnabled());
-        EXPECT_TRUE(frame->nextbutt->isEnabled());
-        EXPECT_TRUE(frame->endbutt->isEnabled());
+        EXPECT_FALSE(frame->startButton->isEnabled());
+        EXPECT_TRUE(frame->nextButton->isEnabled());
+        EXPECT_TRUE(frame->endButton->isEnabled());
         // A press of the disabled start button does not start a second run.
-        QTest::mouseClick(frame->indbutt, Qt::LeftButton);
+        QTest::mouseClick(frame->startButton, Qt::LeftButton);
         return true;
     };
     driver.run();
@@ -166,9 +166,9 @@ TEST_P(FrameTest, ButtonStatesThroughARun)
     EXPECT_EQ(driver.picks, 1);
     EXPECT_EQ(driver.lines, pathPauses(GetParam()));
     EXPECT_FALSE(frame->running());
-    EXPECT_TRUE(frame->indbutt->isEnabled());
-    EXPECT_FALSE(frame->nextbutt->isEnabled());
-    EXPECT_FALSE(frame->endbutt->isEnabled());
+    EXPECT_TRUE(frame->startButton->isEnabled());
+    EXPECT_FALSE(frame->nextButton->isEnabled());
+    EXPECT_FALSE(frame->endButton->isEnabled());
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem válassza ki a kezdő szögpontot!")});
 }
 
@@ -176,25 +176,25 @@ TEST_P(FrameTest, EndResultPressedDuringThePickRunsWithoutAPause)
 {
     RunDriver normal(*frame, 1);
     normal.run();
-    const QStringList seenAfterNormal = gridRow(*frame->lattam, 1, 3);
+    const QStringList seenAfterNormal = gridRow(*frame->visitedGrid, 1, 3);
     const auto coloursAfterNormal = vertexColours(*frame);
 
     RunDriver driver(*frame, 1);
-    driver.atPick = [&] { QTest::mouseClick(frame->endbutt, Qt::LeftButton); };
+    driver.atPick = [&] { QTest::mouseClick(frame->endButton, Qt::LeftButton); };
     driver.run();
     EXPECT_EQ(driver.picks, 1);
     EXPECT_TRUE(driver.lines.empty());
-    EXPECT_TRUE(frame->runtoend);
-    EXPECT_EQ(frame->curline, -1);
-    EXPECT_EQ(gridRow(*frame->lattam, 1, 3), seenAfterNormal);
+    EXPECT_TRUE(frame->runToEnd);
+    EXPECT_EQ(frame->currentLine, -1);
+    EXPECT_EQ(gridRow(*frame->visitedGrid, 1, 3), seenAfterNormal);
     EXPECT_EQ(vertexColours(*frame), coloursAfterNormal);
-    EXPECT_TRUE(frame->indbutt->isEnabled());
+    EXPECT_TRUE(frame->startButton->isEnabled());
 }
 
 TEST_P(FrameTest, NextPressedDuringThePickDoesNotSkipAPause)
 {
     RunDriver driver(*frame, 1);
-    driver.atPick = [&] { QTest::mouseClick(frame->nextbutt, Qt::LeftButton); };
+    driver.atPick = [&] { QTest::mouseClick(frame->nextButton, Qt::LeftButton); };
     driver.run();
     EXPECT_EQ(driver.lines, pathPauses(GetParam()));
 }
@@ -204,14 +204,14 @@ TEST_P(FrameTest, EndResultPressedAtAPauseFinishesTheRun)
     RunDriver driver(*frame, 1);
     driver.atPause = [&](int pause) {
         if (pause == 2) {
-            QTest::mouseClick(frame->endbutt, Qt::LeftButton);
+            QTest::mouseClick(frame->endButton, Qt::LeftButton);
             return false;
         }
         return true;
     };
     driver.run();
     EXPECT_EQ(driver.lines.size(), 3u);
-    EXPECT_EQ(gridRow(*frame->lattam, 1, 3), (QStringList{"T", "T", "T"}));
+    EXPECT_EQ(gridRow(*frame->visitedGrid, 1, 3), (QStringList{"T", "T", "T"}));
     EXPECT_FALSE(frame->running());
     // The next run pauses again.
     RunDriver again(*frame, 1);
@@ -222,10 +222,10 @@ TEST_P(FrameTest, EndResultPressedAtAPauseFinishesTheRun)
 TEST_P(FrameTest, ListingClickKeepsTheHighlight)
 {
     auto clickLine = [&](int line) {
-        const QRect r = frame->prg->visualItemRect(frame->prg->item(line));
-        QTest::mouseClick(frame->prg->viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r = frame->listing->visualItemRect(frame->listing->item(line));
+        QTest::mouseClick(frame->listing->viewport(), Qt::LeftButton, {}, r.center());
     };
-    // Before any run curline is 0.
+    // Before any run currentLine is 0.
     clickLine(5);
     EXPECT_EQ(selectedListingLine(*frame), 0);
 
@@ -233,14 +233,14 @@ TEST_P(FrameTest, ListingClickKeepsTheHighlight)
     int checked = 0;
     driver.atPause = [&](int pause) {
         if (pause == 1 || pause == 4) {
-            const int line = frame->curline;
+            const int line = frame->currentLine;
             clickLine(line == 2 ? 1 : 2);
             EXPECT_EQ(selectedListingLine(*frame), line);
-            QTest::keyClick(frame->prg, Qt::Key_Down);
+            QTest::keyClick(frame->listing, Qt::Key_Down);
             EXPECT_EQ(selectedListingLine(*frame), line);
-            QTest::keyClick(frame->prg, Qt::Key_Home);
+            QTest::keyClick(frame->listing, Qt::Key_Home);
             EXPECT_EQ(selectedListingLine(*frame), line);
-            EXPECT_EQ(frame->curline, line);
+            EXPECT_EQ(frame->currentLine, line);
             ++checked;
         }
         return true;
@@ -252,7 +252,7 @@ TEST_P(FrameTest, ListingClickKeepsTheHighlight)
     EXPECT_EQ(selectedListingLine(*frame), -1);
     clickLine(3);
     EXPECT_EQ(selectedListingLine(*frame), -1);
-    QTest::keyClick(frame->prg, Qt::Key_Down);
+    QTest::keyClick(frame->listing, Qt::Key_Down);
     EXPECT_EQ(selectedListingLine(*frame), -1);
 }
 
@@ -273,11 +273,11 @@ TEST_P(FrameTest, CloseDuringAPauseClosesAtOnce)
     EXPECT_EQ(driver.lines.size(), 2u); // no pause after the close
     EXPECT_FALSE(frame->isVisible());
     EXPECT_FALSE(frame->running());
-    EXPECT_TRUE(frame->indbutt->isEnabled());
-    EXPECT_FALSE(frame->nextbutt->isEnabled());
+    EXPECT_TRUE(frame->startButton->isEnabled());
+    EXPECT_FALSE(frame->nextButton->isEnabled());
     // The displays show the end of the run, as after "Végeredmény >>|".
-    EXPECT_EQ(gridRow(*frame->lattam, 1, 3), (QStringList{"T", "T", "T"}));
-    EXPECT_EQ(frame->curline, -1);
+    EXPECT_EQ(gridRow(*frame->visitedGrid, 1, 3), (QStringList{"T", "T", "T"}));
+    EXPECT_EQ(frame->currentLine, -1);
 }
 
 TEST_P(FrameTest, CloseDuringThePickClosesAtOnce)
@@ -291,8 +291,8 @@ TEST_P(FrameTest, CloseDuringThePickClosesAtOnce)
     EXPECT_TRUE(driver.lines.empty()); // the pick was given up: no run
     EXPECT_FALSE(frame->isVisible());
     EXPECT_FALSE(frame->picking());
-    EXPECT_TRUE(frame->indbutt->isEnabled());
-    EXPECT_EQ(gridRow(*frame->lattam, 1, 3), (QStringList{"F", "F", "F"}));
+    EXPECT_TRUE(frame->startButton->isEnabled());
+    EXPECT_EQ(gridRow(*frame->visitedGrid, 1, 3), (QStringList{"F", "F", "F"}));
 
     // A later showing is not closed by the old request.
     frame->show();
@@ -315,7 +315,7 @@ TEST_P(FrameTest, EscDoesNotCloseTheWindowAndACloseRequestDoes)
         bool escaped = false;
         auto escape = [&] {
             QTest::keyClick(frame.get(), Qt::Key_Escape);
-            QTest::keyClick(frame->nextbutt, Qt::Key_Escape);
+            QTest::keyClick(frame->nextButton, Qt::Key_Escape);
             escaped = frame->isVisible();
         };
         if (stage == Idle)
@@ -344,13 +344,13 @@ TEST_P(FrameTest, AGraphWithoutVerticesStartsNoRun)
 {
     writeGraph(QStringLiteral("empty.grf"), 0, false, {});
     frame->prepare(QStringLiteral("empty.grf"));
-    QTest::mouseClick(frame->indbutt, Qt::LeftButton);
+    QTest::mouseClick(frame->startButton, Qt::LeftButton);
     EXPECT_FALSE(frame->picking()); // nothing to pick: no pick waits
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_FALSE(frame->running());
-    EXPECT_TRUE(frame->indbutt->isEnabled());
-    EXPECT_FALSE(frame->nextbutt->isEnabled());
-    EXPECT_EQ(frame->matr->cell(1, 1), QStringLiteral("üres"));
+    EXPECT_TRUE(frame->startButton->isEnabled());
+    EXPECT_FALSE(frame->nextButton->isEnabled());
+    EXPECT_EQ(frame->matrixGrid->cell(1, 1), QStringLiteral("üres"));
     frame->close();
     EXPECT_FALSE(frame->isVisible());
 }
@@ -358,18 +358,18 @@ TEST_P(FrameTest, AGraphWithoutVerticesStartsNoRun)
 TEST_P(FrameTest, AFileThatCannotBeReadIsReported)
 {
     EXPECT_THROW(frame->prepare(QStringLiteral("missing.grf")), toolkit::Error);
-    EXPECT_EQ(frame->dispg->graf.count, 0);
+    EXPECT_EQ(frame->graphPanel->graph.count, 0);
 }
 
 TEST_P(FrameTest, BarMovesThePanelWithoutBoundsAndBringsOrdinaryPanelsToFront)
 {
-    FramePanel* panel = frame->panel(3);
+    FramePanel* panel = frame->panel(viewer::WalkFrame::ListingPlace);
     const QPoint before = panel->pos();
-    frame->panel(4)->raise();
+    frame->panel(viewer::WalkFrame::VisitedPlace)->raise();
     drag(panel->bar, QPoint(40, 10), QPoint(37, -25));
     EXPECT_EQ(panel->pos(), before + QPoint(37, -25));
     EXPECT_FALSE(frame->drag.moving);
-    EXPECT_GT(stackingIndex(panel), stackingIndex(frame->panel(4)));
+    EXPECT_GT(stackingIndex(panel), stackingIndex(frame->panel(viewer::WalkFrame::VisitedPlace)));
 
     // Past the window's edge it stays there.
     drag(panel->bar, QPoint(40, 10), QPoint(-500, 0));
@@ -378,20 +378,20 @@ TEST_P(FrameTest, BarMovesThePanelWithoutBoundsAndBringsOrdinaryPanelsToFront)
 
 TEST_P(FrameTest, VariantPanelsAreNotBroughtToFront)
 {
-    FramePanel* variant = frame->panel(8);
+    FramePanel* variant = frame->panel(viewer::WalkFrame::SecondOwnPlace);
     ASSERT_TRUE(variant->variant());
-    frame->panel(3)->raise();
+    frame->panel(viewer::WalkFrame::ListingPlace)->raise();
     const int below = stackingIndex(variant);
     drag(variant->bar, QPoint(20, 10), QPoint(5, 5));
     EXPECT_EQ(stackingIndex(variant), below);
     drag(variant->grip, QPoint(5, 5), QPoint(3, 3));
     EXPECT_EQ(stackingIndex(variant), below);
-    EXPECT_LT(stackingIndex(variant), stackingIndex(frame->panel(3)));
+    EXPECT_LT(stackingIndex(variant), stackingIndex(frame->panel(viewer::WalkFrame::ListingPlace)));
 }
 
 TEST_P(FrameTest, GripResizesOrdinaryPanelsWithAMinimumSize)
 {
-    FramePanel* panel = frame->panel(7);
+    FramePanel* panel = frame->panel(viewer::WalkFrame::ExplanationPlace);
     const QSize start = panel->size();
     struct Step {
         QPoint by;
@@ -421,19 +421,19 @@ TEST_P(FrameTest, GripResizesOrdinaryPanelsWithAMinimumSize)
 
 TEST_P(FrameTest, GripDragFollowsTheMouse)
 {
-    FramePanel* panel = frame->panel(1);
+    FramePanel* panel = frame->panel(viewer::WalkFrame::GraphPlace);
     const QSize start = panel->size();
-    frame->panel(2)->raise();
+    frame->panel(viewer::WalkFrame::MatrixPlace)->raise();
     drag(panel->grip, QPoint(5, 5), QPoint(-60, -40));
     EXPECT_EQ(panel->size(), start + QSize(-60, -40));
-    EXPECT_GT(stackingIndex(panel), stackingIndex(frame->panel(2)));
+    EXPECT_GT(stackingIndex(panel), stackingIndex(frame->panel(viewer::WalkFrame::MatrixPlace)));
     // The graph panel follows through the layout.
-    EXPECT_EQ(frame->dispg->size(), panel->size() - QSize(2, 24));
+    EXPECT_EQ(frame->graphPanel->size(), panel->size() - QSize(2, 24));
 }
 
 TEST_P(FrameTest, VariantPanelsShrinkWithoutLimitAndGrowBack)
 {
-    FramePanel* panel = frame->panel(8);
+    FramePanel* panel = frame->panel(viewer::WalkFrame::SecondOwnPlace);
     const QSize start = panel->size();
     const QPoint startGlobal = panel->grip->mapToGlobal(QPoint(5, 5));
     QTest::mousePress(panel->grip, Qt::LeftButton, {}, QPoint(5, 5));
@@ -460,9 +460,9 @@ TEST_P(FrameTest, PanelsMoveDuringAPause)
     RunDriver driver(*frame, 1);
     driver.atPause = [&](int pause) {
         if (pause == 2) {
-            const QPoint before = frame->panel(2)->pos();
-            drag(frame->panel(2)->bar, QPoint(30, 10), QPoint(-20, 15));
-            EXPECT_EQ(frame->panel(2)->pos(), before + QPoint(-20, 15));
+            const QPoint before = frame->panel(viewer::WalkFrame::MatrixPlace)->pos();
+            drag(frame->panel(viewer::WalkFrame::MatrixPlace)->bar, QPoint(30, 10), QPoint(-20, 15));
+            EXPECT_EQ(frame->panel(viewer::WalkFrame::MatrixPlace)->pos(), before + QPoint(-20, 15));
         }
         return true;
     };
@@ -475,22 +475,24 @@ INSTANTIATE_TEST_SUITE_P(Windows, FrameTest, ::testing::Values(Window::DepthFirs
 // The window's state lives in each window object: two windows of the same kind do not share it.
 TEST(WalkFrame, StateBelongsToEachWindow)
 {
-    viewer::TForm2 a;
-    viewer::TForm2 b;
-    a.runtoend = true;
-    a.curline = 5;
-    a.seen[3] = true;
+    viewer::DepthFirstWindow a;
+    viewer::DepthFirstWindow b;
+    a.runToEnd = true;
+    a.currentLine = 5;
     a.drag.moving = true;
-    EXPECT_FALSE(b.runtoend);
-    EXPECT_EQ(b.curline, 0);
-    EXPECT_FALSE(b.seen[3]);
+    EXPECT_FALSE(b.runToEnd);
+    EXPECT_EQ(b.currentLine, 0);
     EXPECT_FALSE(b.drag.moving);
 }
 
 TEST(WalkFrame, IndexChecksReportInsteadOfCorrupting)
 {
-    viewer::TForm2 form;
-    EXPECT_THROW(form.seen[101], toolkit::Error);
-    EXPECT_THROW(form.stackv[0], toolkit::Error);
-    EXPECT_NO_THROW(form.stackv[100]);
+    testing_support::WorkDir dir;
+    writeChain(QStringLiteral("c.grf"), 3);
+    viewer::DepthFirstWindow form;
+    form.prepare(QStringLiteral("c.grf"));
+    EXPECT_THROW(form.scene().seen(4), toolkit::Error);
+    EXPECT_THROW(form.scene().seen(0), toolkit::Error);
+    EXPECT_THROW(form.scene().vertexColour(101), toolkit::Error);
+    EXPECT_NO_THROW(form.scene().seen(3));
 }

@@ -44,7 +44,7 @@ std::vector<toolkit::Color> gridBackgrounds(const NumberGrid& grid, int row)
     return colours;
 }
 
-std::vector<int> walkPauses(const walk::Walk& walk, const Tgraf& g, int start)
+std::vector<int> walkPauses(const walk::Walk& walk, const graph::Graph& g, int start)
 {
     walk::Recording r = walk.record(g, start, walk.opening(g, walk::Scene()));
     std::vector<int> result;
@@ -60,13 +60,13 @@ QStringList displays(const viewer::WalkFrame& frame)
     texts << QString::number(selectedListingLine(frame)) << frame.note();
     for (toolkit::Color c : vertexColours(frame))
         texts << QString::number(c, 16);
-    const int n = frame.dispg->graf.count;
+    const int n = frame.graphPanel->graph.count;
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b)
-            texts << QString::number(frame.dispg->edgecolor[std::size_t(a)][std::size_t(b)], 16);
+            texts << QString::number(frame.graphPanel->edgeColors[std::size_t(a)][std::size_t(b)], 16);
     QList<const NumberGrid*> grids;
     if (const auto* d = dynamic_cast<const DijkstraWindow*>(&frame)) {
-        texts << gridRow(*d->lattam, 1, n).join(QLatin1Char(',')) << d->uv->text();
+        texts << gridRow(*d->visitedGrid, 1, n).join(QLatin1Char(',')) << d->uv->text();
         grids = {d->arrays, d->rounds};
     } else {
         const auto& f = dynamic_cast<const FloydWindow&>(frame);
@@ -86,7 +86,7 @@ QStringList displays(const viewer::WalkFrame& frame)
 int pixelsOf(const QImage& image, toolkit::Color colour)
 {
     int count = 0;
-    const QColor wanted = toolkit::qcolor(colour);
+    const QColor wanted = widgets::qcolor(colour);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             count += image.pixelColor(x, y) == wanted;
@@ -98,14 +98,14 @@ bool colourNear(const QImage& image, QPoint at, toolkit::Color colour)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (image.pixelColor(at + QPoint(dx, dy)) == toolkit::qcolor(colour))
+            if (image.pixelColor(at + QPoint(dx, dy)) == widgets::qcolor(colour))
                 return true;
     return false;
 }
 
 void press(viewer::WalkFrame& frame, int vertex)
 {
-    QTest::mouseClick(frame.dispg->markers.at(std::size_t(vertex)), Qt::LeftButton, {}, QPoint(9, 9));
+    QTest::mouseClick(frame.graphPanel->markers.at(std::size_t(vertex)), Qt::LeftButton, {}, QPoint(9, 9));
 }
 
 class ShortestTest : public ::testing::Test {
@@ -119,14 +119,14 @@ protected:
 // A whole run on 1 -> 2 (4), 1 -> 3 (1), 3 -> 2 (2) from 1, stepped through as the user does.
 TEST_F(ShortestTest, DijkstraRunAndItsDisplays)
 {
-    const Tgraf g = writeGraph(QStringLiteral("g.grf"), 3, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}}, true);
+    const graph::Graph g = writeGraph(QStringLiteral("g.grf"), 3, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}}, true);
     DijkstraWindow window;
     window.prepare(QStringLiteral("g.grf"));
     window.show();
     EXPECT_EQ(gridTexts(*window.arrays, 0), (QStringList{"", "", ""}));
-    EXPECT_EQ(gridRow(*window.lattam, 1, 3), (QStringList{"F", "F", "F"}));
+    EXPECT_EQ(gridRow(*window.visitedGrid, 1, 3), (QStringList{"F", "F", "F"}));
     EXPECT_EQ(window.uv->text(), QStringLiteral("   u: 0   v: 0"));
-    EXPECT_TRUE(window.startVertex->isVisibleTo(&window));
+    EXPECT_TRUE(window.startVertexBox->isVisibleTo(&window));
     const toolkit::Color U = DijkstraWindow::uColumn;
     const toolkit::Color V = DijkstraWindow::vColumn;
     int checked = 0;
@@ -142,9 +142,9 @@ TEST_F(ShortestTest, DijkstraRunAndItsDisplays)
             EXPECT_EQ(window.uv->text(), QStringLiteral("   u: 1   v: 2"));
             EXPECT_EQ(gridBackgrounds(*window.arrays, 0), (std::vector<toolkit::Color>{U, V, W}));
             EXPECT_EQ(gridBackgrounds(*window.arrays, 1), (std::vector<toolkit::Color>{U, V, W}));
-            EXPECT_EQ(window.dispg->edgecolor[1][2], colors::relaxedEdge);
+            EXPECT_EQ(window.graphPanel->edgeColors[1][2], colors::relaxedEdge);
             EXPECT_EQ(vertexColours(window), (std::vector<toolkit::Color>{colors::chosen, W, W}));
-            EXPECT_EQ(gridRow(*window.lattam, 1, 3), (QStringList{"T", "F", "F"}));
+            EXPECT_EQ(gridRow(*window.visitedGrid, 1, 3), (QStringList{"T", "F", "F"}));
             EXPECT_EQ(gridTexts(*window.rounds, 0), (QStringList{"1", "", ""}));
             ++checked;
             break;
@@ -156,15 +156,15 @@ TEST_F(ShortestTest, DijkstraRunAndItsDisplays)
             break;
         case 20: // line 18: v is no longer examined
             EXPECT_EQ(gridBackgrounds(*window.arrays, 0), (std::vector<toolkit::Color>{U, W, W}));
-            EXPECT_EQ(window.dispg->edgecolor[1][2], colors::treeEdge);
+            EXPECT_EQ(window.graphPanel->edgeColors[1][2], colors::treeEdge);
             ++checked;
             break;
         case 30: // line 16 in round 2: 3 -> 2 takes over from 1 -> 2
             EXPECT_EQ(gridTexts(*window.arrays, 0), (QStringList{"0", "3", "1"}));
             EXPECT_EQ(gridTexts(*window.arrays, 1), (QStringList{"0", "3", "1"}));
             EXPECT_EQ(gridBackgrounds(*window.arrays, 0), (std::vector<toolkit::Color>{W, V, U}));
-            EXPECT_EQ(window.dispg->edgecolor[1][2], colors::edgeIdle);
-            EXPECT_EQ(window.dispg->edgecolor[3][2], colors::relaxedEdge);
+            EXPECT_EQ(window.graphPanel->edgeColors[1][2], colors::edgeIdle);
+            EXPECT_EQ(window.graphPanel->edgeColors[3][2], colors::relaxedEdge);
             EXPECT_EQ(vertexColours(window),
                       (std::vector<toolkit::Color>{colors::finished, colors::reached, colors::chosen}));
             ++checked;
@@ -184,18 +184,18 @@ TEST_F(ShortestTest, DijkstraRunAndItsDisplays)
     EXPECT_EQ(gridTexts(*window.arrays, 0), (QStringList{"0", "3", "1"}));
     EXPECT_EQ(gridTexts(*window.arrays, 1), (QStringList{"0", "3", "1"}));
     EXPECT_EQ(gridBackgrounds(*window.arrays, 0), (std::vector<toolkit::Color>{W, W, W}));
-    EXPECT_EQ(gridRow(*window.lattam, 1, 3), (QStringList{"T", "T", "T"}));
+    EXPECT_EQ(gridRow(*window.visitedGrid, 1, 3), (QStringList{"T", "T", "T"}));
     EXPECT_EQ(gridTexts(*window.rounds, 0), (QStringList{"1", "3", "2"}));
     EXPECT_EQ(vertexColours(window), std::vector<toolkit::Color>(3, colors::finished));
-    EXPECT_EQ(window.dispg->edgecolor[1][3], colors::treeEdge);
-    EXPECT_EQ(window.dispg->edgecolor[3][2], colors::treeEdge);
-    EXPECT_EQ(window.dispg->edgecolor[1][2], colors::edgeIdle);
+    EXPECT_EQ(window.graphPanel->edgeColors[1][3], colors::treeEdge);
+    EXPECT_EQ(window.graphPanel->edgeColors[3][2], colors::treeEdge);
+    EXPECT_EQ(window.graphPanel->edgeColors[1][2], colors::edgeIdle);
     EXPECT_EQ(window.note(), QStringLiteral("Kattintson egy szögpontra: a gráfon megjelenik a(z) 1. szögpontból hozzá "
                                             "vezető legrövidebb út."));
     EXPECT_EQ(window.noteLabel->text(), window.note());
     EXPECT_EQ(selectedListingLine(window), -1);
-    EXPECT_TRUE(window.indbutt->isEnabled());
-    EXPECT_FALSE(window.nextbutt->isEnabled());
+    EXPECT_TRUE(window.startButton->isEnabled());
+    EXPECT_FALSE(window.nextButton->isEnabled());
 }
 
 // After the end a press on a vertex shows the shortest path to it, on the graph and in words;
@@ -204,7 +204,7 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
 {
     // 3 -> 1 shares the line of the path's edge 1 -> 3 and is drawn after it in the order of
     // the edges: the path is drawn over it all the same.
-    Tgraf g =
+    graph::Graph g =
         writeGraph(QStringLiteral("g.grf"), 4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}, {3, 1, 5}}, true);
     g.coords[1] = {40, 40};
     g.coords[2] = {200, 40};
@@ -214,7 +214,7 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     DijkstraWindow window;
     window.prepare(QStringLiteral("g.grf"));
     window.show();
-    QTest::mouseClick(window.indbutt, Qt::LeftButton);
+    QTest::mouseClick(window.startButton, Qt::LeftButton);
     press(window, 1);
     window.goTo(5);
     // During a pause a press on a vertex only drags it.
@@ -222,7 +222,7 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     press(window, 2);
     EXPECT_EQ(displays(window), atPause);
 
-    QTest::mouseClick(window.endbutt, Qt::LeftButton);
+    QTest::mouseClick(window.endButton, Qt::LeftButton);
     ASSERT_FALSE(window.running());
     const QStringList atEnd = displays(window);
     const QImage endPixels = graphPixels(window);
@@ -231,9 +231,9 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     press(window, 2);
     const toolkit::Color Or = colors::pathVertex;
     EXPECT_EQ(vertexColours(window), (std::vector<toolkit::Color>{Or, Or, Or, W}));
-    EXPECT_EQ(window.dispg->edgecolor[1][3], colors::pathEdge);
-    EXPECT_EQ(window.dispg->edgecolor[3][2], colors::pathEdge);
-    EXPECT_EQ(window.dispg->edgecolor[1][2], colors::edgeIdle);
+    EXPECT_EQ(window.graphPanel->edgeColors[1][3], colors::pathEdge);
+    EXPECT_EQ(window.graphPanel->edgeColors[3][2], colors::pathEdge);
+    EXPECT_EQ(window.graphPanel->edgeColors[1][2], colors::edgeIdle);
     EXPECT_EQ(window.note(),
               QStringLiteral("Legrövidebb út a(z) 1. szögpontból a(z) 2. szögpontba: 1 → 3 → 2, hossza 3."));
     // Both edges of the path are on screen, a quarter of the way along each.
@@ -245,13 +245,13 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     press(window, 4);
     EXPECT_EQ(vertexColours(window),
               (std::vector<toolkit::Color>{colors::finished, colors::finished, colors::finished, Or}));
-    EXPECT_EQ(window.dispg->edgecolor[3][2], colors::treeEdge);
+    EXPECT_EQ(window.graphPanel->edgeColors[3][2], colors::treeEdge);
     EXPECT_EQ(window.note(), QStringLiteral("A(z) 4. szögpontba nem vezet út a(z) 1. szögpontból: távolsága ∞."));
 
     // Back one step and to the end again: the recorded scenes, no path.
-    QTest::mouseClick(window.backbutt, Qt::LeftButton);
+    QTest::mouseClick(window.backButton, Qt::LeftButton);
     EXPECT_TRUE(window.note().isEmpty());
-    EXPECT_EQ(window.dispg->edgecolor[3][2], colors::treeEdge);
+    EXPECT_EQ(window.graphPanel->edgeColors[3][2], colors::treeEdge);
     window.timeline->setValue(window.pauseCount());
     EXPECT_EQ(displays(window), atEnd);
     EXPECT_EQ(graphPixels(window), endPixels);
@@ -264,7 +264,7 @@ TEST_F(ShortestTest, DijkstraRefusesANegativeEdgeBeforeThePick)
     DijkstraWindow window;
     window.prepare(QStringLiteral("n.grf"));
     window.show();
-    QTest::mouseClick(window.indbutt, Qt::LeftButton);
+    QTest::mouseClick(window.startButton, Qt::LeftButton);
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(
         messages.texts[0].startsWith(QStringLiteral("A(z) 2 – 3 él súlya negatív (-4), ezért a Dijkstra-algoritmus "
@@ -273,9 +273,9 @@ TEST_F(ShortestTest, DijkstraRefusesANegativeEdgeBeforeThePick)
     EXPECT_FALSE(window.picking());
     EXPECT_FALSE(window.running());
     EXPECT_FALSE(window.hasRun());
-    EXPECT_TRUE(window.indbutt->isEnabled());
-    EXPECT_FALSE(window.nextbutt->isEnabled());
-    EXPECT_FALSE(window.startVertex->isEnabled());
+    EXPECT_TRUE(window.startButton->isEnabled());
+    EXPECT_FALSE(window.nextButton->isEnabled());
+    EXPECT_FALSE(window.startVertexBox->isEnabled());
 
     writeGraph(QStringLiteral("p.grf"), 3, false, {{1, 2, 3}, {3, 2, 4}}, true);
     window.prepare(QStringLiteral("p.grf"));
@@ -289,13 +289,13 @@ TEST_F(ShortestTest, DijkstraRefusesANegativeEdgeBeforeThePick)
 // Floyd-Warshall needs no start vertex: "|<< Indítás" starts the run at once.
 TEST_F(ShortestTest, FloydRunAndItsDisplays)
 {
-    const Tgraf g = writeGraph(QStringLiteral("p.grf"), 3, false, {{1, 2}, {2, 3}});
+    const graph::Graph g = writeGraph(QStringLiteral("p.grf"), 3, false, {{1, 2}, {2, 3}});
     FloydWindow window;
     window.prepare(QStringLiteral("p.grf"));
     window.show();
-    EXPECT_FALSE(window.startVertex->isVisibleTo(&window));
-    EXPECT_EQ(window.lattam, nullptr);
-    EXPECT_EQ(window.panel(4)->content, window.distances);
+    EXPECT_FALSE(window.startVertexBox->isVisibleTo(&window));
+    EXPECT_EQ(window.visitedGrid, nullptr);
+    EXPECT_EQ(window.panel(viewer::WalkFrame::VisitedPlace)->content, window.distances);
     EXPECT_EQ(gridTexts(*window.distances, 0), (QStringList{"", "", ""}));
     const toolkit::Color K = FloydWindow::kLine;
     const toolkit::Color A = FloydWindow::added;
@@ -359,13 +359,13 @@ TEST_F(ShortestTest, FloydRunAndItsDisplays)
     press(window, 1);
     EXPECT_EQ(vertexColours(window), std::vector<toolkit::Color>(3, colors::pathVertex));
     for (auto [a, b] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 3}, std::pair{3, 2}})
-        EXPECT_EQ(window.dispg->edgecolor[std::size_t(a)][std::size_t(b)], colors::pathEdge) << a << "-" << b;
+        EXPECT_EQ(window.graphPanel->edgeColors[std::size_t(a)][std::size_t(b)], colors::pathEdge) << a << "-" << b;
     EXPECT_TRUE(window.note().startsWith(QStringLiteral("Legrövidebb út a(z) 3. szögpontból a(z) 1. szögpontba: "
                                                         "3 → 2 → 1, hossza 2.")))
         << window.note().toStdString();
     testing_support::FileDialogAnswers answers;
     answers.files = {{QStringLiteral("lepesek.txt"), 0}};
-    QTest::mouseClick(window.savebutt, Qt::LeftButton);
+    QTest::mouseClick(window.saveStepsButton, Qt::LeftButton);
     EXPECT_EQ(testing_support::readBytes(QStringLiteral("lepesek.txt")),
               walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("p.grf"), QStringLiteral("1")));
 }
@@ -378,11 +378,11 @@ TEST_F(ShortestTest, FloydNegativeCycle)
     FloydWindow window;
     window.prepare(QStringLiteral("n.grf"));
     window.show();
-    QTest::mouseClick(window.indbutt, Qt::LeftButton);
+    QTest::mouseClick(window.startButton, Qt::LeftButton);
     ASSERT_TRUE(window.running());
     window.goTo(window.pauseCount() - 1);
     EXPECT_TRUE(messages.texts.isEmpty());
-    QTest::mouseClick(window.nextbutt, Qt::LeftButton);
+    QTest::mouseClick(window.nextButton, Qt::LeftButton);
     ASSERT_FALSE(window.running());
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) 3. "
@@ -397,17 +397,17 @@ TEST_F(ShortestTest, FloydNegativeCycle)
     press(window, 2);
     EXPECT_EQ(displays(window), atEnd);
     // Back and to the end again: no second box.
-    QTest::mouseClick(window.backbutt, Qt::LeftButton);
-    QTest::mouseClick(window.nextbutt, Qt::LeftButton);
+    QTest::mouseClick(window.backButton, Qt::LeftButton);
+    QTest::mouseClick(window.nextButton, Qt::LeftButton);
     EXPECT_EQ(messages.texts.size(), 1);
     // A new run says it again.
-    QTest::mouseClick(window.indbutt, Qt::LeftButton);
-    QTest::mouseClick(window.endbutt, Qt::LeftButton);
+    QTest::mouseClick(window.startButton, Qt::LeftButton);
+    QTest::mouseClick(window.endButton, Qt::LeftButton);
     EXPECT_EQ(messages.texts.size(), 2);
 
     testing_support::FileDialogAnswers answers;
     answers.files = {{QStringLiteral("lepesek.txt"), 0}};
-    QTest::mouseClick(window.savebutt, Qt::LeftButton);
+    QTest::mouseClick(window.saveStepsButton, Qt::LeftButton);
     try {
         walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("n.grf"), QStringLiteral("1"));
         ADD_FAILURE() << "no refusal";
@@ -453,21 +453,21 @@ TEST_F(ShortestTest, AnyRouteShowsWhatStepsForwardShow)
 // graph of 100 vertices are the run's end.
 TEST_F(ShortestTest, LargeNumbersAndAJumpOnAHundredVertices)
 {
-    Tgraf chain = test_graphs::graph(10, true, {}, true);
+    graph::Graph chain = test_graphs::makeGraph(10, true, {}, true);
     for (int v = 1; v < 10; ++v)
         chain.matrix[std::size_t(v)][std::size_t(v + 1)] = std::numeric_limits<std::int32_t>::max();
     test_graphs::writeGraphFile(QStringLiteral("chain.grf"), chain);
     DijkstraWindow dijkstra;
     dijkstra.prepare(QStringLiteral("chain.grf"));
     dijkstra.show();
-    QTest::mouseClick(dijkstra.indbutt, Qt::LeftButton);
+    QTest::mouseClick(dijkstra.startButton, Qt::LeftButton);
     dijkstra.pick(1);
-    QTest::mouseClick(dijkstra.endbutt, Qt::LeftButton);
+    QTest::mouseClick(dijkstra.endButton, Qt::LeftButton);
     EXPECT_EQ(dijkstra.arrays->text(0, 9), QStringLiteral("19327352823"));
     EXPECT_GE(dijkstra.arrays->columnWidth(9),
               QFontMetrics(dijkstra.arrays->font()).horizontalAdvance(QStringLiteral("19327352823")) + 4);
 
-    Tgraf g = test_graphs::graph(100, true, {}, true);
+    graph::Graph g = test_graphs::makeGraph(100, true, {}, true);
     for (int a = 1; a <= 100; ++a)
         for (int b = 1; b <= 100; ++b)
             if (a != b)
@@ -476,7 +476,7 @@ TEST_F(ShortestTest, LargeNumbersAndAJumpOnAHundredVertices)
     FloydWindow floyd;
     floyd.prepare(QStringLiteral("complete.grf"));
     floyd.show();
-    QTest::mouseClick(floyd.indbutt, Qt::LeftButton);
+    QTest::mouseClick(floyd.startButton, Qt::LeftButton);
     ASSERT_GT(floyd.pauseCount(), 100000);
     // The step label shows six digits whole.
     floyd.goTo(floyd.pauseCount() - 1);

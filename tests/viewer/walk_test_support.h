@@ -4,10 +4,10 @@
 // pause, records the highlighted listing line, lets the test look, then presses "Tovább >".
 #include "common/graphs.h"
 #include "common/support.h"
-#include "graph/ugraf.h"
-#include "viewer/form2.h"
-#include "viewer/frame.h"
-#include "viewer/szel.h"
+#include "graph/graph.h"
+#include "viewer/breadthfirstwindow.h"
+#include "viewer/depthfirstwindow.h"
+#include "viewer/walkframe.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,10 +25,10 @@ namespace walk_test {
 using test_graphs::Edge;
 
 // Writes a graph file (test_graphs::graph) and returns the graph.
-inline Tgraf writeGraph(const QString& fileName, int count, bool directed, const std::vector<Edge>& edges,
-                        bool weighted = false)
+inline graph::Graph writeGraph(const QString& fileName, int count, bool directed, const std::vector<Edge>& edges,
+                               bool weighted = false)
 {
-    Tgraf g = test_graphs::graph(count, directed, edges, weighted);
+    graph::Graph g = test_graphs::makeGraph(count, directed, edges, weighted);
     test_graphs::writeGraphFile(fileName, g);
     return g;
 }
@@ -36,7 +36,7 @@ inline Tgraf writeGraph(const QString& fileName, int count, bool directed, const
 // The chain 1 -> 2 -> ... -> n (directed) laid out on a grid.
 inline void writeChain(const QString& fileName, int n)
 {
-    Tgraf g;
+    graph::Graph g;
     g.count = n;
     g.directed = true;
     for (int v = 1; v < n; ++v)
@@ -65,13 +65,13 @@ public:
     // Presses "|<< Indítás" and plays the run to its end.
     void run()
     {
-        QTest::mouseClick(frame_.indbutt, Qt::LeftButton);
+        QTest::mouseClick(frame_.startButton, Qt::LeftButton);
         if (frame_.picking()) {
             ++picks;
             if (atPick)
                 atPick();
             if (frame_.picking()) {
-                TSzogPont* marker = frame_.dispg->markers.at(std::size_t(start_));
+                drawing::VertexMarker* marker = frame_.graphPanel->markers.at(std::size_t(start_));
                 QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(9, 9));
             }
         }
@@ -80,10 +80,10 @@ public:
                 ADD_FAILURE() << "the run does not end";
                 return;
             }
-            lines.push_back(frame_.curline);
+            lines.push_back(frame_.currentLine);
             const bool press = atPause ? atPause(int(lines.size()) - 1) : true;
             if (press)
-                QTest::mouseClick(frame_.nextbutt, Qt::LeftButton);
+                QTest::mouseClick(frame_.nextButton, Qt::LeftButton);
         }
     }
 
@@ -98,8 +98,8 @@ enum class Window { DepthFirst, BreadthFirst };
 inline std::unique_ptr<viewer::WalkFrame> makeWindow(Window w)
 {
     if (w == Window::DepthFirst)
-        return std::make_unique<viewer::TForm2>();
-    return std::make_unique<viewer::Tszel>();
+        return std::make_unique<viewer::DepthFirstWindow>();
+    return std::make_unique<viewer::BreadthFirstWindow>();
 }
 
 inline std::string windowName(const ::testing::TestParamInfo<Window>& info)
@@ -108,7 +108,7 @@ inline std::string windowName(const ::testing::TestParamInfo<Window>& info)
 }
 
 // The texts of one row of a string grid, columns 0 .. count - 1.
-inline QStringList gridRow(const toolkit::StringGrid& grid, int row, int count)
+inline QStringList gridRow(const widgets::StringGrid& grid, int row, int count)
 {
     QStringList texts;
     for (int c = 0; c < count; ++c)
@@ -119,24 +119,24 @@ inline QStringList gridRow(const toolkit::StringGrid& grid, int row, int count)
 inline std::vector<toolkit::Color> vertexColours(const viewer::WalkFrame& frame)
 {
     std::vector<toolkit::Color> colours;
-    for (int v = 1; v <= frame.dispg->graf.count; ++v)
-        colours.push_back(frame.dispg->markers.at(std::size_t(v))->brushColor());
+    for (int v = 1; v <= frame.graphPanel->graph.count; ++v)
+        colours.push_back(frame.graphPanel->markers.at(std::size_t(v))->brushColor());
     return colours;
 }
 
 inline int selectedListingLine(const viewer::WalkFrame& frame)
 {
-    const auto selected = frame.prg->selectedItems();
+    const auto selected = frame.listing->selectedItems();
     if (selected.isEmpty())
         return -1;
-    return frame.prg->row(selected.front());
+    return frame.listing->row(selected.front());
 }
 
 // What the graph panel shows, with pending paints done.
 inline QImage graphPixels(viewer::WalkFrame& frame)
 {
     QApplication::processEvents();
-    return frame.dispg->picture();
+    return frame.graphPanel->picture();
 }
 
 // Plays a run from the start vertex forward, as the user does, in a window made by `make`, noting
@@ -161,7 +161,7 @@ inline void expectAnyRouteShowsTheSame(const std::function<std::unique_ptr<viewe
     pixels.push_back(graphPixels(*forward));
 
     auto routed = make();
-    QTest::mouseClick(routed->indbutt, Qt::LeftButton);
+    QTest::mouseClick(routed->startButton, Qt::LeftButton);
     routed->pick(start);
     const int end = routed->pauseCount();
     ASSERT_EQ(end + 1, int(texts.size())) << what;
@@ -170,16 +170,16 @@ inline void expectAnyRouteShowsTheSame(const std::function<std::unique_ptr<viewe
     for (int move = 0; move < moves; ++move) {
         switch (route(rng)) {
         case 0:
-            QTest::mouseClick(routed->nextbutt, Qt::LeftButton);
+            QTest::mouseClick(routed->nextButton, Qt::LeftButton);
             break;
         case 1:
-            QTest::mouseClick(routed->backbutt, Qt::LeftButton);
+            QTest::mouseClick(routed->backButton, Qt::LeftButton);
             break;
         case 2:
             routed->timeline->setValue(anywhere(rng));
             break;
         case 3:
-            QTest::mouseClick(routed->endbutt, Qt::LeftButton);
+            QTest::mouseClick(routed->endButton, Qt::LeftButton);
             break;
         case 4:
             routed->firstPause();

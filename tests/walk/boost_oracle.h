@@ -3,7 +3,7 @@
 // are checked against. A graph is read from its matrix as the file format defines it: 0 is no
 // edge, a weighted graph's edge is as long as its value, an unweighted graph's edge is 1 long, and
 // an undirected graph (whose matrix holds each edge both ways) becomes an undirected Boost graph.
-#include "graph/ugraf.h"
+#include "graph/graph.h"
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
@@ -18,7 +18,7 @@ namespace oracle {
 inline constexpr std::int64_t none = std::numeric_limits<std::int64_t>::max();
 
 // The length of the edge a -> b as the file format defines it, read straight from the matrix.
-inline std::optional<std::int64_t> length(const Tgraf& g, int a, int b)
+inline std::optional<std::int64_t> length(const ::graph::Graph& g, int a, int b)
 {
     const std::int32_t m = g.matrix[std::size_t(a)][std::size_t(b)];
     if (m == 0)
@@ -32,7 +32,7 @@ using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, Direction, bo
 
 // Vertices 0 .. n - 1 stand for 1 .. n.
 template <class Direction>
-BoostGraph<Direction> boostGraph(const Tgraf& g)
+BoostGraph<Direction> boostGraph(const ::graph::Graph& g)
 {
     const bool undirected = std::is_same_v<Direction, boost::undirectedS>;
     BoostGraph<Direction> bg(std::size_t(g.count));
@@ -45,7 +45,7 @@ BoostGraph<Direction> boostGraph(const Tgraf& g)
 
 // Distances from s (1-based), index 1..n; `none` where there is no path.
 template <class Direction>
-std::vector<std::int64_t> dijkstraIn(const Tgraf& g, int s)
+std::vector<std::int64_t> dijkstraIn(const ::graph::Graph& g, int s)
 {
     const auto bg = boostGraph<Direction>(g);
     std::vector<std::int64_t> d(std::size_t(g.count));
@@ -56,14 +56,14 @@ std::vector<std::int64_t> dijkstraIn(const Tgraf& g, int s)
     return result;
 }
 
-inline std::vector<std::int64_t> dijkstra(const Tgraf& g, int s)
+inline std::vector<std::int64_t> dijkstra(const ::graph::Graph& g, int s)
 {
     return g.directed ? dijkstraIn<boost::directedS>(g, s) : dijkstraIn<boost::undirectedS>(g, s);
 }
 
 // All distances, [i][j] for 1..n; none when the graph has a negative cycle.
 template <class Direction>
-std::optional<std::vector<std::vector<std::int64_t>>> floydIn(const Tgraf& g)
+std::optional<std::vector<std::vector<std::int64_t>>> floydIn(const ::graph::Graph& g)
 {
     const auto bg = boostGraph<Direction>(g);
     const std::size_t n = std::size_t(g.count);
@@ -78,7 +78,7 @@ std::optional<std::vector<std::vector<std::int64_t>>> floydIn(const Tgraf& g)
     return result;
 }
 
-inline std::optional<std::vector<std::vector<std::int64_t>>> floyd(const Tgraf& g)
+inline std::optional<std::vector<std::vector<std::int64_t>>> floyd(const ::graph::Graph& g)
 {
     return g.directed ? floydIn<boost::directedS>(g) : floydIn<boost::undirectedS>(g);
 }
@@ -86,7 +86,7 @@ inline std::optional<std::vector<std::vector<std::int64_t>>> floyd(const Tgraf& 
 // Whether v lies on a cycle of negative length that visits no vertex twice (found by trying every
 // such cycle through v; for small graphs). In an undirected graph a cycle may go back along the
 // edge it came by, as an undirected negative edge is a negative cycle of two steps.
-inline bool onNegativeCycle(const Tgraf& g, int v)
+inline bool onNegativeCycle(const ::graph::Graph& g, int v)
 {
     std::vector<char> used(std::size_t(g.count + 1), 0);
     bool found = false;

@@ -73,7 +73,7 @@ class DijkstraRun : public ::testing::TestWithParam<DijkstraCase> {};
 TEST_P(DijkstraRun, PausesAndTheEnd)
 {
     const DijkstraCase& c = GetParam();
-    const Tgraf g = graph(c.count, c.directed, c.edges, c.weighted);
+    const ::graph::Graph g = makeGraph(c.count, c.directed, c.edges, c.weighted);
     Dijkstra dijkstra;
     Recording r = recordFresh(dijkstra, g, c.start);
     EXPECT_EQ(lines(r), c.pauses);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 // What the pauses show on 1 -> 2 (4), 1 -> 3 (1), 3 -> 2 (2) from 1.
 TEST(DijkstraWalk, ScenesOfTheDirectedGraph)
 {
-    const Tgraf g = graph(3, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}}, true);
+    const ::graph::Graph g = makeGraph(3, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}}, true);
     Dijkstra dijkstra;
     Recording r = recordFresh(dijkstra, g, 1);
     const std::int64_t unset = walk::unset;
@@ -239,7 +239,7 @@ TEST(DijkstraWalk, ScenesOfTheDirectedGraph)
 // An undirected graph's tree and relaxed edge are coloured both ways.
 TEST(DijkstraWalk, UndirectedEdgesAreColouredBothWays)
 {
-    const Tgraf g = graph(3, false, {{1, 2, 2}, {2, 3, 2}, {1, 3, 5}}, true);
+    const ::graph::Graph g = makeGraph(3, false, {{1, 2, 2}, {2, 3, 2}, {1, 3, 5}}, true);
     Dijkstra dijkstra;
     Recording r = recordFresh(dijkstra, g, 1);
     // Round 1 relaxes 1 - 2 at its line-13 pause.
@@ -269,7 +269,7 @@ class DijkstraRefuses : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(DijkstraRefuses, ANegativeEdge)
 {
     const RefusedCase& c = GetParam();
-    const Tgraf g = graph(4, c.directed, c.edges, true);
+    const ::graph::Graph g = makeGraph(4, c.directed, c.edges, true);
     Dijkstra dijkstra;
     for (int start : {1, 4}) {
         try {
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the start vertex and an unreachable vertex are answered in words.
 TEST(DijkstraWalk, PathShownAfterTheEnd)
 {
-    const Tgraf g = graph(4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}}, true);
+    const ::graph::Graph g = makeGraph(4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}}, true);
     Dijkstra dijkstra;
     Recording r = recordFresh(dijkstra, g, 1);
     const Scene end = r.seek(r.endPosition());
@@ -360,7 +360,7 @@ namespace {
 // Every result of a finished run agrees with Boost: the distances; each predecessor is a vertex
 // from which the edge closes the distance exactly; the tree drawn is the predecessors'; the path
 // shown after the end is as long as the distance.
-void expectAsBoost(const Tgraf& g, int s, const std::string& what)
+void expectAsBoost(const ::graph::Graph& g, int s, const std::string& what)
 {
     Dijkstra dijkstra;
     Recording r = recordFresh(dijkstra, g, s);
@@ -402,17 +402,18 @@ TEST(DijkstraAgainstBoost, TableOfGraphs)
 {
     struct Case {
         const char* name;
-        Tgraf g;
+        ::graph::Graph g;
         int start;
     };
     const Case cases[] = {
-        {"directed weighted", graph(3, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}}, true), 1},
+        {"directed weighted", makeGraph(3, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}}, true), 1},
         {"undirected weighted",
-         graph(5, false, {{1, 2, 7}, {1, 3, 9}, {1, 5, 14}, {2, 3, 10}, {3, 5, 2}, {4, 5, 9}}, true), 1},
-        {"undirected unweighted with an isolated vertex", graph(5, false, {{1, 2}, {2, 3}, {3, 4}}), 3},
-        {"directed cycle from its last vertex", graph(4, true, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}}, true), 4},
-        {"equal alternatives", graph(4, true, {{1, 2, 1}, {1, 3, 1}, {2, 4, 2}, {3, 4, 2}}, true), 1},
-        {"loops", graph(3, false, {{1, 1, 5}, {1, 2, 3}, {2, 2, 1}, {2, 3, 3}}, true), 2},
+         makeGraph(5, false, {{1, 2, 7}, {1, 3, 9}, {1, 5, 14}, {2, 3, 10}, {3, 5, 2}, {4, 5, 9}}, true), 1},
+        {"undirected unweighted with an isolated vertex", makeGraph(5, false, {{1, 2}, {2, 3}, {3, 4}}), 3},
+        {"directed cycle from its last vertex", makeGraph(4, true, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}}, true),
+         4},
+        {"equal alternatives", makeGraph(4, true, {{1, 2, 1}, {1, 3, 1}, {2, 4, 2}, {3, 4, 2}}, true), 1},
+        {"loops", makeGraph(3, false, {{1, 1, 5}, {1, 2, 3}, {2, 2, 1}, {2, 3, 3}}, true), 2},
     };
     for (const Case& c : cases)
         expectAsBoost(c.g, c.start, c.name);
@@ -427,7 +428,8 @@ TEST(DijkstraAgainstBoost, RandomGraphs)
     int made = 0;
     for (int round = 0; round < 300; ++round) {
         const bool negatives = round % 4 == 0;
-        const Tgraf g = shortestPathGraph(rng, round < 250 ? 9 : 30, negatives ? -5 : 1, round % 3 == 0 ? 1000000 : 20);
+        const ::graph::Graph g =
+            shortestPathGraph(rng, round < 250 ? 9 : 30, negatives ? -5 : 1, round % 3 == 0 ? 1000000 : 20);
         const int s = std::uniform_int_distribution<int>(1, g.count)(rng);
         bool negative = false;
         for (int a = 1; a <= g.count; ++a)
@@ -449,7 +451,7 @@ TEST(DijkstraAgainstBoost, RandomGraphs)
 // Weights at the 32-bit limit summed along a chain of 100 vertices do not wrap.
 TEST(DijkstraAgainstBoost, LongPathsOfLargeWeights)
 {
-    Tgraf chain = graph(100, true, {}, true);
+    ::graph::Graph chain = makeGraph(100, true, {}, true);
     for (int v = 1; v < 100; ++v)
         chain.matrix[std::size_t(v)][std::size_t(v + 1)] = std::numeric_limits<std::int32_t>::max();
     Dijkstra dijkstra;
@@ -466,7 +468,7 @@ TEST(DijkstraWalk, EveryRouteReachesTheSameScene)
     std::mt19937 rng(5);
     Dijkstra dijkstra;
     for (int round = 0; round < 15; ++round) {
-        const Tgraf g = shortestPathGraph(rng, 8, 1, 9);
+        const ::graph::Graph g = shortestPathGraph(rng, 8, 1, 9);
         Recording r = recordFresh(dijkstra, g, std::uniform_int_distribution<int>(1, g.count)(rng));
         expectEveryRouteTheSame(r, rng, "round " + std::to_string(round));
     }
@@ -475,7 +477,7 @@ TEST(DijkstraWalk, EveryRouteReachesTheSameScene)
 // Opening resets the displays and keeps the highlighted line.
 TEST(DijkstraWalk, OpeningShowsEmptyArrays)
 {
-    const Tgraf g = graph(2, true, {{1, 2, 3}}, true);
+    const ::graph::Graph g = makeGraph(2, true, {{1, 2, 3}}, true);
     Dijkstra dijkstra;
     Recording r = recordFresh(dijkstra, g, 1);
     const Scene reopened = dijkstra.opening(g, r.seek(7));

@@ -71,7 +71,7 @@ class FloydRun : public ::testing::TestWithParam<FloydCase> {};
 TEST_P(FloydRun, PausesAndTheEnd)
 {
     const FloydCase& c = GetParam();
-    const Tgraf g = graph(c.count, c.directed, c.edges, c.weighted);
+    const ::graph::Graph g = makeGraph(c.count, c.directed, c.edges, c.weighted);
     FloydWarshall floyd;
     // The start vertex is not used: any number will do.
     Recording r = floyd.record(g, 0, floyd.opening(g, Scene()));
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 // What the pauses show on the undirected path 1 - 2 - 3: k, i, j, their colours and the cells.
 TEST(FloydWalk, ScenesOfThePath)
 {
-    const Tgraf g = graph(3, false, {{1, 2}, {2, 3}});
+    const ::graph::Graph g = makeGraph(3, false, {{1, 2}, {2, 3}});
     FloydWarshall floyd;
     Recording r = recordFresh(floyd, g, 1);
     const std::int64_t unset = walk::unset;
@@ -198,7 +198,7 @@ TEST(FloydWalk, ScenesOfThePath)
 // starts a new path. After a negative cycle a click changes nothing.
 TEST(FloydWalk, PathShownAfterTheEnd)
 {
-    const Tgraf g = graph(4, false, {{1, 2}, {2, 3}});
+    const ::graph::Graph g = makeGraph(4, false, {{1, 2}, {2, 3}});
     FloydWarshall floyd;
     Recording r = recordFresh(floyd, g, 1);
     const Scene end = r.seek(r.endPosition());
@@ -269,7 +269,7 @@ TEST(FloydWalk, PathShownAfterTheEnd)
         EXPECT_EQ(floyd.note(shown), c.note);
     }
 
-    const Tgraf cycle = graph(2, true, {{1, 2, 2}, {2, 1, -3}}, true);
+    const ::graph::Graph cycle = makeGraph(2, true, {{1, 2, 2}, {2, 1, -3}}, true);
     Recording stopped = recordFresh(floyd, cycle, 1);
     const Scene stoppedEnd = stopped.seek(stopped.endPosition());
     EXPECT_EQ(floyd.answerClick(cycle, stoppedEnd, stoppedEnd, 1), stoppedEnd);
@@ -282,7 +282,7 @@ namespace {
 // predecessor closing its distance exactly along an edge, each path shown as long as its
 // distance; where Boost finds a negative cycle the run stopped, at the pause where the named
 // vertex's diagonal entry turned negative, and the vertex lies on a negative cycle.
-void expectAsBoost(const Tgraf& g, const std::string& what)
+void expectAsBoost(const ::graph::Graph& g, const std::string& what)
 {
     FloydWarshall floyd;
     Recording r = recordFresh(floyd, g, 1);
@@ -328,18 +328,18 @@ TEST(FloydAgainstBoost, TableOfGraphs)
 {
     struct Case {
         const char* name;
-        Tgraf g;
+        ::graph::Graph g;
     };
     const Case cases[] = {
         {"directed with negative edges",
-         graph(4, true, {{1, 2, 3}, {2, 3, -2}, {3, 4, 2}, {1, 4, 4}, {4, 2, 1}}, true)},
+         makeGraph(4, true, {{1, 2, 3}, {2, 3, -2}, {3, 4, 2}, {1, 4, 4}, {4, 2, 1}}, true)},
         {"undirected weighted",
-         graph(5, false, {{1, 2, 7}, {1, 3, 9}, {1, 5, 14}, {2, 3, 10}, {3, 5, 2}, {4, 5, 9}}, true)},
-        {"unweighted with an isolated vertex", graph(5, false, {{1, 2}, {2, 3}, {3, 4}})},
-        {"negative cycle of three", graph(4, true, {{1, 2, 1}, {2, 3, -2}, {3, 1, -1}, {3, 4, 5}}, true)},
-        {"negative cycle away from 1", graph(4, true, {{1, 2, 1}, {3, 4, -2}, {4, 3, 1}}, true)},
-        {"negative loop", graph(3, true, {{1, 2, 1}, {3, 3, -4}}, true)},
-        {"equal alternatives", graph(4, true, {{1, 2, 1}, {1, 3, 1}, {2, 4, 2}, {3, 4, 2}}, true)},
+         makeGraph(5, false, {{1, 2, 7}, {1, 3, 9}, {1, 5, 14}, {2, 3, 10}, {3, 5, 2}, {4, 5, 9}}, true)},
+        {"unweighted with an isolated vertex", makeGraph(5, false, {{1, 2}, {2, 3}, {3, 4}})},
+        {"negative cycle of three", makeGraph(4, true, {{1, 2, 1}, {2, 3, -2}, {3, 1, -1}, {3, 4, 5}}, true)},
+        {"negative cycle away from 1", makeGraph(4, true, {{1, 2, 1}, {3, 4, -2}, {4, 3, 1}}, true)},
+        {"negative loop", makeGraph(3, true, {{1, 2, 1}, {3, 3, -4}}, true)},
+        {"equal alternatives", makeGraph(4, true, {{1, 2, 1}, {1, 3, 1}, {2, 4, 2}, {3, 4, 2}}, true)},
     };
     for (const Case& c : cases)
         expectAsBoost(c.g, c.name);
@@ -353,7 +353,7 @@ TEST(FloydAgainstBoost, RandomGraphs)
     int cycles = 0;
     for (int round = 0; round < 400; ++round) {
         const bool small = round < 300;
-        const Tgraf g = shortestPathGraph(rng, small ? 7 : 25, small ? -4 : 1, small ? 12 : 1000000);
+        const ::graph::Graph g = shortestPathGraph(rng, small ? 7 : 25, small ? -4 : 1, small ? 12 : 1000000);
         if (!oracle::floyd(g))
             ++cycles;
         expectAsBoost(g, "round " + std::to_string(round));
@@ -366,7 +366,7 @@ TEST(FloydAgainstBoost, RandomGraphs)
 TEST(FloydAgainstBoost, LongPathsOfLargeWeights)
 {
     for (const std::int32_t w : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
-        Tgraf chain = graph(100, true, {}, true);
+        ::graph::Graph chain = makeGraph(100, true, {}, true);
         for (int v = 1; v < 100; ++v)
             chain.matrix[std::size_t(v)][std::size_t(v + 1)] = w;
         FloydWarshall floyd;
@@ -390,7 +390,7 @@ TEST(FloydWalk, EveryRouteReachesTheSameScene)
 // The complete directed weighted graph of 100 vertices: every update recorded, as changes.
 TEST(FloydWalk, ACompleteGraphOf100StaysSmall)
 {
-    Tgraf g = complete(100);
+    ::graph::Graph g = complete(100);
     g.weighted = true;
     for (int a = 1; a <= 100; ++a)
         for (int b = 1; b <= 100; ++b)

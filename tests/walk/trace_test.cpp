@@ -23,7 +23,7 @@ QStringList traceLines(const QByteArray& bytes)
 TEST(Trace, DepthFirstOnThePath)
 {
     WorkDir dir;
-    test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::graph(3, false, {{1, 2}, {2, 3}}));
+    test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::makeGraph(3, false, {{1, 2}, {2, 3}}));
     const QStringList lines =
         traceLines(walk::traceOfFile(QStringLiteral("dfs"), QStringLiteral("p.grf"), QStringLiteral("1")));
     ASSERT_EQ(lines.size(), 23);
@@ -40,7 +40,7 @@ TEST(Trace, DepthFirstOnThePath)
 TEST(Trace, BreadthFirstOnThePath)
 {
     WorkDir dir;
-    test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::graph(3, false, {{1, 2}, {2, 3}}));
+    test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::makeGraph(3, false, {{1, 2}, {2, 3}}));
     const QStringList lines =
         traceLines(walk::traceOfFile(QStringLiteral("bfs"), QStringLiteral("p.grf"), QStringLiteral("1")));
     ASSERT_EQ(lines.size(), 26);
@@ -56,7 +56,7 @@ TEST(Trace, ShortestPathsEndWithTheResult)
 {
     WorkDir dir;
     test_graphs::writeGraphFile(QStringLiteral("g.grf"),
-                                walk_support::graph(4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}}, true));
+                                walk_support::makeGraph(4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}}, true));
     const QStringList dijkstra =
         traceLines(walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("g.grf"), QStringLiteral("1")));
     ASSERT_GT(dijkstra.size(), 2);
@@ -91,7 +91,7 @@ TEST(Trace, RefusedRunsGiveNoResult)
 {
     WorkDir dir;
     test_graphs::writeGraphFile(QStringLiteral("n.grf"),
-                                walk_support::graph(3, true, {{1, 2, 2}, {2, 3, -3}, {3, 2, 1}}, true));
+                                walk_support::makeGraph(3, true, {{1, 2, 2}, {2, 3, -3}, {3, 2, 1}}, true));
     try {
         walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("n.grf"), QStringLiteral("1"));
         ADD_FAILURE() << "no refusal";
@@ -132,7 +132,7 @@ TEST_P(TraceRefused, WithAMessage)
 {
     const BadTrace& c = GetParam();
     WorkDir dir;
-    test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::graph(3, false, {{1, 2}}));
+    test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::makeGraph(3, false, {{1, 2}}));
     QDir().mkdir(QStringLiteral("mappa"));
     try {
         walk::traceOfFile(QString::fromUtf8(c.walk), QString::fromUtf8(c.file), QString::fromUtf8(c.start));

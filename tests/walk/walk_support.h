@@ -30,13 +30,13 @@ inline std::vector<walk::Color> vertexColours(const walk::Scene& s)
 }
 
 // A run recorded from what a freshly opened window shows.
-inline walk::Recording recordFresh(const walk::Walk& walk, const Tgraf& g, int start)
+inline walk::Recording recordFresh(const walk::Walk& walk, const ::graph::Graph& g, int start)
 {
     return walk.record(g, start, walk.opening(g, walk::Scene()));
 }
 
 using test_graphs::Edge;
-using test_graphs::graph;
+using test_graphs::makeGraph;
 
 // Any route to a position (a jump anywhere, a step either way, backwards one step at a time from
 // the end) gives the scene that stepping forward from the start gives.
@@ -56,9 +56,9 @@ inline void expectEveryRouteTheSame(walk::Recording& r, std::mt19937& rng, const
 }
 
 // Every ordered pair of distinct vertices is an edge.
-inline Tgraf complete(int n)
+inline ::graph::Graph complete(int n)
 {
-    Tgraf g;
+    ::graph::Graph g;
     g.count = n;
     g.directed = true;
     for (int a = 1; a <= n; ++a)
@@ -70,7 +70,7 @@ inline Tgraf complete(int n)
 }
 
 // A random graph of 1..maxCount vertices, directed or not, with edges of any sign, loops included.
-inline Tgraf randomGraph(std::mt19937& rng, int maxCount)
+inline ::graph::Graph randomGraph(std::mt19937& rng, int maxCount)
 {
     std::uniform_int_distribution<int> count(1, maxCount);
     std::uniform_int_distribution<int> coin(0, 3);
@@ -84,7 +84,7 @@ inline Tgraf randomGraph(std::mt19937& rng, int maxCount)
                 const int w = weight(rng);
                 edges.push_back({a, b, w == 0 ? 1 : w});
             }
-    Tgraf g = graph(n, directed, edges);
+    ::graph::Graph g = makeGraph(n, directed, edges);
     std::uniform_int_distribution<int> coordinate(-20, 340);
     for (int v = 1; v <= n; ++v)
         g.coords[std::size_t(v)] = {coordinate(rng), coordinate(rng)};
@@ -94,7 +94,7 @@ inline Tgraf randomGraph(std::mt19937& rng, int maxCount)
 // A random graph for the shortest paths: 1..maxCount vertices, directed or not, weighted or not,
 // sparse or dense (so that some vertices cannot be reached), weights from low to high (a 0 drawn
 // is no edge: a weight of 0 cannot be stored, 0 in the matrix means no edge), loops included.
-inline Tgraf shortestPathGraph(std::mt19937& rng, int maxCount, int low, int high)
+inline ::graph::Graph shortestPathGraph(std::mt19937& rng, int maxCount, int low, int high)
 {
     const int n = std::uniform_int_distribution<int>(1, maxCount)(rng);
     const bool directed = std::uniform_int_distribution<int>(0, 1)(rng) == 0;
@@ -108,7 +108,7 @@ inline Tgraf shortestPathGraph(std::mt19937& rng, int maxCount, int low, int hig
             if (coin(rng) == 1)
                 if (const int w = weight(rng); w != 0)
                     edges.push_back({a, b, w});
-    return graph(n, directed, edges, weighted);
+    return makeGraph(n, directed, edges, weighted);
 }
 
 } // namespace walk_support

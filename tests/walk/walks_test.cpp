@@ -54,7 +54,7 @@ TEST_P(WalkRun, PausesAndTheEnd)
     DepthFirst dfs;
     BreadthFirst bfs;
     const walk::Walk& walk = c.depthFirst ? static_cast<const walk::Walk&>(dfs) : bfs;
-    const Tgraf g = graph(c.count, c.directed, c.edges);
+    const ::graph::Graph g = makeGraph(c.count, c.directed, c.edges);
     Recording r = recordFresh(walk, g, c.start);
     EXPECT_EQ(lines(r), c.pauses);
     const Scene& end = r.seek(r.endPosition());
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DepthFirstWalk, ScenesOfThePath)
 {
     DepthFirst dfs;
-    const Tgraf g = graph(3, false, {{1, 2}, {2, 3}});
+    const ::graph::Graph g = makeGraph(3, false, {{1, 2}, {2, 3}});
     Recording r = recordFresh(dfs, g, 1);
     const walk::Color Cur = colors::current;
     struct Pause {
@@ -200,7 +200,7 @@ TEST(DepthFirstWalk, ScenesOfThePath)
 TEST(BreadthFirstWalk, ScenesOfThePath)
 {
     BreadthFirst bfs;
-    const Tgraf g = graph(3, false, {{1, 2}, {2, 3}});
+    const ::graph::Graph g = makeGraph(3, false, {{1, 2}, {2, 3}});
     Recording r = recordFresh(bfs, g, 1);
     const walk::Color Last = colors::visited;
     const walk::Color Earlier = colors::current;
@@ -250,7 +250,7 @@ TEST(BreadthFirstWalk, ScenesOfThePath)
 // variable until the run writes them.
 TEST(WalkQuirks, ASecondRunStartsFromWhatTheFirstLeftShown)
 {
-    const Tgraf g = graph(3, false, {{1, 2}, {2, 3}});
+    const ::graph::Graph g = makeGraph(3, false, {{1, 2}, {2, 3}});
     DepthFirst dfs;
     Recording first = recordFresh(dfs, g, 2);
     const Scene afterFirst = first.seek(first.endPosition());
@@ -280,8 +280,8 @@ TEST(WalkQuirks, ASecondRunStartsFromWhatTheFirstLeftShown)
 // the highlighted line, the output and the loop variable.
 TEST(WalkQuirks, OpeningKeepsWhatTheWindowKeeps)
 {
-    const Tgraf g = graph(3, false, {{1, 2}, {2, 3}});
-    const Tgraf two = graph(2, true, {{2, 1}});
+    const ::graph::Graph g = makeGraph(3, false, {{1, 2}, {2, 3}});
+    const ::graph::Graph two = makeGraph(2, true, {{2, 1}});
     DepthFirst dfs;
     const Scene fresh = dfs.opening(g, Scene());
     EXPECT_EQ(fresh.line(), 0);
@@ -307,7 +307,7 @@ TEST(WalkQuirks, OpeningKeepsWhatTheWindowKeeps)
 
 TEST(WalkRecording, AStartVertexOutsideTheGraphIsRefused)
 {
-    const Tgraf g = graph(3, false, {{1, 2}});
+    const ::graph::Graph g = makeGraph(3, false, {{1, 2}});
     DepthFirst dfs;
     BreadthFirst bfs;
     for (const walk::Walk* w : {static_cast<const walk::Walk*>(&dfs), static_cast<const walk::Walk*>(&bfs)})
@@ -324,7 +324,7 @@ TEST(WalkRecording, AStartVertexOutsideTheGraphIsRefused)
 // Chains and complete graphs of 100 vertices: the deepest recursion and the fullest queue.
 TEST(WalkRecording, HundredVertices)
 {
-    Tgraf chain = graph(100, true, {});
+    ::graph::Graph chain = makeGraph(100, true, {});
     for (int v = 1; v < 100; ++v)
         chain.matrix[std::size_t(v)][std::size_t(v + 1)] = 1;
     DepthFirst dfs;
@@ -376,7 +376,7 @@ TEST(WalkRecording, EveryRouteReachesTheSameScene)
     DepthFirst dfs;
     BreadthFirst bfs;
     for (int round = 0; round < 40; ++round) {
-        const Tgraf g = randomGraph(rng, round < 30 ? 9 : 40);
+        const ::graph::Graph g = randomGraph(rng, round < 30 ? 9 : 40);
         const walk::Walk& w = round % 2 ? static_cast<const walk::Walk&>(dfs) : bfs;
         std::uniform_int_distribution<int> vertex(1, g.count);
         Recording r = recordFresh(w, g, vertex(rng));

@@ -1,6 +1,7 @@
 // The message box and wait seams, and the handler guard that reports through the message box.
 #include "common/support.h"
 #include "toolkit/error.h"
+#include "widgets/guard.h"
 #include "widgets/message.h"
 #include "widgets/wait.h"
 
@@ -41,32 +42,32 @@ void answerModalBox(std::function<void(QMessageBox&)> act)
 TEST(MessageHook, HookReceivesTextsAndIsRestoredInOrder)
 {
     QStringList outer;
-    const toolkit::MessageHook before = toolkit::setMessageHook([&](const QString& t) { outer << t; });
-    toolkit::showMessage(QStringLiteral("első"));
+    const widgets::MessageHook before = widgets::setMessageHook([&](const QString& t) { outer << t; });
+    widgets::showMessage(QStringLiteral("első"));
     {
         MessageRecorder inner;
-        toolkit::showMessage(QStringLiteral("második"));
+        widgets::showMessage(QStringLiteral("második"));
         EXPECT_EQ(inner.texts, QStringList{QStringLiteral("második")});
     }
-    toolkit::showMessage(QStringLiteral("harmadik"));
+    widgets::showMessage(QStringLiteral("harmadik"));
     EXPECT_EQ(outer, (QStringList{QStringLiteral("első"), QStringLiteral("harmadik")}));
-    toolkit::setMessageHook(before);
+    widgets::setMessageHook(before);
 }
 
 TEST(MessageHook, HookMayReplaceItselfWhileItRuns)
 {
     QStringList seen;
     auto state = std::make_shared<QString>(QStringLiteral("régi"));
-    toolkit::setMessageHook([&seen, state](const QString& text) {
+    widgets::setMessageHook([&seen, state](const QString& text) {
         // Replacing the hook destroys this closure's stored copy; the call must still finish
         // with its own captures intact.
-        toolkit::setMessageHook([&seen](const QString& t) { seen << QStringLiteral("új:") + t; });
+        widgets::setMessageHook([&seen](const QString& t) { seen << QStringLiteral("új:") + t; });
         seen << *state + QStringLiteral(":") + text;
     });
-    toolkit::showMessage(QStringLiteral("a"));
-    toolkit::showMessage(QStringLiteral("b"));
+    widgets::showMessage(QStringLiteral("a"));
+    widgets::showMessage(QStringLiteral("b"));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("régi:a"), QStringLiteral("új:b")}));
-    toolkit::setMessageHook({});
+    widgets::setMessageHook({});
 }
 
 TEST(MessageHook, WithoutHookAModalBoxWithOkShowsTheText)
@@ -81,7 +82,7 @@ TEST(MessageHook, WithoutHookAModalBoxWithOkShowsTheText)
             buttons << b->text();
         box.button(QMessageBox::Ok)->click();
     });
-    toolkit::showMessage(QStringLiteral("A fájl nem nyitható meg."));
+    widgets::showMessage(QStringLiteral("A fájl nem nyitható meg."));
     EXPECT_EQ(shown, QStringLiteral("A fájl nem nyitható meg."));
     EXPECT_TRUE(modal);
     EXPECT_EQ(buttons.size(), 1);
@@ -91,14 +92,14 @@ TEST(QuestionHook, HookAnswersAndIsRestored)
 {
     {
         testing_support::QuestionRecorder outer(false);
-        EXPECT_FALSE(toolkit::askQuestion(QStringLiteral("első?")));
+        EXPECT_FALSE(widgets::askQuestion(QStringLiteral("első?")));
         {
             testing_support::QuestionRecorder inner(true, {false});
-            EXPECT_FALSE(toolkit::askQuestion(QStringLiteral("második?")));
-            EXPECT_TRUE(toolkit::askQuestion(QStringLiteral("harmadik?")));
+            EXPECT_FALSE(widgets::askQuestion(QStringLiteral("második?")));
+            EXPECT_TRUE(widgets::askQuestion(QStringLiteral("harmadik?")));
             EXPECT_EQ(inner.texts, (QStringList{QStringLiteral("második?"), QStringLiteral("harmadik?")}));
         }
-        EXPECT_FALSE(toolkit::askQuestion(QStringLiteral("negyedik?")));
+        EXPECT_FALSE(widgets::askQuestion(QStringLiteral("negyedik?")));
         EXPECT_EQ(outer.texts, (QStringList{QStringLiteral("első?"), QStringLiteral("negyedik?")}));
     }
 }
@@ -137,7 +138,7 @@ TEST(QuestionHook, WithoutHookAModalBoxAsksWithNemAsTheDefault)
                 defaultButton = box.defaultButton()->text();
             c.act(box);
         });
-        EXPECT_EQ(toolkit::askQuestion(QStringLiteral("Biztosan?")), c.answer);
+        EXPECT_EQ(widgets::askQuestion(QStringLiteral("Biztosan?")), c.answer);
         EXPECT_EQ(shown, QStringLiteral("Biztosan?"));
         buttons.sort();
         EXPECT_EQ(buttons, (QStringList{QStringLiteral("Igen"), QStringLiteral("Nem")}));
@@ -152,12 +153,12 @@ TEST(ChoiceHook, HookAnswersWithTheButtonsOfferedAndIsRestored)
         testing_support::ChoiceRecorder outer(2);
         {
             testing_support::ChoiceRecorder inner(0, {1});
-            EXPECT_EQ(toolkit::askChoice(QStringLiteral("melyik?"), buttons, 0, 2), 1);
-            EXPECT_EQ(toolkit::askChoice(QStringLiteral("és most?"), buttons, 0, 2), 0);
+            EXPECT_EQ(widgets::askChoice(QStringLiteral("melyik?"), buttons, 0, 2), 1);
+            EXPECT_EQ(widgets::askChoice(QStringLiteral("és most?"), buttons, 0, 2), 0);
             EXPECT_EQ(inner.texts, (QStringList{QStringLiteral("melyik?"), QStringLiteral("és most?")}));
             EXPECT_EQ(inner.buttons, (QList<QStringList>{buttons, buttons}));
         }
-        EXPECT_EQ(toolkit::askChoice(QStringLiteral("végül?"), buttons, 0, 2), 2);
+        EXPECT_EQ(widgets::askChoice(QStringLiteral("végül?"), buttons, 0, 2), 2);
         EXPECT_EQ(outer.texts, QStringList{QStringLiteral("végül?")});
     }
 }
@@ -195,7 +196,7 @@ TEST(ChoiceHook, WithoutHookAModalBoxOffersTheButtonsInOrder)
                 buttonsByPlace.emplace_back(b->mapTo(&box, QPoint(0, 0)).x(), b->text());
             c.act(box);
         });
-        EXPECT_EQ(toolkit::askChoice(QStringLiteral("Felülírja?"), offered, 0, 2), c.answer);
+        EXPECT_EQ(widgets::askChoice(QStringLiteral("Felülírja?"), offered, 0, 2), c.answer);
         EXPECT_EQ(shown, QStringLiteral("Felülírja?"));
         std::sort(buttonsByPlace.begin(), buttonsByPlace.end());
         QStringList inOrder;
@@ -209,10 +210,10 @@ TEST(Guard, ReportsEveryKindOfExceptionAndReturns)
 {
     MessageRecorder messages;
     bool after = false;
-    toolkit::guard([] { throw toolkit::Error(QStringLiteral("Hibás szám: \"1.5\"")); });
-    toolkit::guard([] { throw std::runtime_error("boom"); });
-    toolkit::guard([] { throw 42; });
-    toolkit::guard([&] { after = true; });
+    widgets::guard([] { throw toolkit::Error(QStringLiteral("Hibás szám: \"1.5\"")); });
+    widgets::guard([] { throw std::runtime_error("boom"); });
+    widgets::guard([] { throw 42; });
+    widgets::guard([&] { after = true; });
     EXPECT_TRUE(after);
     ASSERT_EQ(messages.texts.size(), 3);
     EXPECT_EQ(messages.texts[0], QStringLiteral("Hibás szám: \"1.5\""));
@@ -223,7 +224,7 @@ TEST(Guard, ReportsEveryKindOfExceptionAndReturns)
 TEST(Guard, AnExhaustedMemoryIsToldInHungarian)
 {
     MessageRecorder messages;
-    toolkit::guard([] { throw std::bad_alloc(); });
+    widgets::guard([] { throw std::bad_alloc(); });
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Váratlan hiba: elfogyott a memória.")});
 }
 
@@ -231,7 +232,7 @@ TEST(Guard, GuardedHandlerPassesArgumentsAndStopsAtTheThrow)
 {
     MessageRecorder messages;
     QList<int> done;
-    auto handler = toolkit::guarded([&](int v) {
+    auto handler = widgets::guarded([&](int v) {
         if (v < 0)
             throw toolkit::Error(QStringLiteral("negatív: %1").arg(v));
         done << v;
@@ -243,9 +244,9 @@ TEST(Guard, GuardedHandlerPassesArgumentsAndStopsAtTheThrow)
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("negatív: -2")});
 
     // A message hook that throws does not escape the guard either.
-    toolkit::MessageHook previous = toolkit::setMessageHook([](const QString&) { throw std::runtime_error("x"); });
-    toolkit::guard([] { throw toolkit::Error(QStringLiteral("y")); });
-    toolkit::setMessageHook(std::move(previous));
+    widgets::MessageHook previous = widgets::setMessageHook([](const QString&) { throw std::runtime_error("x"); });
+    widgets::guard([] { throw toolkit::Error(QStringLiteral("y")); });
+    widgets::setMessageHook(std::move(previous));
 }
 
 TEST(WaitHook, WaitEndsWhenTheHookMakesTheConditionTrue)
@@ -257,14 +258,14 @@ TEST(WaitHook, WaitEndsWhenTheHookMakesTheConditionTrue)
             if (++rounds == 3)
                 pressed = true;
         });
-        toolkit::waitUntil([&] { return pressed; });
+        widgets::waitUntil([&] { return pressed; });
     }
     EXPECT_EQ(rounds, 3);
 
     // A condition already true does not wait at all.
     int calls = 0;
     WaitDriver driver([&] { ++calls; });
-    toolkit::waitUntil([] { return true; });
+    widgets::waitUntil([] { return true; });
     EXPECT_EQ(calls, 0);
 }
 
@@ -278,7 +279,7 @@ TEST(WaitHook, EventsPostedByTheHookAreHandledWithinTheWait)
             QTimer::singleShot(0, [&] { done = true; });
         }
     });
-    toolkit::waitUntil([&] { return done; });
+    widgets::waitUntil([&] { return done; });
     EXPECT_TRUE(done);
 }
 
@@ -287,7 +288,7 @@ TEST(WaitHook, AWaitTheHookNeverEndsFailsInsteadOfHanging)
     int rounds = 0;
     WaitDriver driver([&] { ++rounds; });
     try {
-        toolkit::waitUntil([] { return false; });
+        widgets::waitUntil([] { return false; });
         ADD_FAILURE() << "the wait returned";
     } catch (const toolkit::Error& e) {
         EXPECT_FALSE(e.message().isEmpty());
@@ -301,13 +302,13 @@ TEST(WaitHook, HookMayReplaceItself)
     bool done = false;
     auto tag = std::make_shared<QString>(QStringLiteral("első"));
     WaitDriver driver([&, tag] {
-        toolkit::setWaitHook([&] {
+        widgets::setWaitHook([&] {
             log << QStringLiteral("második");
             done = true;
         });
         log << *tag;
     });
-    toolkit::waitUntil([&] { return done; });
+    widgets::waitUntil([&] { return done; });
     EXPECT_EQ(log, (QStringList{QStringLiteral("első"), QStringLiteral("második")}));
 }
 
@@ -316,7 +317,7 @@ TEST(Wait, WithoutHookTheWaitSleepsUntilAnEventEndsIt)
     bool done = false;
     int checks = 0;
     QTimer::singleShot(20, [&] { done = true; });
-    toolkit::waitUntil([&] {
+    widgets::waitUntil([&] {
         ++checks;
         return done;
     });

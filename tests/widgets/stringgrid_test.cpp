@@ -10,7 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using toolkit::StringGrid;
+using widgets::StringGrid;
 
 namespace {
 

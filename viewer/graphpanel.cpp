@@ -1,0 +1,214 @@
+#include "viewer/graphpanel.h"
+
+#include "drawing/edges.h"
+#include "widgets/guard.h"
+#include <algorithm>
+#include <functional>
+
+namespace viewer {
+
+namespace {
+
+constexpr toolkit::Color defaultLabelColor = 0x400080;
+
+} // namespace
+
+GraphPanel::GraphPanel(QWidget* parent) : CanvasWidget(parent)
+{
+    // Drawing outside a paint finds the state a paint leaves: clear brush, the panel's font.
+    canvas().setBrush(widgets::BrushStyle::Clear);
+    // The panel's mouse events (the caption bars are dragged by them) come also without a
+    // pressed button.
+    setMouseTracking(true);
+}
+
+GraphPanel::~GraphPanel()
+{
+    clearMarkers();
+}
+
+void GraphPanel::setBevel(Bevel bevel)
+{
+    bevel_ = bevel;
+    invalidateSurface();
+}
+
+void GraphPanel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    invalidateSurface();
+}
+
+void GraphPanel::setCaptionColor(toolkit::Color color)
+{
+    captionColor_ = color;
+    invalidateSurface();
+}
+
+int GraphPanel::vertexCount() const
+{
+    return std::clamp<int>(graph.count, 0, graph::Graph::capacity);
+}
+
+void GraphPanel::loadGraph(const QString& fileName)
+{
+    clearMarkers();
+    try {
+        graph.load(fileName);
+    } catch (...) {
+        // No markers stand for a graph that was not read whole.
+        graph.count = 0;
+        invalidateSurface();
+        throw;
+    }
+    const int n = vertexCount();
+    for (int v = 1; v <= n; ++v)
+        markers[std::size_t(v)] = createMarker(v);
+    for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b) {
+            edgeColors[std::size_t(a)][std::size_t(b)] = toolkit::clBlack;
+            labelColors[std::size_t(a)][std::size_t(b)] = defaultLabelColor;
+        }
+    erasing = false;
+    // The surface is drawn anew: background, then every edge.
+    repaintSurface();
+}
+
+drawing::VertexMarker* GraphPanel::createMarker(int v)
+{
+    drawing::VertexMarker* marker = drawing::createVertexMarker(this, v, graph.coords[std::size_t(v)]);
+    connect(marker, &drawing::VertexMarker::mousePressed, this,
+            widgets::guarded(
+                [this, marker](Qt::MouseButton, Qt::KeyboardModifiers, QPoint at) { markerPressed(*marker, at); }));
+    connect(marker, &drawing::VertexMarker::mouseMoved, this,
+            widgets::guarded([this, marker](Qt::KeyboardModifiers, QPoint at) { markerMoved(*marker, at); }));
+    connect(marker, &drawing::VertexMarker::mouseReleased, this,
+            widgets::guarded(
+                [this, marker](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { markerReleased(*marker); }));
+    return marker;
+}
+
+void GraphPanel::clearMarkers()
+{
+    for (auto& marker : markers) {
+        delete marker;
+        marker = nullptr;
+    }
+    graph.count = 0;
+}
+
+void GraphPanel::redrawEdges()
+{
+    beginDrawing();
+    drawing::drawAllEdges(canvas(), graph, std::bind_front(&GraphPanel::penFor, this),
+                          std::bind_front(&GraphPanel::fontFor, this));
+    endDrawing();
+}
+
+toolkit::Color GraphPanel::penFor(int a, int b) const
+{
+    return erasing ? background() : edgeColors[std::size_t(a)][std::size_t(b)];
+}
+
+toolkit::Color GraphPanel::fontFor(int a, int b) const
+{
+    return erasing ? background() : labelColors[std::size_t(a)][std::size_t(b)];
+}
+
+void GraphPanel::beginDrawing()
+{
+    // Drawing from outside a paint goes onto what the panel shows and shows at its next paint.
+    if (drawing_++ == 0 && !painting_)
+        ensureSurface();
+}
+
+void GraphPanel::endDrawing()
+{
+    if (--drawing_ == 0 && !painting_)
+        update();
+}
+
+void GraphPanel::redrawEdge(int a, int b)
+{
+    if (a < 1 || b < 1 || a > vertexCount() || b > vertexCount())
+        return;
+    drawEdgeParts(a, b, drawing::EdgeParts::all());
+}
+
+void GraphPanel::drawEdgeParts(int a, int b, const drawing::EdgeParts& parts)
+{
+    if (graph.matrix[std::size_t(a)][std::size_t(b)] == 0)
+        return;
+    beginDrawing();
+    widgets::Canvas& c = canvas();
+    c.setPenColor(penFor(a, b));
+    c.setFontColor(fontFor(a, b));
+    drawing::drawEdge(c, graph, a, b, parts);
+    endDrawing();
+}
+
+void GraphPanel::markerPressed(drawing::VertexMarker& marker, QPoint at)
+{
+    marker.grab(at);
+    selectedVertex = marker.vertex();
+    emit vertexPressed(selectedVertex);
+}
+
+void GraphPanel::markerReleased(drawing::VertexMarker& marker)
+{
+    marker.letGo();
+}
+
+void GraphPanel::markerMoved(drawing::VertexMarker& marker, QPoint at)
+{
+    if (!marker.isHeld())
+        return;
+    marker.dragTo(at);
+    const int v = marker.vertex();
+    if (v < 1 || v > vertexCount())
+        return;
+    // What the surface shows must be up to date before parts of it are erased.
+    beginDrawing();
+    drawing::dragStep(canvas(), graph, v, {marker.centreX(), marker.centreY()}, background(),
+                      std::bind_front(&GraphPanel::penFor, this), std::bind_front(&GraphPanel::fontFor, this));
+    endDrawing();
+}
+
+void GraphPanel::paintSurface(widgets::Canvas& c)
+{
+    const bool outer = !painting_;
+    painting_ = true;
+    // The panel itself: background (already filled), bevel, caption.
+    const int w = width();
+    const int h = height();
+    drawing::drawBevel(c, w, h, bevel_);
+    c.setBrush(widgets::BrushStyle::Clear);
+    if (!caption_.isEmpty()) {
+        c.setFontColor(captionColor_);
+        c.textOut((w - c.textWidth(caption_)) / 2, (h - c.textHeight(caption_)) / 2, caption_);
+    }
+    // Then the edges, over the panel and under the markers.
+    redrawEdges();
+    if (outer)
+        painting_ = false;
+}
+
+drawing::GraphScene GraphPanel::scene()
+{
+    drawing::GraphScene s;
+    s.graph = &graph;
+    s.size = size();
+    s.background = background();
+    s.bevel = bevel_;
+    s.edgeColors = &edgeColors;
+    s.labelColors = &labelColors;
+    s.labelBrush = widgets::BrushStyle::Clear;
+    s.font = imageCanvas().font();
+    for (int v = 1; v <= vertexCount(); ++v)
+        s.vertexFill.push_back(markers[std::size_t(v)] ? markers[std::size_t(v)]->brushColor() : toolkit::clWhite);
+    if (vertexCount() >= 1 && markers[1])
+        s.markerFont = markers[1]->numberFont();
+    return s;
+}
+
+} // namespace viewer
