@@ -229,12 +229,18 @@ void eraseEdgesAt(widgets::Canvas& canvas, const graph::Graph& graph, int v, too
     }
 }
 
+void drawAllEdges(widgets::Canvas& canvas, const graph::Graph& graph, const EdgeColors& colors)
+{
+    forEachEdgeInOrder(graph, colors, canvas.linesAlikeBothWays(), [&](const OrderedEdge& e) {
+        canvas.setPenColor(e.line);
+        canvas.setFontColor(e.label);
+        drawEdge(canvas, graph, e.a, e.b, e.parts);
+    });
+}
+
 void drawAllEdges(widgets::Canvas& canvas, const graph::Graph& graph)
 {
-    const toolkit::Color pen = canvas.penColor();
-    const toolkit::Color font = canvas.fontColor();
-    drawAllEdges(
-        canvas, graph, [pen](int, int) { return pen; }, [font](int, int) { return font; });
+    drawAllEdges(canvas, graph, EdgeColors(canvas.penColor(), canvas.fontColor()));
 }
 
 } // namespace drawing

@@ -6,6 +6,11 @@
 #include "graph/graph.h"
 #include "widgets/canvas.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
 namespace drawing {
 
 inline constexpr double pi = 3.14159265358979323846;
@@ -30,7 +35,7 @@ struct EdgeParts {
     static constexpr EdgeParts all() { return {}; }
 };
 void drawEdge(widgets::Canvas& canvas, const graph::Graph& graph, int a, int b, EdgeParts parts);
-// The parts of a->b worth drawing when every edge is drawn in the order of rp: the edge b->a,
+// The parts of a->b worth drawing when every edge is drawn in the order below: the edge b->a,
 // drawn later, sets the same line pixels (when the canvas's lines are alike both ways) and, in an
 // undirected graph, the same weight at the same place. A part that b->a draws again in the same
 // colour is left out; the picture stays the same. samePen and sameFont tell whether b->a is
@@ -38,45 +43,97 @@ void drawEdge(widgets::Canvas& canvas, const graph::Graph& graph, int a, int b, 
 EdgeParts partsToDraw(const graph::Graph& graph, int a, int b, bool linesAlike, bool samePen, bool sameFont);
 // The edges at v, both ways, drawn whole in the background colour (pen and font).
 void eraseEdgesAt(widgets::Canvas& canvas, const graph::Graph& graph, int v, toolkit::Color background);
-// Every edge, a = 1..count and within it b = 1..count, in the colours of the canvas.
-void drawAllEdges(widgets::Canvas& canvas, const graph::Graph& graph);
-// The same, each edge a->b in its own colours: penOf(a, b) for the line and arrowhead,
-// fontOf(a, b) for the weight. Black edges first, edges of any other colour over them, so that
-// an edge a walkthrough colours stays in sight where the reverse edge of a directed graph shares
-// its line. Every host draws its edges through this one routine.
-template <class PenOf, class FontOf>
-void drawAllEdges(widgets::Canvas& canvas, const graph::Graph& graph, PenOf penOf, FontOf fontOf)
+
+// Colours per edge, [a][b] for the edge from a to b (index 0 unused).
+using EdgeColorTable = std::array<std::array<toolkit::Color, graph::Graph::capacity + 1>, graph::Graph::capacity + 1>;
+
+// The colours the edges are drawn in: the line colour (line and arrowhead) and the label colour
+// (weight) of each edge, from a table of its own (the viewer's) or one colour for every edge (the
+// editor's). The tables are read, not copied: they must outlive the object.
+class EdgeColors {
+public:
+    EdgeColors(toolkit::Color line, toolkit::Color label) : line_(line), label_(label) {}
+    EdgeColors(const EdgeColorTable& lines, const EdgeColorTable& labels) : lines_(&lines), labels_(&labels) {}
+    // A table where one is given, else the single colour.
+    EdgeColors(const EdgeColorTable* lines, toolkit::Color line, const EdgeColorTable* labels, toolkit::Color label)
+        : lines_(lines), labels_(labels), line_(line), label_(label)
+    {
+    }
+
+    toolkit::Color line(int a, int b) const { return lines_ ? (*lines_)[std::size_t(a)][std::size_t(b)] : line_; }
+    toolkit::Color label(int a, int b) const { return labels_ ? (*labels_)[std::size_t(a)][std::size_t(b)] : label_; }
+
+private:
+    const EdgeColorTable* lines_ = nullptr;
+    const EdgeColorTable* labels_ = nullptr;
+    toolkit::Color line_ = toolkit::clBlack;
+    toolkit::Color label_ = toolkit::clBlack;
+};
+
+// The order every host draws the edges in: the black edges first, a = 1..count and within it
+// b = 1..count, then the edges of any other line colour in the same order over them, so that an
+// edge a walkthrough colours stays in sight where the reverse edge of a directed graph shares its
+// line. Each later edge covers the earlier ones.
+//
+// One edge's drawing in that order: its place (from 1 on; a later edge has a higher one), its
+// colours and the parts worth drawing (partsToDraw: only a reverse edge drawn later in the same
+// round, in the same colours, covers what this one leaves out).
+struct OrderedEdge {
+    int a = 0;
+    int b = 0;
+    std::uint32_t order = 0;
+    toolkit::Color line = toolkit::clBlack;
+    toolkit::Color label = toolkit::clBlack;
+    EdgeParts parts;
+};
+// The edges visited: every one, only those into and out of a vertex, or all but those.
+enum class EdgeSet { All, AtVertex, AwayFromVertex };
+// Calls f(const OrderedEdge&) for the edges of the set, in the order of drawing. The places are
+// those of the whole order whichever set is visited, so that drawings of different sets made at
+// different times can be put together as one (see widgets::ImageCanvas's ordered drawing).
+template <class F>
+void forEachEdgeInOrder(const graph::Graph& graph, const EdgeColors& colors, bool linesAlike, F&& f,
+                        EdgeSet set = EdgeSet::All, int v = 0)
 {
-    const int n = graph.count < graph::Graph::capacity ? graph.count : graph::Graph::capacity;
-    const bool alike = canvas.linesAlikeBothWays();
-    auto coloured = [&penOf](int a, int b) { return penOf(a, b) != toolkit::clBlack; };
+    const int n = std::clamp<int>(graph.count, 0, graph::Graph::capacity);
+    if (set != EdgeSet::All && (v < 1 || v > n)) {
+        if (set == EdgeSet::AtVertex)
+            return;
+        set = EdgeSet::All;
+    }
+    const auto size = std::uint32_t(n);
+    auto coloured = [&colors](int a, int b) { return colors.line(a, b) != toolkit::clBlack; };
+    auto visit = [&](bool round, int a, int b) {
+        if (graph.matrix[std::size_t(a)][std::size_t(b)] == 0 || coloured(a, b) != round)
+            return;
+        OrderedEdge e;
+        e.a = a;
+        e.b = b;
+        e.order = (round ? size * size : 0) + std::uint32_t(a - 1) * size + std::uint32_t(b);
+        e.line = colors.line(a, b);
+        e.label = colors.label(a, b);
+        const bool sameRound = coloured(b, a) == round;
+        e.parts = partsToDraw(graph, a, b, linesAlike, sameRound && e.line == colors.line(b, a),
+                              sameRound && e.label == colors.label(b, a));
+        f(std::as_const(e));
+    };
     for (const bool round : {false, true})
-        for (int a = 1; a <= n; ++a)
-            for (int b = 1; b <= n; ++b) {
-                if (graph.matrix[std::size_t(a)][std::size_t(b)] == 0 || coloured(a, b) != round)
-                    continue;
-                const toolkit::Color pen = penOf(a, b);
-                const toolkit::Color font = fontOf(a, b);
-                canvas.setPenColor(pen);
-                canvas.setFontColor(font);
-                // Only a reverse edge drawn later in the same round covers what this one leaves out.
-                const bool sameRound = coloured(b, a) == round;
-                drawEdge(canvas, graph, a, b,
-                         partsToDraw(graph, a, b, alike, sameRound && pen == penOf(b, a),
-                                     sameRound && font == fontOf(b, a)));
+        for (int a = 1; a <= n; ++a) {
+            if (set == EdgeSet::AtVertex && a != v) {
+                visit(round, a, v);
+                continue;
             }
+            if (set == EdgeSet::AwayFromVertex && a == v)
+                continue;
+            for (int b = 1; b <= n; ++b)
+                if (set != EdgeSet::AwayFromVertex || b != v)
+                    visit(round, a, b);
+        }
 }
 
-// One step of a drag of vertex v to `to`, drawn plainly: the edges at v erased where they were,
-// v moved in the graph, every edge drawn again in its colours (as drawAllEdges). The markers are
-// child widgets of the surface and lie on top by themselves.
-template <class PenOf, class FontOf>
-void dragStep(widgets::Canvas& canvas, graph::Graph& graph, int v, graph::Coord to, toolkit::Color background,
-              PenOf penOf, FontOf fontOf)
-{
-    eraseEdgesAt(canvas, graph, v, background);
-    graph.moveVertex(v, to);
-    drawAllEdges(canvas, graph, penOf, fontOf);
-}
+// Every edge in the order of drawing, each in its colours.
+void drawAllEdges(widgets::Canvas& canvas, const graph::Graph& graph, const EdgeColors& colors);
+// The same, every edge in the colours the canvas has.
+void drawAllEdges(widgets::Canvas& canvas, const graph::Graph& graph);
 
 } // namespace drawing

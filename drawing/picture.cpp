@@ -26,11 +26,7 @@ void drawSurface(widgets::Canvas& c, const GraphScene& scene)
     c.setBrush(scene.labelBrush, scene.labelBoxColor);
     if (!scene.graph)
         return;
-    auto colourOf = [](const EdgeColorTable* table, toolkit::Color single) {
-        return [table, single](int a, int b) { return table ? (*table)[std::size_t(a)][std::size_t(b)] : single; };
-    };
-    drawAllEdges(c, *scene.graph, colourOf(scene.edgeColors, scene.edgeColor),
-                 colourOf(scene.labelColors, scene.labelColor));
+    drawAllEdges(c, *scene.graph, EdgeColors(scene.edgeColors, scene.edgeColor, scene.labelColors, scene.labelColor));
 }
 
 int vertexCount(const GraphScene& scene)

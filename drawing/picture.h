@@ -5,6 +5,7 @@
 // as SVG it is drawn through QPainter, so the SVG holds real lines, texts and one ellipse per
 // vertex. There the weights stand over all the lines (see widgets::PainterCanvas), so that each
 // stays readable in print.
+#include "drawing/edges.h"
 #include "drawing/vertexmarker.h"
 #include "graph/graph.h"
 #include "widgets/canvas.h"
@@ -23,8 +24,6 @@ namespace drawing {
 // The panel's frame: none, or a one-pixel bevel lowered or raised.
 enum class Bevel { None, Lowered, Raised };
 void drawBevel(widgets::Canvas& canvas, int width, int height, Bevel bevel);
-
-using EdgeColorTable = std::array<std::array<toolkit::Color, graph::Graph::capacity + 1>, graph::Graph::capacity + 1>;
 
 // Everything a picture shows, as the surface shows it.
 struct GraphScene {

@@ -3,7 +3,6 @@
 #include "drawing/edges.h"
 #include "widgets/guard.h"
 #include <algorithm>
-#include <functional>
 
 namespace viewer {
 
@@ -95,24 +94,21 @@ void GraphPanel::clearMarkers()
         marker = nullptr;
     }
     graph.count = 0;
+    dragLayer_.drop();
 }
 
 void GraphPanel::redrawEdges()
 {
     beginDrawing();
-    drawing::drawAllEdges(canvas(), graph, std::bind_front(&GraphPanel::penFor, this),
-                          std::bind_front(&GraphPanel::fontFor, this));
+    drawing::drawAllEdges(canvas(), graph, edgeColorsNow());
     endDrawing();
 }
 
-toolkit::Color GraphPanel::penFor(int a, int b) const
+drawing::EdgeColors GraphPanel::edgeColorsNow() const
 {
-    return erasing ? background() : edgeColors[std::size_t(a)][std::size_t(b)];
-}
-
-toolkit::Color GraphPanel::fontFor(int a, int b) const
-{
-    return erasing ? background() : labelColors[std::size_t(a)][std::size_t(b)];
+    if (erasing)
+        return {background(), background()};
+    return {edgeColors, labelColors};
 }
 
 void GraphPanel::beginDrawing()
@@ -132,18 +128,14 @@ void GraphPanel::redrawEdge(int a, int b)
 {
     if (a < 1 || b < 1 || a > vertexCount() || b > vertexCount())
         return;
-    drawEdgeParts(a, b, drawing::EdgeParts::all());
-}
-
-void GraphPanel::drawEdgeParts(int a, int b, const drawing::EdgeParts& parts)
-{
     if (graph.matrix[std::size_t(a)][std::size_t(b)] == 0)
         return;
     beginDrawing();
     widgets::Canvas& c = canvas();
-    c.setPenColor(penFor(a, b));
-    c.setFontColor(fontFor(a, b));
-    drawing::drawEdge(c, graph, a, b, parts);
+    const drawing::EdgeColors colors = edgeColorsNow();
+    c.setPenColor(colors.line(a, b));
+    c.setFontColor(colors.label(a, b));
+    drawing::drawEdge(c, graph, a, b);
     endDrawing();
 }
 
@@ -167,17 +159,13 @@ void GraphPanel::markerMoved(drawing::VertexMarker& marker, QPoint at)
     const int v = marker.vertex();
     if (v < 1 || v > vertexCount())
         return;
-    // What the surface shows must be up to date before parts of it are erased.
-    beginDrawing();
-    drawing::dragStep(canvas(), graph, v, {marker.centreX(), marker.centreY()}, background(),
-                      std::bind_front(&GraphPanel::penFor, this), std::bind_front(&GraphPanel::fontFor, this));
-    endDrawing();
+    // Each step shows what a fresh drawing of the panel shows.
+    dragLayer_.step(*this, graph, v, {marker.centreX(), marker.centreY()}, edgeColorsNow(),
+                    drawing::DragLayer::Ground::painted([this](widgets::Canvas& c) { paintGround(c); }));
 }
 
-void GraphPanel::paintSurface(widgets::Canvas& c)
+void GraphPanel::paintGround(widgets::Canvas& c)
 {
-    const bool outer = !painting_;
-    painting_ = true;
     // The panel itself: background (already filled), bevel, caption.
     const int w = width();
     const int h = height();
@@ -187,6 +175,13 @@ void GraphPanel::paintSurface(widgets::Canvas& c)
         c.setFontColor(captionColor_);
         c.textOut((w - c.textWidth(caption_)) / 2, (h - c.textHeight(caption_)) / 2, caption_);
     }
+}
+
+void GraphPanel::paintSurface(widgets::Canvas& c)
+{
+    const bool outer = !painting_;
+    painting_ = true;
+    paintGround(c);
     // Then the edges, over the panel and under the markers.
     redrawEdges();
     if (outer)

@@ -3,16 +3,13 @@
 // vertex and the edges drawn in per-edge colours. The user can drag a marker and the edges
 // follow; the vertex pressed last is remembered in `selectedVertex`. The same class serves as the
 // navy caption bars of the walkthrough windows, which never load a graph.
+#include "drawing/draglayer.h"
 #include "drawing/picture.h"
 #include "drawing/vertexmarker.h"
 #include "graph/graph.h"
 #include "widgets/canvas.h"
 
 #include <array>
-
-namespace drawing {
-struct EdgeParts;
-}
 
 namespace viewer {
 
@@ -68,10 +65,10 @@ private:
     drawing::VertexMarker* createMarker(int v);
     // graph.count within the tables.
     int vertexCount() const;
-    // The edge's colours, the background's while erasing.
-    toolkit::Color penFor(int a, int b) const;
-    toolkit::Color fontFor(int a, int b) const;
-    void drawEdgeParts(int a, int b, const drawing::EdgeParts& parts);
+    // The edges' colours, the background's while erasing.
+    drawing::EdgeColors edgeColorsNow() const;
+    // What lies under the edges: the bevel and the caption on the background.
+    void paintGround(widgets::Canvas& canvas);
     // Around drawing on the surface: brings it up to date first, asks for a paint after.
     void beginDrawing();
     void endDrawing();
@@ -81,6 +78,7 @@ private:
     toolkit::Color captionColor_ = toolkit::clBlack;
     int drawing_ = 0;
     bool painting_ = false;
+    drawing::DragLayer dragLayer_; // what makes the drag steps cheap
 };
 
 } // namespace viewer

@@ -6,8 +6,10 @@
 #include "widgets/qcolor.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -218,6 +220,73 @@ TEST(Edges, RpPictureIsEveryEdgeDrawnWhole)
                 << (directed ? "directed" : "undirected")
                 << (brush == widgets::BrushStyle::Solid ? ", solid" : ", clear");
         }
+}
+
+// The order of drawing: black edges first, then the coloured ones, each round by rows. The edges
+// at a vertex and those away from it, each visited on its own, are the whole order split in two,
+// with the same places, colours and parts: what lets a drag draw them at different times.
+TEST(Edges, TheEdgesAtAVertexAndTheOthersMakeUpTheWholeOrder)
+{
+    struct Visit {
+        int a, b;
+        std::uint32_t order;
+        toolkit::Color line, label;
+        bool withLine, withWeight;
+        bool operator==(const Visit&) const = default;
+        bool operator<(const Visit& o) const { return order < o.order; }
+    };
+    for (const bool directed : {false, true}) {
+        SCOPED_TRACE(directed ? "directed" : "undirected");
+        graph::Graph g;
+        g.count = 5;
+        g.directed = directed;
+        g.weighted = true;
+        drawing::EdgeColorTable lines{};
+        drawing::EdgeColorTable labels{};
+        for (int a = 1; a <= 5; ++a)
+            for (int b = 1; b <= 5; ++b) {
+                if ((a * 3 + b) % 4 != 0) // loops and opposite edges among them
+                    g.matrix[std::size_t(a)][std::size_t(b)] = directed || a <= b ? a + b : b + a;
+                lines[std::size_t(a)][std::size_t(b)] = (a + b) % 3 == 0 ? toolkit::clRed : toolkit::clBlack;
+                labels[std::size_t(a)][std::size_t(b)] = (a * b) % 2 ? 0x400080u : toolkit::clBlue;
+            }
+        const drawing::EdgeColors colors(lines, labels);
+        auto visits = [&](drawing::EdgeSet set, int v) {
+            std::vector<Visit> out;
+            drawing::forEachEdgeInOrder(
+                g, colors, true,
+                [&out](const drawing::OrderedEdge& e) {
+                    out.push_back({e.a, e.b, e.order, e.line, e.label, e.parts.line, e.parts.weight});
+                },
+                set, v);
+            return out;
+        };
+        const std::vector<Visit> all = visits(drawing::EdgeSet::All, 0);
+        int edges = 0;
+        for (int a = 1; a <= 5; ++a)
+            for (int b = 1; b <= 5; ++b)
+                edges += g.matrix[std::size_t(a)][std::size_t(b)] != 0;
+        ASSERT_EQ(int(all.size()), edges);
+        for (std::size_t k = 1; k < all.size(); ++k) {
+            EXPECT_LT(all[k - 1].order, all[k].order) << k;
+            // No black edge after a coloured one.
+            EXPECT_FALSE(all[k - 1].line != toolkit::clBlack && all[k].line == toolkit::clBlack) << k;
+        }
+        for (int v = 1; v <= 5; ++v) {
+            SCOPED_TRACE(v);
+            const std::vector<Visit> at = visits(drawing::EdgeSet::AtVertex, v);
+            const std::vector<Visit> away = visits(drawing::EdgeSet::AwayFromVertex, v);
+            EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+            EXPECT_TRUE(std::is_sorted(away.begin(), away.end()));
+            for (const Visit& e : at)
+                EXPECT_TRUE(e.a == v || e.b == v) << e.a << "," << e.b;
+            for (const Visit& e : away)
+                EXPECT_TRUE(e.a != v && e.b != v) << e.a << "," << e.b;
+            std::vector<Visit> joined;
+            std::merge(at.begin(), at.end(), away.begin(), away.end(), std::back_inserter(joined));
+            EXPECT_EQ(joined, all);
+        }
+    }
 }
 
 TEST(Edges, FarCoordinatesDoNotOverflow)

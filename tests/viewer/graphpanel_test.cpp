@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -417,6 +418,175 @@ TEST(GraphPanel, PictureIsEveryEdgeDrawnInOrder)
         moveMouse(m, QPoint(9 + 37, 9 + 21), Qt::LeftButton);
         moveMouse(m, QPoint(9 - 80, 9 + 5), Qt::LeftButton);
         EXPECT_EQ(panel.drawing(), referencePicture(panel)) << directed;
+    }
+}
+
+// Drags on random graphs, driven by mouse events on the markers. After every step the panel
+// shows what a fresh drawing of the same state shows: a twin panel of the same look, given the
+// same graph and colours and drawn anew from its background.
+class RandomDrags {
+public:
+    // What may happen between two steps besides the move itself.
+    enum class Between {
+        Nothing,      // moves only (the drag goes on, now and then with another marker)
+        ColourChanges // edges and weights recoloured between steps, as a walkthrough step does
+    };
+
+    RandomDrags(unsigned seed, Between between) : rng_(seed), between_(between) {}
+
+    void run()
+    {
+        WorkDir dir;
+        QSize size(pick(160, 300), pick(120, 220));
+        const graph::Graph g = randomGraph(size);
+        test_graphs::writeGraphFile(QStringLiteral("g.txt"), g);
+        const Bevel bevels[] = {Bevel::Lowered, Bevel::Raised, Bevel::None};
+        const Bevel bevel = bevels[pick(0, 2)];
+        Panel panel;
+        panel.setBevel(bevel);
+        panel.resize(size);
+        panel.loadGraph(QStringLiteral("g.txt"));
+        Panel twin;
+        twin.setBevel(bevel);
+        twin.resize(size);
+        recolour(panel, g.count * g.count);
+        panel.invalidateSurface();
+
+        drawing::VertexMarker* held = nullptr;
+        QPoint grabbed;
+        const int steps = pick(8, 16);
+        for (int step = 0; step < steps; ++step) {
+            SCOPED_TRACE(QStringLiteral("step %1").arg(step).toStdString());
+            if (!held || chance(10)) { // a press on a marker, the same or another one
+                if (held)
+                    QTest::mouseRelease(held, Qt::LeftButton, {}, grabbed);
+                held = panel.markers[std::size_t(pick(1, g.count))];
+                grabbed = QPoint(pick(0, drawing::VertexMarker::size - 1), pick(0, drawing::VertexMarker::size - 1));
+                QTest::mousePress(held, Qt::LeftButton, {}, grabbed);
+            }
+            if (between_ == Between::ColourChanges && chance(50)) {
+                recolour(panel, pick(1, 6));
+                if (chance(50)) // a walkthrough asks for a paint after recolouring
+                    panel.invalidateSurface();
+            }
+            if (chance(8))
+                panel.repaintSurface(); // a paint in the middle of a drag
+            if (chance(5)) {
+                size = QSize(pick(160, 300), pick(120, 220));
+                panel.resize(size);
+                twin.resize(size);
+            }
+            moveMouse(held, grabbed + randomMove(*held, size), Qt::LeftButton);
+            const int v = held->vertex();
+            ASSERT_EQ(panel.graph.coords[std::size_t(v)], (graph::Coord{held->centreX(), held->centreY()}));
+            twin.graph = panel.graph;
+            twin.edgeColors = panel.edgeColors;
+            twin.labelColors = panel.labelColors;
+            twin.repaintSurface();
+            const QImage shown = panel.drawing();
+            ASSERT_TRUE(shown == twin.drawing()) << firstDifference(shown, twin.drawing());
+        }
+    }
+
+private:
+    using Bevel = viewer::GraphPanel::Bevel;
+
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool chance(int percent) { return pick(1, 100) <= percent; }
+
+    // Vertices anywhere, some of them close to an edge of the panel; edges of every kind the
+    // drawing treats apart: loops, opposite edges, undirected pairs with halves that differ.
+    graph::Graph randomGraph(QSize size)
+    {
+        graph::Graph g;
+        g.count = pick(2, 9);
+        g.directed = chance(50);
+        g.weighted = chance(70);
+        for (int v = 1; v <= g.count; ++v) {
+            int x = pick(9, size.width() + 10);
+            int y = pick(9, size.height() + 10);
+            if (chance(30))
+                x = chance(50) ? pick(9, 14) : pick(size.width() - 12, size.width() + 4);
+            if (chance(30))
+                y = chance(50) ? pick(9, 14) : pick(size.height() - 12, size.height() + 4);
+            g.coords[std::size_t(v)] = {x, y};
+        }
+        const int weights[] = {1, 7, -3, 42, 100, -250, 1000, 123456};
+        const int density = pick(30, 90);
+        for (int a = 1; a <= g.count; ++a)
+            for (int b = g.directed ? 1 : a; b <= g.count; ++b) {
+                if (!chance(a == b ? 30 : density))
+                    continue;
+                const int w = g.weighted ? weights[pick(0, 7)] : 1;
+                g.matrix[std::size_t(a)][std::size_t(b)] = w;
+                if (!g.directed)
+                    g.matrix[std::size_t(b)][std::size_t(a)] = g.weighted && chance(10) ? weights[pick(0, 7)] : w;
+            }
+        return g;
+    }
+
+    // Some edges get other line or weight colours, black among them.
+    void recolour(viewer::GraphPanel& panel, int edges)
+    {
+        const toolkit::Color lines[] = {toolkit::clBlack, toolkit::clBlack, toolkit::clRed, toolkit::clBlue, 0x00AA00};
+        const toolkit::Color labels[] = {weightColor, toolkit::clBlack, toolkit::clRed, 0x00AA00};
+        const int n = panel.graph.count;
+        for (int k = 0; k < edges; ++k) {
+            const auto a = std::size_t(pick(1, n));
+            const auto b = std::size_t(pick(1, n));
+            panel.edgeColors[a][b] = lines[pick(0, 4)];
+            if (chance(50))
+                panel.labelColors[a][b] = labels[pick(0, 3)];
+        }
+    }
+
+    // Mostly small moves; now and then a long one, past the right or bottom edge of the panel or
+    // toward the left and top, where the marker stops at 0.
+    QPoint randomMove(const drawing::VertexMarker& marker, QSize size)
+    {
+        if (chance(20))
+            return {pick(-marker.x() - 40, size.width() + 30 - marker.x()),
+                    pick(-marker.y() - 40, size.height() + 30 - marker.y())};
+        return {pick(-12, 12), pick(-12, 12)};
+    }
+
+    static std::string firstDifference(const QImage& shown, const QImage& fresh)
+    {
+        if (shown.size() != fresh.size())
+            return "the sizes differ";
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != fresh.pixel(x, y))
+                    return QStringLiteral("first at (%1, %2): %3 instead of %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(px(shown, x, y), 6, 16, QLatin1Char('0'))
+                        .arg(px(fresh, x, y), 6, 16, QLatin1Char('0'))
+                        .toStdString();
+        return {};
+    }
+
+    std::mt19937 rng_;
+    Between between_;
+};
+
+TEST(GraphPanel, EveryDragStepOnRandomGraphsShowsAFreshDrawing)
+{
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomDrags(seed, RandomDrags::Between::Nothing).run();
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(GraphPanel, ColourChangesBetweenDragStepsShowInTheNextStep)
+{
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomDrags(seed, RandomDrags::Between::ColourChanges).run();
+        if (HasFatalFailure())
+            return;
     }
 }
 
