@@ -99,7 +99,10 @@ struct Edge {
 
 class Run {
 public:
-    Run(Recorder& recorder, const graph::Graph& graph) : r_(recorder), graph_(graph), n_(graph.count) {}
+    Run(Recorder& recorder, const graph::Graph& graph)
+        : r_(recorder), graph_(graph), n_(graph.count), setTexts_(std::size_t(n_) + 1)
+    {
+    }
 
     void start()
     {
@@ -207,14 +210,18 @@ private:
         r_.pause();
     }
 
-    // The set named a, as "{1, 2, 5}".
-    QString setText(int a) const
+    // The set named a, as "{1, 2, 5}"; made again only after the set changed.
+    const QString& setText(int a)
     {
-        QStringList members;
-        for (int v = 1; v <= n_; ++v)
-            if (set[v] == a)
-                members << QString::number(v);
-        return texts::set.arg(members.join(texts::setSeparator));
+        QString& text = setTexts_[std::size_t(a)];
+        if (text.isEmpty()) {
+            QStringList members;
+            for (int v = 1; v <= n_; ++v)
+                if (set[v] == a)
+                    members << QString::number(v);
+            text = texts::set.arg(members.join(texts::setSeparator));
+        }
+        return text;
     }
 
     // The two sets become one, named after the smaller name.
@@ -227,6 +234,8 @@ private:
                 set[v] = kept;
                 r_.setNumber(setNumber(v), kept);
             }
+        setTexts_[std::size_t(kept)].clear();
+        setTexts_[std::size_t(gone)].clear();
     }
 
     void setCurrent(int i)
@@ -296,6 +305,7 @@ private:
     int n_;
     std::vector<Edge> edges_;
     std::vector<int> status_;
+    std::vector<QString> setTexts_; // by the set's name; empty until asked for
     toolkit::CheckedArray<bool, 1, graph::Graph::capacity> inTree_;
     int current_ = 0;
     int u_ = 0;
