@@ -1,9 +1,9 @@
 #pragma once
 // What bejaro is on its command line (startup/program.h parses it): without arguments, or with a
-// folder, it starts its windows. `bejaro --trace dfs|bfs|dijkstra|floyd FILE START` writes the
-// printable trace of a whole run (walk/trace.h) on standard output and opens no window, so it
-// works without a display. Bad input exits with status 2; a run the algorithm refuses or that
-// finds no result with status 3.
+// folder, it starts its windows. `bejaro --trace WALK FILE START` writes the printable trace of a
+// whole run (walk/trace.h names the walks) on standard output and opens no window, so it works
+// without a display; what the walk warns of before the run goes to standard error. Bad input
+// exits with status 2; a run the algorithm refuses or that finds no result with status 3.
 #include "startup/program.h"
 
 #include <QStringList>

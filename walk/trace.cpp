@@ -1,10 +1,14 @@
 #include "walk/trace.h"
 
 #include "toolkit/error.h"
+#include "walk/bellmanford.h"
 #include "walk/breadthfirst.h"
 #include "walk/depthfirst.h"
 #include "walk/dijkstra.h"
 #include "walk/floydwarshall.h"
+#include "walk/kruskal.h"
+#include "walk/prim.h"
+#include "walk/topologicalorder.h"
 
 namespace walk {
 
@@ -46,17 +50,30 @@ std::unique_ptr<Walk> walkNamed(const QString& name)
         return std::make_unique<Dijkstra>();
     if (name == QLatin1String("floyd"))
         return std::make_unique<FloydWarshall>();
+    if (name == QLatin1String("floyd-all"))
+        return std::make_unique<FloydWarshall>(true);
+    if (name == QLatin1String("bellman-ford"))
+        return std::make_unique<BellmanFord>();
+    if (name == QLatin1String("prim"))
+        return std::make_unique<Prim>();
+    if (name == QLatin1String("kruskal"))
+        return std::make_unique<Kruskal>();
+    if (name == QLatin1String("topo"))
+        return std::make_unique<TopologicalOrder>();
     return nullptr;
 }
 
-QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start)
+QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
 {
     const std::unique_ptr<Walk> walk = walkNamed(walkName);
     if (!walk)
-        throw toolkit::Error(QStringLiteral("Ismeretlen bejárás: „%1”. A választhatók: „dfs” (mélységi bejárás), "
-                                            "„bfs” (szélességi bejárás), „dijkstra” (Dijkstra-algoritmus) és "
-                                            "„floyd” (Floyd–Warshall-algoritmus).")
-                                 .arg(walkName));
+        throw toolkit::Error(
+            QStringLiteral("Ismeretlen bejárás: „%1”. A választhatók: „dfs” (mélységi bejárás), „bfs” (szélességi "
+                           "bejárás), „dijkstra” (Dijkstra-algoritmus), „bellman-ford” (Bellman–Ford-algoritmus), "
+                           "„floyd” (Floyd–Warshall-algoritmus), „floyd-all” (Floyd–Warshall-algoritmus minden "
+                           "összehasonlítással), „prim” (Prim-algoritmus), „kruskal” (Kruskal-algoritmus) és „topo” "
+                           "(topologikus rendezés).")
+                .arg(walkName));
     graph::Graph graph;
     graph.load(fileName);
     bool isNumber = false;
@@ -64,6 +81,8 @@ QByteArray traceOfFile(const QString& walkName, const QString& fileName, const Q
     if (!isNumber)
         throw toolkit::Error(
             QStringLiteral("A kezdő szögpont egy szögpont száma kell legyen, de ezt kaptam: „%1”.").arg(start));
+    if (warning)
+        *warning = walk->warning(graph);
     Recording recording = walk->record(graph, vertex, walk->opening(graph, Scene()));
     const QByteArray out = trace(*walk, recording);
     const QString failure = walk->failure(recording.seek(recording.endPosition()));

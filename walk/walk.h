@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace walk {
 
@@ -33,7 +34,22 @@ inline constexpr Color treeEdge = edgePath;        // Dijkstra: edge of the shor
 inline constexpr Color relaxedEdge = edgeExamined; // Dijkstra: the edge being relaxed
 inline constexpr Color pathVertex = 0x3CAAFF;      // orange (red 255, green 170, blue 60)
 inline constexpr Color pathEdge = 0xB400B4;        // magenta (red 180, green 0, blue 180)
+// Spanning trees, Bellman-Ford and the topological order: the senses above, and these.
+inline constexpr Color inTree = finished;        // a vertex of the tree; a vertex placed in the order
+inline constexpr Color candidateEdge = 0x009600; // Prim: edge that gives a vertex its key (green)
+inline constexpr Color discardedEdge = 0xA0A0A0; // Kruskal: rejected edge; topological order: edge removed
+inline constexpr Color wrongVertex = 0x8080FF;   // Dijkstra: a distance that is wrong (light red)
+inline constexpr Color cycleVertex = 0x3C3CDC;   // a vertex of the cycle found (red 220, green 60, blue 60)
+inline constexpr Color cycleEdge = 0x0000C8;     // an edge of the cycle found (red 200)
 } // namespace colors
+
+// One entry of a walkthrough window's legend: a colour and what it means on a vertex or an edge.
+struct LegendEntry {
+    Color colour;
+    bool edge; // an edge colour; else a vertex colour
+    QString text;
+    bool operator==(const LegendEntry&) const = default;
+};
 
 // A run that a walk does not make on a graph, or that ends without a result, and why: a negative
 // edge for Dijkstra's algorithm, a negative cycle for Floyd-Warshall's. A printed trace carries
@@ -97,6 +113,20 @@ public:
         (void)end;
         (void)vertex;
         return shown;
+    }
+
+    // The explanation of the algorithm, one sentence a string, shown as one paragraph; empty for a
+    // walk whose window brings its own.
+    virtual QStringList explanation() const { return {}; }
+    // What each vertex and edge colour of the walk means, for a legend; empty for a walk whose
+    // window brings its own.
+    virtual std::vector<LegendEntry> legend() const { return {}; }
+    // What the user is to know before a run on the graph starts (the run is made all the same);
+    // empty when nothing.
+    virtual QString warning(const graph::Graph& graph) const
+    {
+        (void)graph;
+        return {};
     }
 
     // The walk's own columns of a trace line: the stack or queue lines joined by " | ", the

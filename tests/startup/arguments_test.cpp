@@ -88,9 +88,11 @@ TEST(ArgumentsOfEachProgram, HelpListsEverything)
         QStringList parts;
     } cases[] = {
         {viewer::program(),
-         {"Használat:\n  bejaro [MAPPA]\n  bejaro --trace dfs|bfs|dijkstra|floyd GRÁFFÁJL KEZDŐSZÖGPONT\n"
+         {"Használat:\n  bejaro [MAPPA]\n  bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
           "  bejaro --help | --version\n",
-          "Gráfbejáró: ", "\n  MAPPA ", "\n  --trace ", "\n  --help ", "\n  --version "}},
+          "Gráfbejáró: ", "\n  MAPPA ", "\n  --trace ", "\n               bellman-ford  Bellman–Ford-algoritmus\n",
+          "\n               floyd-all     Floyd–Warshall-algoritmus minden összehasonlítással\n",
+          "\n               topo          topologikus rendezés\n", "\n  --help ", "\n  --version "}},
         {editor::program(),
          {"Használat:\n  szerkeszto [MAPPA]\n  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]\n"
           "  szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]\n"
