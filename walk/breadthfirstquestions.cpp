@@ -87,9 +87,8 @@ private:
 // Which vertices enter the queue while one vertex is processed.
 class EnqueuedHints final : public AnswerHints {
 public:
-    EnqueuedHints(std::vector<int> answer, int vertexCount, SharedGraph graph, int vertex, std::vector<char> seen)
-        : AnswerHints(Answer::vertices(std::move(answer)), vertexCount), graph_(std::move(graph)), vertex_(vertex),
-          seen_(std::move(seen))
+    EnqueuedHints(std::vector<int> answer, int vertexCount, int vertex, std::vector<char> seen)
+        : AnswerHints(Answer::vertices(std::move(answer)), vertexCount), vertex_(vertex), seen_(std::move(seen))
     {
     }
 
@@ -104,7 +103,6 @@ protected:
     }
 
 private:
-    SharedGraph graph_;
     int vertex_;
     std::vector<char> seen_;
 };
@@ -211,7 +209,6 @@ Sources sourcesAt(const Scene& scene, int position, bool processing)
 std::vector<Question> BreadthFirst::questions(const graph::Graph& graph, Recording& recording) const
 {
     RunReader run(recording);
-    const SharedGraph shared = shareGraph(graph);
     const int n = graph.count;
     std::vector<Question> result;
     std::optional<Question> next; // asked at a pop, shown by the scene after it
@@ -262,8 +259,7 @@ std::vector<Question> BreadthFirst::questions(const graph::Graph& graph, Recordi
                 q.text = texts::enqueuedQuestion.arg(numbered(processing->vertex));
                 q.answer = Answer::vertices(entered);
                 q.why = whyEnqueued(graph, processing->vertex, entered);
-                q.hints = std::make_shared<EnqueuedHints>(entered, n, shared, processing->vertex,
-                                                          std::move(processing->seen));
+                q.hints = std::make_shared<EnqueuedHints>(entered, n, processing->vertex, std::move(processing->seen));
                 result.push_back(std::move(q));
                 processing.reset();
             }

@@ -118,15 +118,14 @@ std::vector<Question> FloydWarshall::questions(const graph::Graph& graph, Record
             q.position = pending->position;
             q.revealPosition = p;
             q.vertexCount = n;
-            q.text = texts::question.arg(pending->i).arg(pending->j).arg(pending->k);
+            // One pass over each text: a run on a large graph has tens of thousands of updates.
+            const QString i = QString::number(pending->i);
+            const QString j = QString::number(pending->j);
+            const QString k = QString::number(pending->k);
+            q.text = texts::question.arg(i, j, k);
             q.answer = Answer::cellValue(pending->i, pending->j, after);
-            q.why = texts::why.arg(pending->i)
-                        .arg(pending->j)
-                        .arg(after)
-                        .arg(pending->k)
-                        .arg(distanceText(pending->ik))
-                        .arg(sumOperand(pending->kj))
-                        .arg(distanceText(pending->before));
+            q.why = texts::why.arg(i, j, QString::number(after), k, distanceText(pending->ik), sumOperand(pending->kj),
+                                   distanceText(pending->before));
             q.hints = std::make_shared<UpdateHints>(pending->i, pending->j, after, pending->k, n);
             result.push_back(std::move(q));
             pending.reset();
