@@ -26,6 +26,8 @@ public:
     Layout layout(int n) const override;
     Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
+    std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
+    std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const override;
     bool needsStart() const override { return false; }
     void check(const graph::Graph& graph) const override;
     QString failure(const Scene& end) const override;

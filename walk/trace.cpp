@@ -63,9 +63,18 @@ std::unique_ptr<Walk> walkNamed(const QString& name)
     return nullptr;
 }
 
-QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
+namespace {
+
+// A whole run of the named walk on a graph file, from what a freshly opened window shows.
+struct FileRun {
+    std::unique_ptr<Walk> walk;
+    graph::Graph graph;
+    Recording recording;
+};
+
+FileRun recordFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
 {
-    const std::unique_ptr<Walk> walk = walkNamed(walkName);
+    std::unique_ptr<Walk> walk = walkNamed(walkName);
     if (!walk)
         throw toolkit::Error(
             QStringLiteral("Ismeretlen bejárás: „%1”. A választhatók: „dfs” (mélységi bejárás), „bfs” (szélességi "
@@ -84,8 +93,48 @@ QByteArray traceOfFile(const QString& walkName, const QString& fileName, const Q
     if (warning)
         *warning = walk->warning(graph);
     Recording recording = walk->record(graph, vertex, walk->opening(graph, Scene()));
-    const QByteArray out = trace(*walk, recording);
-    const QString failure = walk->failure(recording.seek(recording.endPosition()));
+    return {std::move(walk), graph, std::move(recording)};
+}
+
+// Why the run gave no result; empty when it gave one.
+QString failureOf(FileRun& run)
+{
+    const int cursor = run.recording.position();
+    const QString failure = run.walk->failure(run.recording.seek(run.recording.endPosition()));
+    run.recording.seek(cursor);
+    return failure;
+}
+
+} // namespace
+
+QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
+{
+    FileRun run = recordFile(walkName, fileName, start, warning);
+    const QByteArray out = trace(*run.walk, run.recording);
+    const QString failure = failureOf(run);
+    if (!failure.isEmpty())
+        throw Refused(failure, out);
+    return out;
+}
+
+QByteArray answerKey(const std::vector<Question>& questions)
+{
+    QByteArray out;
+    for (const Question& q : questions) {
+        QStringList fields = {QString::number(q.pause()), q.kind, q.text, q.answer.text(), q.why};
+        for (QString& field : fields)
+            field = traceText(field);
+        out += fields.join(QLatin1Char('\t')).toUtf8();
+        out += '\n';
+    }
+    return out;
+}
+
+QByteArray answerKeyOfFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
+{
+    FileRun run = recordFile(walkName, fileName, start, warning);
+    const QByteArray out = answerKey(run.walk->questions(run.graph, run.recording));
+    const QString failure = failureOf(run);
     if (!failure.isEmpty())
         throw Refused(failure, out);
     return out;

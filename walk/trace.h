@@ -32,4 +32,15 @@ std::unique_ptr<Walk> walkNamed(const QString& name);
 QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start,
                        QString* warning = nullptr);
 
+// The answer key of a run's questions: UTF-8 text, one line per question, its fields separated by
+// tabs: the pause number (from 1, as the timeline counts), the kind, the question, the right
+// answer as Answer::text() writes it, and the explanation.
+QByteArray answerKey(const std::vector<Question>& questions);
+
+// The answer key of a whole run of the named walk on a graph file from a start vertex, as
+// traceOfFile runs it, with the same errors; a run that ends without a result throws Refused
+// with the key of the questions up to the stop.
+QByteArray answerKeyOfFile(const QString& walkName, const QString& fileName, const QString& start,
+                           QString* warning = nullptr);
+
 } // namespace walk

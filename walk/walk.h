@@ -3,9 +3,11 @@
 // on the whole graph) and records the run as a sequence of pauses, each the scene that the
 // walkthrough window shows at that moment; the window only shows the scenes. A walk also knows
 // its listing, what its window shows after being opened, the columns it adds to a printed trace,
-// and what a click on a vertex shows after the end of a run.
+// and what a click on a vertex shows after the end of a run, and derives from a recorded run the
+// questions for a student and the steps of a hand run.
 #include "graph/graph.h"
 #include "toolkit/error.h"
+#include "walk/questions.h"
 #include "walk/recording.h"
 #include "walk/scene.h"
 
@@ -132,6 +134,15 @@ public:
     // The walk's own columns of a trace line: the stack or queue lines joined by " | ", the
     // loop-variable display, the visited array as letters, the output.
     virtual QStringList traceColumns(const Scene& scene) const = 0;
+
+    // The questions a student should be able to answer at the pauses of a run this walk recorded
+    // on the graph, in the order of their pauses; none unless the walk has its own. The
+    // recording's position is kept.
+    virtual std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const;
+    // The hand run ("Gyakorlás") of the recorded run: the actions the student performs, in order,
+    // each a question asked at the position where the one before it leads (its revealPosition);
+    // none unless the walk has its own. The recording's position is kept.
+    virtual std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const;
 
 protected:
     // Performs the run: sets what each step changes and calls pause() at every pause; leaves
