@@ -8,13 +8,16 @@
 // The per-step median is reported as the counter "median_ms".
 #include "bench_support.h"
 #include "editor/edgeweightdialog.h"
+#include "editor/graphdocument.h"
 #include "editor/grapheditdialog.h"
 #include "graph/catalogue.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -38,13 +41,13 @@ public:
     OpenForm() : previous_(QDir::currentPath())
     {
         QDir::setCurrent(dir_.path());
-        form.edgeWeightDialog = &elh_;
+        form.setEdgeWeightDialog(&elh_);
         form.show();
         QApplication::processEvents();
-        bench::completeGraph(100, form.surface->width(), form.surface->height()).save(QStringLiteral("complete.txt"));
+        bench::completeGraph(100, surface->width(), surface->height()).save(QStringLiteral("complete.txt"));
         catalogue_.append({QStringLiteral("K100"), QStringLiteral("complete.txt"), 100, 9900, true, true});
         form.prepare(catalogue_, 1);
-        form.surface->repaint();
+        surface->repaint();
     }
     ~OpenForm()
     {
@@ -52,7 +55,9 @@ public:
         QDir::setCurrent(previous_);
     }
 
-    editor::GraphEditDialog form;
+    editor::GraphDocument document;
+    editor::GraphEditDialog form{document};
+    editor::EditSurface* surface = form.findChild<editor::EditSurface*>(QStringLiteral("surface"));
 
 private:
     QTemporaryDir dir_;
@@ -62,7 +67,7 @@ private:
 };
 
 // Runs the step once per iteration and reports the median time of step and repaint.
-void measure(benchmark::State& state, editor::GraphEditDialog& form, const std::function<void(int)>& step)
+void measure(benchmark::State& state, OpenForm& open, const std::function<void(int)>& step)
 {
     std::vector<double> times;
     times.reserve(4096);
@@ -70,24 +75,24 @@ void measure(benchmark::State& state, editor::GraphEditDialog& form, const std::
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step(k++);
-        form.surface->repaint();
+        open.surface->repaint();
         const auto end = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     std::sort(times.begin(), times.end());
     if (!times.empty())
         state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["edges"] = form.graph->edgeCount();
+    state.counters["edges"] = open.document.graph().edgeCount();
 }
 
 void dragStep(benchmark::State& state)
 {
     OpenForm open;
     // A vertex in the middle of the surface, pressed at its centre.
-    drawing::VertexMarker* marker = open.form.markers[44];
+    drawing::VertexMarker* marker = open.form.marker(45);
     sendMouse(marker, QEvent::MouseButtonPress, QPoint(9, 9));
     // Back and forth by 3 pixels along both axes.
-    measure(state, open.form, [marker](int k) {
+    measure(state, open, [marker](int k) {
         const int d = k % 2 == 0 ? 3 : -3;
         sendMouse(marker, QEvent::MouseMove, QPoint(9 + d, 9 + d));
     });
@@ -97,22 +102,19 @@ void dragStep(benchmark::State& state)
 void undoRedoDrag(benchmark::State& state)
 {
     OpenForm open;
-    drawing::VertexMarker* marker = open.form.markers[44];
+    drawing::VertexMarker* marker = open.form.marker(45);
     sendMouse(marker, QEvent::MouseButtonPress, QPoint(9, 9));
     for (int d : {5, 20, 40})
         sendMouse(marker, QEvent::MouseMove, QPoint(9 + d, 9 + d / 2));
     sendMouse(marker, QEvent::MouseButtonRelease, QPoint(49, 29));
-    if (open.form.undoStack->count() != 1) {
+    if (open.form.findChild<QUndoStack*>()->count() != 1) {
         state.SkipWithError("the drag did not make one step");
         return;
     }
-    editor::GraphEditDialog& form = open.form;
-    measure(state, form, [&form](int k) {
-        if (k % 2 == 0)
-            form.undoClick();
-        else
-            form.redoClick();
-    });
+    // "Visszavon" and "Újra" pressed in turn.
+    QPushButton* undo = open.form.findChild<QPushButton*>(QStringLiteral("undoButton"));
+    QPushButton* redo = open.form.findChild<QPushButton*>(QStringLiteral("redoButton"));
+    measure(state, open, [undo, redo](int k) { (k % 2 == 0 ? undo : redo)->click(); });
 }
 
 BENCHMARK(dragStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
