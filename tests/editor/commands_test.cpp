@@ -113,8 +113,7 @@ TEST_F(Commands, DeletingTheOnlyVertexDoesNothingAtAll)
     EXPECT_EQ(markerCount(f), 1);
 }
 
-// The grid shows the new edge at once (it used to keep the earlier values, contradicting the
-// drawing).
+// The grid shows the new edge at once, as the drawing does.
 TEST_F(Commands, NewEdgeInAnUnweightedGraph)
 {
     struct Case {
@@ -203,12 +202,11 @@ TEST_F(Commands, NewEdgeInAWeightedGraphAsksUntilTheLengthIsAccepted)
         EXPECT_EQ(m(1, 1), 12);
     }
     EXPECT_TRUE(messages.texts.isEmpty());
-    // The grid shows every value as it stands (it used to keep the 9 of the opening).
+    // The grid shows every value as it stands.
     EXPECT_EQ(gridCells(), (QStringList{"12", "0", "-7", "0"}));
 }
 
-// "Él-t" clears both directions, and the grid shows it at once (it used to keep the earlier
-// values).
+// "Él-t" clears both directions, and the grid shows it at once.
 TEST_F(Commands, DeleteEdge)
 {
     struct Case {
@@ -249,8 +247,7 @@ TEST_F(Commands, DeleteEdge)
 // A value typed into a cell is taken when its editor closes: an integer of 32 bits, negative
 // ones and -1 included, becomes the entry (in an undirected graph the mirror's too) and the edge
 // is drawn; any other text is refused with a message, and the cell and the entry keep their
-// value. Nothing is said while the text is typed. (The value used to be taken at every
-// keystroke, so a lone "-" stored -1 with the message "invalid data".)
+// value. Nothing is said or stored while the text is typed, not even at a lone "-".
 TEST_F(Commands, TypingIntoTheMatrix)
 {
     struct Case {

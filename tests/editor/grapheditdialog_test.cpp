@@ -346,8 +346,7 @@ TEST_F(EditForm, ShowingTheFormEndsAPlacement)
 }
 
 // A pick is a state of the form, which stays usable meanwhile: presses outside the markers do not
-// end it, and the grid takes typing; a press on a marker does. (The commands used to be disabled
-// while a pick waited in a loop of its own, and a close by the frame was put off until it ended.)
+// end it, the commands stay enabled, and the grid takes typing; a press on a marker ends it.
 TEST_F(EditForm, APickEndsOnlyOnAMarkerPress)
 {
     GraphSetup unweighted = triangle;
@@ -666,4 +665,21 @@ TEST_F(EditForm, EveryDragStepDrawsWhatThePlainStepDraws)
         release(m, QPoint(9, 9));
         windows.reset();
     }
+}
+
+// The form destroyed while a cell editor is open with a typed text: the closing editor reaches
+// no half-gone form and changes nothing.
+TEST_F(EditForm, TheFormGoesWithAnOpenCellEditor)
+{
+    openGraph(triangle);
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    QLineEdit* editor = editCell(form(), 2, 1);
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    typeText(editor, QStringLiteral("x"));
+    const QByteArray file = testing_support::readBytes(QStringLiteral("g.txt"));
+    windows.reset();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(testing_support::readBytes(QStringLiteral("g.txt")), file);
 }

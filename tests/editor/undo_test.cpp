@@ -324,10 +324,9 @@ TEST_F(Undo, ADragIsOneStep)
     EXPECT_TRUE(c().redoButton->isEnabled());
 }
 
-// The value typed in one cell editor is one step, taken as the editor closes (typing -5 no longer
-// stores -1 with "invalid data" at the minus sign): one undo brings back the value and the texts
-// from before, in an undirected graph the mirror's too. Another editor on the same cell is
-// another step.
+// The value typed in one cell editor is one step, taken as the editor closes (nothing is said or
+// stored at the lone minus sign): one undo brings back the value and the texts from before, in an
+// undirected graph the mirror's too. Another editor on the same cell is another step.
 TEST_F(Undo, ATypedValueIsOneStep)
 {
     for (bool directed : {true, false}) {
@@ -359,7 +358,7 @@ TEST_F(Undo, ATypedValueIsOneStep)
 }
 
 // Within an open cell editor Ctrl+Z undoes the editor's typing, not the form's last step. The
-// value is taken only when the editor closes (it used to be stored at every keystroke).
+// value is taken only when the editor closes.
 TEST_F(Undo, CtrlZInACellEditorActsOnItsText)
 {
     openGraph(directedWeighted);
@@ -460,8 +459,8 @@ TEST_F(Undo, ANewVertexAndItsPlacementAreOneStep)
 }
 
 // A deleted vertex comes back with its number, edges and position, the others renumbered back,
-// and the grid as it was. (The grid used to lag behind "Új él" and keep refused texts; now it
-// shows the new edge at once, and a refused text never stands in it.)
+// and the grid as it was. The grid shows the new edge at once, and a refused text never stands
+// in it.
 TEST_F(Undo, ADeletedVertexComesBackWithEverything)
 {
     openGraph(directedWeighted);
@@ -530,8 +529,7 @@ TEST_F(Undo, UnevenEntriesComeBackExactly)
 }
 
 // A graph without vertices: its grid's one cell stands for no vertex and stays empty, also when
-// an earlier opening left a value there (it used to keep that stale text); an undone first vertex
-// leaves it empty again.
+// an earlier opening left a value there; an undone first vertex leaves it empty again.
 TEST_F(Undo, TheFirstVertexUndoneLeavesTheLoneCellEmpty)
 {
     writeGraph(QStringLiteral("egy.txt"), {1, false, false, {{1, 1, 7}}, {{30, 30}}});
