@@ -136,11 +136,11 @@ void exportGraph(EditorMainWindow& mainWindow)
 
 void saveFormPicture(GraphEditDialog& form)
 {
-    if (!form.graph)
+    if (!form.document().isOpen())
         return;
-    const Target target =
-        askForTarget(&form, t::pictureCaption, drawing::pictureKinds(), QFileInfo(form.fileName).completeBaseName());
-    if (target.fileName.isEmpty() || !form.graph)
+    const Target target = askForTarget(&form, t::pictureCaption, drawing::pictureKinds(),
+                                       QFileInfo(form.document().fileName()).completeBaseName());
+    if (target.fileName.isEmpty() || !form.document().isOpen())
         return;
     drawing::savePicture(form.scene(), target.fileName, target.scale);
 }

@@ -311,13 +311,14 @@ void EditorMainWindow::exitClicked()
 }
 
 EditorWindows::EditorWindows()
-    : mainWindow(std::make_unique<EditorMainWindow>()), editDialog(std::make_unique<GraphEditDialog>()),
-      newGraphDialog(std::make_unique<NewGraphDialog>()), edgeWeightDialog(std::make_unique<EdgeWeightDialog>())
+    : mainWindow(std::make_unique<EditorMainWindow>()), document(std::make_unique<GraphDocument>()),
+      editDialog(std::make_unique<GraphEditDialog>(*document)), newGraphDialog(std::make_unique<NewGraphDialog>()),
+      edgeWeightDialog(std::make_unique<EdgeWeightDialog>())
 {
     mainWindow->editDialog = editDialog.get();
     mainWindow->newGraphDialog = newGraphDialog.get();
     newGraphDialog->catalogue = &mainWindow->catalogue;
-    editDialog->edgeWeightDialog = edgeWeightDialog.get();
+    editDialog->setEdgeWeightDialog(edgeWeightDialog.get());
 }
 
 EditorWindows::~EditorWindows() = default;

@@ -19,6 +19,7 @@ class QLockFile;
 
 namespace editor {
 
+class GraphDocument;
 class GraphEditDialog;
 class NewGraphDialog;
 class EdgeWeightDialog;
@@ -78,13 +79,15 @@ private:
 };
 
 // The editor's four windows, created in the order of the program's start-up: the main window
-// (which reads the catalogue), the edit form, the new-graph dialog and the edge-length dialog.
+// (which reads the catalogue), the edit form with the document it shows, the new-graph dialog
+// and the edge-length dialog.
 class EditorWindows {
 public:
     EditorWindows();
     ~EditorWindows();
 
     std::unique_ptr<EditorMainWindow> mainWindow;
+    std::unique_ptr<GraphDocument> document; // the graph being edited
     std::unique_ptr<GraphEditDialog> editDialog;
     std::unique_ptr<NewGraphDialog> newGraphDialog;
     std::unique_ptr<EdgeWeightDialog> edgeWeightDialog;

@@ -167,11 +167,19 @@ inline const QString pickStart = QStringLiteral("Kérem válassza ki a kezdő sz
 inline const QString pickEnd = QStringLiteral("Kérem válassza ki a végső szögpontot!");
 inline const QString pickDelete = QStringLiteral("Válassza ki a törlendő szögpontot!");
 inline const QString noSuchEdge = QStringLiteral("Nincs ilyen él!!!");
-inline const QString invalidData = QStringLiteral("invalid data");
+// %1: the text typed into a matrix cell.
+inline const QString badCellValue =
+    QStringLiteral("A(z) „%1” nem egész szám, vagy nem fér el 32 biten; a cella megtartja a régi értékét.");
+inline const QString discardQuestion = QStringLiteral("Elveti a változtatásokat?");
 // %1: the capacity.
 inline const QString tooManyVertices = QStringLiteral("Egy gráfnak legfeljebb %1 szögpontja lehet.");
 inline const QString noVertex =
     QStringLiteral("A gráfnak még nincs szögpontja: előbb vegyen fel egyet az „Új szögpont” gombbal.");
 } // namespace editDialog
+
+// The edited graph.
+namespace document {
+inline const QString noGraph = QStringLiteral("Nincs megnyitott gráf.");
+} // namespace document
 
 } // namespace editor::texts

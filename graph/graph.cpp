@@ -3,7 +3,6 @@
 #include "toolkit/checked.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
-#include "toolkit/text.h"
 
 #include <QByteArray>
 
@@ -200,16 +199,6 @@ void Graph::restore(const EdgePair& pair)
     checkVertex(pair.b, count);
     matrix[pair.b][pair.a] = pair.ba;
     matrix[pair.a][pair.b] = pair.ab;
-}
-
-Graph::CellValue Graph::cellValue(const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    std::int32_t value = 0;
-    if (!toolkit::toInt32(text, value))
-        return {false, true, -1};
-    return {false, value == -1, value};
 }
 
 } // namespace graph

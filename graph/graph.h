@@ -79,18 +79,6 @@ public:
     };
     EdgePair edgePair(int a, int b) const;
     void restore(const EdgePair& pair);
-
-    // What a text typed into a matrix cell stores: nothing for an empty text; otherwise the
-    // integer it reads as (an optional sign and decimal digits in 32 bits), -1 for any other
-    // text. Text that does not read as an integer, and -1 itself, are invalid data. The value is
-    // stored with setEdge(row, column, value).
-    struct CellValue {
-        bool empty = true;
-        bool invalid = false;
-        std::int32_t value = 0;
-        bool operator==(const CellValue&) const = default;
-    };
-    static CellValue cellValue(const QString& text);
 };
 
 } // namespace graph

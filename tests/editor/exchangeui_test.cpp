@@ -230,23 +230,28 @@ TEST_F(ExchangeUi, FormPictureIsWhatTheSurfaceShows)
     start({{"Utak", "utak.txt", 3, 3, true, true}});
     openForm(1);
     editor::GraphEditDialog& f = form();
-    EXPECT_EQ(f.pictureGroup->title(), QStringLiteral("Kép"));
-    EXPECT_EQ(f.pictureButton->text(), QStringLiteral("Kép mentése…"));
-    EXPECT_LE(f.pictureButton->fontMetrics().horizontalAdvance(f.pictureButton->text()) + 4, f.pictureButton->width());
+    const FormControls c(f);
+    EXPECT_EQ(c.pictureGroup->title(), QStringLiteral("Kép"));
+    EXPECT_EQ(c.pictureButton->text(), QStringLiteral("Kép mentése…"));
+    EXPECT_LE(c.pictureButton->fontMetrics().horizontalAdvance(c.pictureButton->text()) + 4, c.pictureButton->width());
     // Below every other box of the command panel, and within it.
-    for (const QWidget* box : {f.settingsGroup, static_cast<QGroupBox*>(f.undoBox)})
-        EXPECT_GT(f.pictureGroup->y(), box->geometry().bottom());
-    EXPECT_LE(f.pictureGroup->geometry().bottom(), f.commandPanel->height());
-    // A vertex in the first-pick colour shows so in the picture too.
-    f.markers[1]->setBrushColor(editor::GraphEditDialog::moneyGreen);
+    for (const QWidget* box : {c.settingsGroup, static_cast<QGroupBox*>(c.undoBox)})
+        EXPECT_GT(c.pictureGroup->y(), box->geometry().bottom());
+    EXPECT_LE(c.pictureGroup->geometry().bottom(), c.commandPanel->height());
+    // A vertex in the first-pick colour shows so in the picture too; the pick goes on.
+    c.hintsBox->setChecked(false);
+    QTest::mouseClick(c.newEdgeButton, Qt::LeftButton);
+    clickMarker(f, 2);
+    ASSERT_EQ(f.marker(2)->brushColor(), editor::GraphEditDialog::moneyGreen);
     answers.files = {{QStringLiteral("kep.png"), 0}, {QStringLiteral("kep.svg"), 2}};
-    QTest::mouseClick(f.pictureButton, Qt::LeftButton);
-    QTest::mouseClick(f.pictureButton, Qt::LeftButton);
+    QTest::mouseClick(c.pictureButton, Qt::LeftButton);
+    QTest::mouseClick(c.pictureButton, Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
-    const QImage own = f.surface->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage own = c.surface->picture().convertToFormat(QImage::Format_RGB32);
     const QImage saved = QImage(QStringLiteral("kep.png")).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved, own);
     EXPECT_EQ(ellipses(readBytes(QStringLiteral("kep.svg"))), 3);
+    EXPECT_EQ(f.pick(), editor::GraphEditDialog::Pick::NewEdgeEnd);
     EXPECT_EQ(answers.lastFilters.size(), 3);
     EXPECT_EQ(answers.lastMode, widgets::FileDialogMode::Save);
 }

@@ -132,10 +132,10 @@ TEST_F(Folder, SavingNeverWritesThroughALinkOutOfTheFolder)
     writeGraph(QStringLiteral("g.txt"), twoVertices);
     start({{"G", "g.txt", 2, 0}});
     openForm(1);
-    form().cellTextEdited(2, 1, QStringLiteral("5"));
+    typeIntoCell(form(), 2, 1, QStringLiteral("5"));
     QFile::remove(QStringLiteral("g.txt"));
     ASSERT_TRUE(QFile::link(notes, QStringLiteral("g.txt")));
-    QTest::mouseClick(form().saveAndCloseButton, Qt::LeftButton);
+    QTest::mouseClick(FormControls(form()).saveAndCloseButton, Qt::LeftButton);
     EXPECT_EQ(messages.texts, QStringList{"A(z) „G” gráf fájlneve („g.txt”) nem használható: a munkamappán kívülre "
                                           "mutató szimbolikus link."});
     EXPECT_EQ(readBytes(notes), oneVertex);
@@ -147,7 +147,7 @@ TEST_F(Folder, SavingNeverWritesThroughALinkOutOfTheFolder)
     writeGraph(QStringLiteral("valodi.txt"), twoVertices);
     QFile::remove(QStringLiteral("g.txt"));
     ASSERT_TRUE(QFile::link(QStringLiteral("valodi.txt"), QStringLiteral("g.txt")));
-    QTest::mouseClick(form().saveAndCloseButton, Qt::LeftButton);
+    QTest::mouseClick(FormControls(form()).saveAndCloseButton, Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
     EXPECT_EQ(readGraph(QStringLiteral("valodi.txt")).matrix[1][2], 5);
     EXPECT_TRUE(QFileInfo(QStringLiteral("g.txt")).isSymLink());
@@ -378,9 +378,9 @@ TEST_F(Folder, AGraphChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
         choices.texts.clear();
         choices.answers = {c.answer};
         openForm(1);
-        form().cellTextEdited(2, 1, QStringLiteral("5"));
+        typeIntoCell(form(), 2, 1, QStringLiteral("5"));
         writeBytes(QStringLiteral("g.txt"), c.changed ? theirs : read);
-        QTest::mouseClick(form().saveAndCloseButton, Qt::LeftButton);
+        QTest::mouseClick(FormControls(form()).saveAndCloseButton, Qt::LeftButton);
         if (c.changed) {
             EXPECT_EQ(choices.texts, QStringList{overwriteQuestion(QStringLiteral("g.txt"))});
         } else {
@@ -394,7 +394,7 @@ TEST_F(Folder, AGraphChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
         } else {
             EXPECT_EQ(readBytes(QStringLiteral("g.txt")), theirs);
             EXPECT_EQ(row(1), (QStringList{"G", "g.txt", "2", "0", "Irányítatlan", "Nem Súlyzott"}));
-            QTest::mouseClick(form().discardButton, Qt::LeftButton);
+            QTest::mouseClick(FormControls(form()).discardButton, Qt::LeftButton);
         }
         EXPECT_EQ(QFileInfo::exists(QStringLiteral("g.txt.bak")), c.kept);
         if (c.kept) {
