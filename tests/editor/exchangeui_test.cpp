@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <sys/stat.h>
 
 #ifndef SZERKESZTO_PATH
 #error "SZERKESZTO_PATH must name the editor program"
@@ -341,4 +343,68 @@ TEST_F(ExchangeUi, TheProgramRunsTheCommandLineWithoutADisplay)
             EXPECT_TRUE(errors.contains(c.stderrPart)) << errors.toStdString();
     }
     EXPECT_EQ(QImage(QStringLiteral("utak.png")).size(), QSize(378, 516));
+}
+
+// Not even --force writes through a link to a catalogue or out of the output's folder (the real
+// path may be given), and no input or output that is not a regular file is read or replaced.
+TEST_F(ExchangeUi, CommandLineWritesNoLinkAndReadsNoSpecialFile)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath(QStringLiteral("kint.txt"));
+    writeBytes(outside, "kint");
+    writeGraph(QStringLiteral("utak.txt"), roads);
+    writeCatalogue({{"Utak", "utak.txt", 3, 3, true, true}});
+    writeBytes(QStringLiteral("be.dot"), "graph { a -- b; b -- c }");
+    QFile::link(QStringLiteral("grafok.txt"), QStringLiteral("kat.txt"));
+    QFile::link(outside, QStringLiteral("ki.txt"));
+    QFile::link(outside, QStringLiteral("ki.dot"));
+    QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("nulla.graphml"));
+    ASSERT_EQ(::mkfifo("cso.dot", 0600), 0);
+    ASSERT_EQ(::mkfifo("cso.txt", 0600), 0);
+    const QByteArray catalogue = readBytes(QStringLiteral("grafok.txt"));
+    const struct {
+        const char* name;
+        QStringList args;
+        int status;
+        QString message; // part of it; empty: no message
+    } cases[] = {
+        {"import into a link to the catalogue", {"--import", "be.dot", "kat.txt", "--force"}, 2, "katalógusra mutat"},
+        {"import into a link out of the folder",
+         {"--import", "be.dot", "ki.txt", "--force"},
+         2,
+         QStringLiteral("adja meg a valódi útvonalat: „%1”").arg(QFileInfo(outside).canonicalFilePath())},
+        {"export into a link out of the folder", {"--export", "utak.txt", "ki.dot", "--force"}, 2, "kívülre mutat"},
+        {"import from a FIFO", {"--import", "cso.dot", "c.txt"}, 2, "„cso.dot” nem olvasható be: ez nem közönséges"},
+        {"export from a FIFO", {"--export", "cso.txt", "c.dot"}, 2, "(FIFO)"},
+        {"import from a device", {"--import", "nulla.graphml", "n.txt"}, 2, "eszközfájl"},
+        {"import into a FIFO", {"--import", "be.dot", "cso.txt", "--force"}, 2, "„cso.txt” nem írható"},
+        {"import into the real path", {"--import", "be.dot", outside, "--force"}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        EXPECT_EQ(editor::runCommand(c.args, message), c.status);
+        if (c.message.isEmpty())
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        else
+            EXPECT_TRUE(message.contains(c.message)) << message.toStdString();
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogue);
+    EXPECT_EQ(readGraph(outside).count, 3); // written only by its real path
+    for (const char* file : {"c.txt", "c.dot", "n.txt"})
+        EXPECT_FALSE(QFileInfo::exists(QString::fromLatin1(file))) << file;
+    struct stat info {};
+    ASSERT_EQ(::stat("cso.txt", &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    // The window's export keeps the same rule.
+    start({{"Utak", "utak.txt", 3, 3, true, true}});
+    writeBytes(outside, "kint");
+    answers.files = {{QStringLiteral("ki.dot"), 0}};
+    QTest::mouseClick(mainWindow().exportButton, Qt::LeftButton);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A(z) „ki.dot” nem írható: ")))
+        << messages.texts[0].toStdString();
+    EXPECT_EQ(readBytes(outside), QByteArray("kint"));
 }
