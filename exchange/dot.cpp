@@ -21,6 +21,9 @@
 // yet and the state it was in (inside an HTML string, say): the next read would go on from
 // there. Its destroy function, which libcgraph exports, puts all of it back to the start.
 extern "C" int aaglex_destroy(void);
+// The name the scanner's messages give the input ("in line N of NAME"), and its line count back
+// at 1. agread leaves the name unset, and a message would print a null pointer.
+extern "C" void agsetfile(char* name);
 
 namespace exchange {
 
@@ -119,7 +122,7 @@ GraphPtr parse(QByteArrayView text, const QString& fileName)
 {
     GraphvizMessages messages;
     aaglex_destroy();
-    agreadline(1); // the scanner counts the lines of every reading from the first
+    agsetfile(const_cast<char*>("input")); // and counts the lines of every reading from the first
     TextChannel channel{text};
     GraphPtr g(agread(&channel, readDiscipline()));
     if (!GraphvizMessages::text().empty()) {

@@ -110,14 +110,14 @@ public:
             while (pos_ < text_.size() && (isDigit(byte(pos_)) || (byte(pos_) == '.' && !point))) {
                 point = point || byte(pos_) == '.';
                 ++pos_;
-                checkLength(start, token.line);
+                checkBareLength(start, token.line);
             }
             token.name = text_.sliced(start, pos_ - start).toByteArray();
         } else if (isLetter(c)) {
             token.kind = Kind::Id;
             while (pos_ < text_.size() && (isLetter(byte(pos_)) || isDigit(byte(pos_)))) {
                 ++pos_;
-                checkLength(start, token.line);
+                checkBareLength(start, token.line);
             }
             token.name = text_.sliced(start, pos_ - start).toByteArray();
         } else {
@@ -144,6 +144,17 @@ private:
             throw toolkit::Error(texts::dotTokenTooLong.arg(fileName_, QString::number(line), quote(start),
                                                             QString::number(limits::maxTokenBytes)));
     }
+
+    // A name or number without quotes is what Graphviz quotes in a message about the text; its
+    // messages of more than 1024 bytes crash it (libcgraph 2.42 formats them twice from one
+    // va_list). Such a name or number is refused well below that.
+    void checkBareLength(qsizetype start, int line) const
+    {
+        if (pos_ - start > maxBareTokenBytes)
+            throw toolkit::Error(texts::dotBareTokenTooLong.arg(fileName_, QString::number(line), quote(start),
+                                                                QString::number(maxBareTokenBytes)));
+    }
+    static constexpr qsizetype maxBareTokenBytes = limits::maxNameChars;
 
     // Blanks, "//" and "#" to the end of the line, "/*" to "*/". Graphviz takes the text of a
     // comment line at once, so a comment line is a token for the length limit.

@@ -9,7 +9,8 @@
 namespace exchange::detail {
 
 // Throws toolkit::Error naming the file and the line when the text holds a NUL byte, a quoted or
-// HTML string that the text ends in, a token longer than limits::maxTokenBytes, more than 100 node names, a name longer than
+// HTML string that the text ends in, a token longer than limits::maxTokenBytes (a name or number
+// without quotes longer than limits::maxNameChars), more than 100 node names, a name longer than
 // limits::maxNameChars, more than limits::maxEdgeOperators edges, limits::maxAttributeNames
 // attribute names, limits::maxSubgraphs subgraphs, limits::maxNesting levels of braces or
 // limits::maxTokens tokens, or anything but blanks and comments after the end of its first

@@ -201,9 +201,10 @@ graph::Graph fromGraphml(const QByteArray& bytes, const QString& fileName, QSize
 {
     if (bytes.size() > limits::maxFileBytes)
         throw toolkit::Error(texts::fileTooLarge.arg(fileName, QString::number(limits::maxFileBytes >> 20)));
-    const QString text = decodeXml(bytes, fileName);
+    QString text = decodeXml(bytes, fileName);
     checkXmlText(text, fileName);
     QXmlStreamReader xml(text);
+    text = QString(); // the reader keeps the text in a form of its own
     xml.setEntityExpansionLimit(limits::maxEntityChars);
     auto fail = [&](const QString& message) -> void { throw toolkit::Error(message); };
     auto line = [&] { return QString::number(xml.lineNumber()); };

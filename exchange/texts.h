@@ -33,6 +33,9 @@ inline const QString dotNul =
 inline const QString dotTokenTooLong =
     QStringLiteral("A(z) „%1” fájl %2. sorában túl hosszú név, szöveg vagy megjegyzéssor kezdődik („%3”); egy ilyen "
                    "elem legfeljebb %4 bájt lehet.");
+inline const QString dotBareTokenTooLong =
+    QStringLiteral("A(z) „%1” fájl %2. sorában túl hosszú, idézőjelek nélküli név vagy szám áll („%3”); idézőjelek "
+                   "nélkül legfeljebb %4 bájt lehet.");
 // %2: the line, %3: the start of the string.
 inline const QString dotOpenString =
     QStringLiteral("A(z) „%1” fájl %2. sorában kezdődő szöveg („%3”) nem ér véget a fájl végéig.");

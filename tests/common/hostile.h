@@ -3,6 +3,8 @@
 // reader once took silently. The tests read each and expect its refusal; the benchmark
 // bench_hostile_import times the same refusals; tests/editor runs the big ones through
 // "szerkeszto --import" and bounds the memory it takes. The files are made here, not stored.
+#include "exchange/exchange.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -92,20 +94,30 @@ inline std::vector<HostileFile> hostileDotFiles()
          "digraph { " + repeated("a -> b -> ", 50000, [](QByteArray& p, const QByteArray&) { return p; }) + "a }",
          {"több mint 10000 élt"},
          true},
-        {"one word of 4 MB",
+        {"a quoted word of 4 MB",
          "szo.dot",
-         "digraph { " + longWord + " }",
-         {"1. sorában", "túl hosszú", "„xxxxxxxxxxxxxxxxxxxx…”"},
+         "digraph { \"" + longWord + "\" }",
+         {"1. sorában", "túl hosszú", "„\"xxxxxxxxxxxxxxxxxxx…”", "legfeljebb 16384 bájt"},
          true},
+        {"a word of 4 MB",
+         "szo2.dot",
+         "digraph { " + longWord + " }",
+         {"1. sorában", "„xxxxxxxxxxxxxxxxxxxx…”", "idézőjelek nélkül legfeljebb 256 bájt"},
+         true},
+        // Graphviz quoted this number in a message of more than 1024 bytes, which crashed it.
+        {"a number of 1623 digits run into a name",
+         "szamnev.dot",
+         "digraph { a -> b [weight=" + QByteArray(1623, '7') + "\xcc\xc8] }",
+         {"1. sorában", "„77777777777777777777…”", "idézőjelek nélkül"}},
         {"a comment line of 4 MB", "megjegyzes.dot", "digraph { a // " + longWord + "\n}", {"túl hosszú"}, true},
         {"a weight of 1 MB",
          "suly.dot",
-         "digraph { a -> b [weight=" + QByteArray(1 << 20, '7') + "] }",
-         {"túl hosszú", "„77777777777777777777…”"},
+         "digraph { a -> b [weight=\"" + QByteArray(1 << 20, '7') + "\"] }",
+         {"túl hosszú", "„\"7777777777777777777…”"},
          true},
         {"a weight of 10 KB",
          "suly10k.dot",
-         "digraph { a -> b [weight=" + QByteArray(10000, '7') + "] }",
+         "digraph { a -> b [weight=\"" + QByteArray(10000, '7') + "\"] }",
          {"„a” → „b”", "(„77777777777777777777…”)", "nem egész szám"}},
         {"6000 nodes with attributes of their own",
          "attr.dot",
@@ -252,6 +264,52 @@ inline std::vector<HostileFile> hostileGraphmlFiles()
          "nagy.graphml",
          graphmlWith({}, "<node id=\"a\"/>" + QByteArray(17 << 20, ' ')),
          {"nagyobb, mint 16 MB"},
+         true},
+    };
+}
+
+// Files just inside every limit that only their last bytes make wrong: the most work a refusal
+// can take, and the most memory.
+inline std::vector<HostileFile> hostileFilesAtTheLimits()
+{
+    namespace limits = exchange::limits;
+    const qsizetype most = limits::maxFileBytes;
+    const QByteArray wrongEnd = " -> }";
+    const QStringList dotRefusal{"szintaktikai hiba"};
+    const QStringList xmlRefusal{"nem olvasható GraphML-gráfként"};
+    QByteArray comments = "digraph { a\n";
+    QByteArray strings = "digraph {\n";
+    const QByteArray line = "// " + QByteArray(limits::maxTokenBytes - 10, 'x') + "\n";
+    const QByteArray label = "a [label=\"" + QByteArray(limits::maxTokenBytes - 20, 'x') + "\"];\n";
+    while (comments.size() + line.size() + wrongEnd.size() < most)
+        comments += line;
+    while (strings.size() + label.size() + wrongEnd.size() < most)
+        strings += label;
+    QByteArray edges = "digraph {\n";
+    for (int i = 0; i < limits::maxEdgeOperators - 1; ++i)
+        edges += "n" + QByteArray::number(i % 100) + " -> n" + QByteArray::number(i * 7 % 100) + ";\n";
+    const QByteArray graphml = "<graphml><graph>";
+    QByteArray attributes;
+    for (int i = 0; i < limits::maxAttributesPerElement; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"" + QByteArray(100, 'x') + "\"";
+    QByteArray manyAttributes = graphml;
+    while (manyAttributes.size() + attributes.size() + 20 < most)
+        manyAttributes += "<desc" + attributes + "/>\n";
+    return {
+        {"a million tokens", "hatar-jelek.dot",
+         "digraph { " + QByteArray("a;").repeated(limits::maxTokens / 2 - 10) + wrongEnd, dotRefusal, true},
+        {"16 MB of comment lines", "hatar-megjegyzesek.dot", comments + wrongEnd, dotRefusal, true},
+        {"16 MB of blanks", "hatar-szokozok.dot", "digraph { a\n" + QByteArray(most - 30, ' ') + wrongEnd, dotRefusal,
+         true},
+        {"16 MB of long strings", "hatar-szovegek.dot", strings + wrongEnd, dotRefusal, true},
+        {"19999 edges", "hatar-elek.dot", edges + wrongEnd, dotRefusal, true},
+        {"a comment of 16 MB", "hatar-megjegyzes.graphml", graphml + "<!--" + QByteArray(most - 40, 'x') + "--><bad",
+         xmlRefusal, true},
+        {"a text of 16 MB", "hatar-szoveg.graphml", graphml + "<desc>" + QByteArray(most - 40, 'x') + "</desc><bad",
+         xmlRefusal, true},
+        {"199990 elements", "hatar-elemek.graphml",
+         graphml + QByteArray("<desc/>").repeated(limits::maxElements - 10) + "<bad", xmlRefusal, true},
+        {"16 MB of elements with 100 attributes", "hatar-attributumok.graphml", manyAttributes + "<bad", xmlRefusal,
          true},
     };
 }

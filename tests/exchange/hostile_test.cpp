@@ -33,12 +33,12 @@ QString refusal(const std::function<void()>& read)
 }
 
 // The outcome of an import as a text: the graph file's bytes, or the message.
-QString outcome(const std::function<graph::Graph()>& read)
+std::string outcome(const std::function<graph::Graph()>& read)
 {
     try {
-        return QString::fromLatin1(read().toBytes());
+        return read().toBytes().toStdString();
     } catch (const toolkit::Error& e) {
-        return QStringLiteral("refused: ") + e.message();
+        return "refused: " + e.message().toStdString();
     }
 }
 
@@ -94,6 +94,7 @@ TEST(Hostile, OneDotImportNeverChangesTheNext)
         "digraph { x -> y [weight=3]; y -> z [weight=4] }",
         "graph {\n\n\n a -- }",
         "digraph { a -> \"b c\" }\n// the end",
+        " a -> b /*",
     };
     std::vector<QByteArray> firsts = {
         "digraph { a -> b } digraph { c -> d; d -> e; e -> c }",
@@ -102,6 +103,7 @@ TEST(Hostile, OneDotImportNeverChangesTheNext)
         "d<",
         "digraph { a -> \"open",
         "digraph { a -> b /* open",
+        "digraph {",
         "graph { a -- -> }",
         "digraph { 1a -> b }",
     };
@@ -109,7 +111,7 @@ TEST(Hostile, OneDotImportNeverChangesTheNext)
         if (!f.big)
             firsts.push_back(f.bytes);
     for (const QByteArray& second : seconds) {
-        const QString alone = outcome([&] { return exchange::fromDot(second, QStringLiteral("b.dot")); });
+        const std::string alone = outcome([&] { return exchange::fromDot(second, QStringLiteral("b.dot")); });
         for (const QByteArray& first : firsts) {
             SCOPED_TRACE(first.left(60).toStdString() + " before " + second.toStdString());
             outcome([&] { return exchange::fromDot(first, QStringLiteral("a.dot")); });
@@ -259,7 +261,7 @@ TEST(Hostile, AnyFileNameExportsToDotThatReadsBack)
         SCOPED_TRACE(name);
         const QString file = QString::fromUtf8(name);
         exchange::exportFile(g, file, QStringLiteral("G"));
-        EXPECT_EQ(outcome([&] { return exchange::importFile(file); }), QString::fromLatin1(g.toBytes()));
+        EXPECT_EQ(outcome([&] { return exchange::importFile(file); }), g.toBytes().toStdString());
     }
     // Every name is quoted, a quote or backslash in it escaped.
     const QByteArray text = exchange::toDot(g, QStringLiteral("x\\\"y"), QStringLiteral("G"));
