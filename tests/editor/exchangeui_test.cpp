@@ -111,6 +111,9 @@ TEST_F(ExchangeUi, ImportThatEndsEarlyWritesNothing)
     } cases[] = {
         {"file dialog cancelled", "", false, {}},
         {"bad input", "graph {\n a -- ", false, QStringLiteral("2. sorban")},
+        {"braces 3331 deep", "digraph { a -> b; " + QByteArray(3331, '{') + "c" + QByteArray(3331, '}') + " }", false,
+         QStringLiteral("64 szintnél mélyebb")},
+        {"a second graph", "digraph { a -> b } digraph { c -> d }", false, QStringLiteral("újabb gráf")},
         {"new-graph dialog cancelled", "graph { a -- b }", true, {}},
     };
     start({{"K4", "k4.txt", 4, 6, false, false}});
@@ -362,6 +365,10 @@ TEST_F(ExchangeUi, CommandLineWritesNoLinkAndReadsNoSpecialFile)
     QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("nulla.graphml"));
     ASSERT_EQ(::mkfifo("cso.dot", 0600), 0);
     ASSERT_EQ(::mkfifo("cso.txt", 0600), 0);
+    {
+        QFile sparse(QStringLiteral("ritka.txt"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(2) << 30));
+    }
     const QByteArray catalogue = readBytes(QStringLiteral("grafok.txt"));
     const struct {
         const char* name;
@@ -380,6 +387,7 @@ TEST_F(ExchangeUi, CommandLineWritesNoLinkAndReadsNoSpecialFile)
         {"import from a device", {"--import", "nulla.graphml", "n.txt"}, 2, "eszközfájl"},
         {"import into a FIFO", {"--import", "be.dot", "cso.txt", "--force"}, 2, "„cso.txt” nem írható"},
         {"import into the real path", {"--import", "be.dot", outside, "--force"}, 0, {}},
+        {"export from a sparse file of 2 GB", {"--export", "ritka.txt", "r.dot"}, 2, "a fájl nagyobb, mint 16 MB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -392,7 +400,7 @@ TEST_F(ExchangeUi, CommandLineWritesNoLinkAndReadsNoSpecialFile)
     }
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogue);
     EXPECT_EQ(readGraph(outside).count, 3); // written only by its real path
-    for (const char* file : {"c.txt", "c.dot", "n.txt"})
+    for (const char* file : {"c.txt", "c.dot", "n.txt", "r.dot"})
         EXPECT_FALSE(QFileInfo::exists(QString::fromLatin1(file))) << file;
     struct stat info {};
     ASSERT_EQ(::stat("cso.txt", &info), 0);
