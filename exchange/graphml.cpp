@@ -86,12 +86,14 @@ void checkXmlText(const QString& text, const QString& fileName)
         line += int(QStringView(text).sliced(i, stop - i).count(QLatin1Char('\n')));
         i = stop;
     };
-    // "&name;" where the name is not one of XML's own five: a reference to a declared entity.
+    // "&name;" where the name is not one of XML's own five nor a character's number: a reference
+    // to an entity of the file's own. Whatever stands between '&' and ';' counts as a name, so
+    // that no name the XML reader takes is missed.
     auto reference = [&] {
         qsizetype j = i + 1;
-        while (j < n && j - i < 64 &&
-               (text[j].isLetterOrNumber() || text[j] == QLatin1Char('_') || text[j] == QLatin1Char('-') ||
-                text[j] == QLatin1Char('.') || text[j] == QLatin1Char(':') || text[j] == QLatin1Char('#')))
+        while (j < n && text[j] != QLatin1Char(';') && text[j] != QLatin1Char('<') && text[j] != QLatin1Char('&') &&
+               text[j] != QLatin1Char('"') && text[j] != QLatin1Char('\'') && text[j] != QLatin1Char('>') &&
+               !text[j].isSpace())
             ++j;
         if (j >= n || text[j] != QLatin1Char(';') || j == i + 1 || text[i + 1] == QLatin1Char('#'))
             return;

@@ -181,6 +181,8 @@ inline std::vector<HostileFile> hostileGraphmlFiles()
     const QByteArray entity = "<?xml version=\"1.0\"?>\n<!DOCTYPE graphml [<!ENTITY e \"" + QByteArray(4000, 'x') +
                               "\">]>\n<graphml><graph><node id=\"a\"><desc>" + QByteArray("&e;").repeated(100000) +
                               "</desc></node></graph></graphml>";
+    // A name of 100 characters with a middle dot and a combining accent, which XML allows.
+    const QByteArray longEntityName = "e" + QByteArray("\xc2\xb7") + QByteArray(96, 'n') + "e\xcc\x80";
     QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE graphml [<!ENTITY l0 \"hahahahaha\">";
     for (int i = 1; i < 10; ++i)
         laughs += "<!ENTITY l" + QByteArray::number(i) + " \"" +
@@ -193,6 +195,13 @@ inline std::vector<HostileFile> hostileGraphmlFiles()
          {"5. sorában", "64 szintnél mélyebb"},
          true},
         {"an entity of 4000 characters used 100000 times", "entitas.graphml", entity, {"több mint 1000 helyen"}, true},
+        {"an entity with a long name of rare letters used 1001 times",
+         "entitasnev.graphml",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE graphml [<!ENTITY " + longEntityName +
+             " \"xxxx\">]>\n<graphml><graph>"
+             "<node id=\"a\"><desc>" +
+             ("&" + longEntityName + ";").repeated(1001) + "</desc></node></graph></graphml>",
+         {"több mint 1000 helyen"}},
         {"nested entities", "nevetes.graphml", laughs, {"hibás XML", "1024 karakternél hosszabb"}},
         {"100000 attributes on one node",
          "attributumok.graphml",
