@@ -7,8 +7,10 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace exchange::detail {
 
@@ -205,7 +207,9 @@ bool isKeyword(const Token& t, const char* word)
 }
 
 // Follows the statements far enough to tell node names from attribute names and values, ports
-// and graph names, and counts them.
+// and graph names, and counts them; and the edges they name. An edge between two subgraphs names
+// one edge for every pair of their nodes, so the nodes of every subgraph are counted too (those
+// of a named subgraph wherever it is opened again or named alone).
 class Counter {
 public:
     Counter(QByteArrayView text, const QString& fileName) : scanner_(text, fileName), fileName_(fileName) {}
@@ -215,6 +219,7 @@ public:
         for (Token t = scanner_.next(); t.kind != Kind::End; t = scanner_.next())
             take(t);
         settle(false);
+        resolveSubgraphName(false);
     }
 
 private:
@@ -247,6 +252,7 @@ private:
         }
         joining_ = false;
         settle(t.kind == Kind::Punct && t.punct == '=');
+        resolveSubgraphName(t.kind == Kind::Punct && t.punct == '{');
         switch (t.kind) {
         case Kind::End:
             break;
@@ -264,8 +270,8 @@ private:
             }
             break;
         case Kind::EdgeOp:
-            if (++edgeOperators_ > limits::maxEdgeOperators)
-                refuse(texts::dotTooManyEdges.arg(fileName_, QString::number(limits::maxEdges)));
+            waitingForHead_ = true;
+            tailNodes_ = lastEndpointNodes_;
             before_ = Before::Other;
             break;
         case Kind::Punct:
@@ -274,15 +280,10 @@ private:
                 inBrackets_ = true;
             else if (t.punct == ']')
                 inBrackets_ = false;
-            else if (t.punct == '{') {
-                if (started_ && ++subgraphs_ > limits::maxSubgraphs)
-                    refuse(texts::dotTooManySubgraphs.arg(fileName_, QString::number(limits::maxSubgraphs)));
-                started_ = true;
-                if (++depth_ > limits::maxNesting)
-                    refuse(texts::tooDeep.arg(fileName_, QString::number(t.line), QString::number(limits::maxNesting)));
-            } else if (t.punct == '}' && depth_ > 0) {
-                ended_ = --depth_ == 0;
-            }
+            else if (t.punct == '{')
+                open(t.line);
+            else if (t.punct == '}' && depth_ > 0)
+                close();
             break;
         }
     }
@@ -300,8 +301,12 @@ private:
                 refuse(texts::dotTooManyAttributeNames.arg(fileName_, QString::number(limits::maxAttributeNames)));
             return;
         }
+        if (p.before == Before::SubgraphKeyword && !p.inBrackets) {
+            subgraphName_ = p.name;
+            return;
+        }
         if (p.before != Before::Other || p.inBrackets)
-            return; // a value, a port, the name of the graph or of a subgraph
+            return; // a value, a port, the name of the graph
         const QString name = QString::fromUtf8(p.name);
         if (name.size() > limits::maxNameChars)
             refuse(texts::nameTooLong.arg(fileName_, toolkit::cutForMessage(name), QString::number(name.size()),
@@ -309,6 +314,77 @@ private:
         nodeNames_.insert(p.name);
         if (int(nodeNames_.size()) > graph::Graph::capacity)
             refuse(texts::tooManyVertices.arg(fileName_, QString::number(graph::Graph::capacity)));
+        if (!frames_.empty())
+            frames_.back().nodes.insert(p.name);
+        endpoint(1);
+    }
+
+    // "subgraph NAME" followed by a brace opens the subgraph (again); without one it stands for
+    // the subgraph as it is, with the nodes it has.
+    void resolveSubgraphName(bool braceFollows)
+    {
+        if (!subgraphName_)
+            return;
+        if (!braceFollows) {
+            const auto found = namedSubgraphs_.find(*subgraphName_);
+            const qsizetype nodes = found == namedSubgraphs_.end() ? 0 : qsizetype(found->second.size());
+            // Its nodes join those of the braces around it when they close.
+            if (!frames_.empty() && found != namedSubgraphs_.end())
+                frames_.back().named.insert(*subgraphName_);
+            subgraphName_.reset();
+            endpoint(nodes);
+        }
+    }
+
+    void open(int line)
+    {
+        if (started_ && ++subgraphs_ > limits::maxSubgraphs)
+            refuse(texts::dotTooManySubgraphs.arg(fileName_, QString::number(limits::maxSubgraphs)));
+        if (++depth_ > limits::maxNesting)
+            refuse(texts::tooDeep.arg(fileName_, QString::number(line), QString::number(limits::maxNesting)));
+        if (started_) {
+            // An edge waiting for this subgraph as its head waits until the subgraph is closed.
+            frames_.push_back({{}, {}, std::move(subgraphName_), waitingForHead_, tailNodes_});
+            subgraphName_.reset();
+            waitingForHead_ = false;
+        }
+        started_ = true;
+    }
+
+    void close()
+    {
+        ended_ = --depth_ == 0;
+        if (frames_.empty())
+            return;
+        Frame frame = std::move(frames_.back());
+        frames_.pop_back();
+        for (const QByteArray& name : frame.named) {
+            const std::set<QByteArray>& nodes = namedSubgraphs_[name];
+            frame.nodes.insert(nodes.begin(), nodes.end());
+        }
+        if (frame.name) {
+            std::set<QByteArray>& all = namedSubgraphs_[*frame.name];
+            all.insert(frame.nodes.begin(), frame.nodes.end());
+            frame.nodes = all;
+        }
+        if (!frames_.empty())
+            frames_.back().nodes.insert(frame.nodes.begin(), frame.nodes.end());
+        waitingForHead_ = frame.waitingForHead;
+        tailNodes_ = frame.tailNodes;
+        endpoint(qsizetype(frame.nodes.size()));
+    }
+
+    // A node or subgraph of `nodes` nodes ended: the head of the edge waiting for one, and the
+    // tail of the next.
+    void endpoint(qsizetype nodes)
+    {
+        if (waitingForHead_) {
+            edges_ += std::max<qint64>(1, qint64(tailNodes_) * nodes);
+            if (edges_ > limits::maxEdgeOperators)
+                refuse(texts::dotTooManyEdges.arg(fileName_, QString::number(limits::maxEdgeOperators)));
+            waitingForHead_ = false;
+        }
+        lastEndpointNodes_ = nodes;
     }
 
     struct Pending {
@@ -317,11 +393,18 @@ private:
         Before before = Before::Other;
         bool inBrackets = false;
     };
+    // A subgraph's braces while they are open: its nodes, and the edge that waits for it.
+    struct Frame {
+        std::set<QByteArray> nodes;
+        std::set<QByteArray> named; // the named subgraphs named inside without braces
+        std::optional<QByteArray> name;
+        bool waitingForHead = false;
+        qsizetype tailNodes = 0;
+    };
 
     Scanner scanner_;
     const QString& fileName_;
     int tokens_ = 0;
-    int edgeOperators_ = 0;
     int subgraphs_ = 0;
     int depth_ = 0;
     bool started_ = false; // the graph's own brace was seen
@@ -332,6 +415,13 @@ private:
     std::optional<Pending> pending_;
     std::set<QByteArray> nodeNames_;
     std::set<QByteArray> attributeNames_;
+    std::optional<QByteArray> subgraphName_; // "subgraph NAME" seen, brace or not yet known
+    std::vector<Frame> frames_;
+    std::map<QByteArray, std::set<QByteArray>> namedSubgraphs_;
+    qint64 edges_ = 0;
+    bool waitingForHead_ = false;
+    qsizetype tailNodes_ = 0;
+    qsizetype lastEndpointNodes_ = 0;
 };
 
 } // namespace

@@ -48,7 +48,8 @@ inline constexpr int maxTokenBytes = 16 * 1024;
 inline constexpr int maxValueChars = 256;
 // Edges: no graph of at most 100 vertices holds more, loops included.
 inline constexpr int maxEdges = graph::Graph::capacity * graph::Graph::capacity;
-// DOT edge operators ("->", "--"): a strict graph may name an edge twice.
+// Edges a DOT text names: one for every "->" or "--" between two nodes, one for every pair of
+// nodes of the two sides when a side is a subgraph. A strict graph may name an edge twice.
 inline constexpr int maxEdgeOperators = 2 * maxEdges;
 // Distinct DOT attribute names: Graphviz gives every node, edge and subgraph a place for each.
 inline constexpr int maxAttributeNames = 100;

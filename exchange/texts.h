@@ -52,7 +52,8 @@ inline const QString dotMoreAfterGraph =
                    "be, és utána csak megjegyzés állhat.");
 // %2: the limit.
 inline const QString dotTooManyEdges =
-    QStringLiteral("A(z) „%1” fájl több mint %2 élt ír le; egy legfeljebb 100 szögpontú gráfnak ennyi éle nem lehet.");
+    QStringLiteral("A(z) „%1” fájl több mint %2 élt ír le (két részgráf között minden szögpontpár között egyet); egy "
+                   "legfeljebb 100 szögpontú gráfnak ennyi éle nem lehet.");
 inline const QString dotTooManyAttributeNames =
     QStringLiteral("A(z) „%1” fájl több mint %2 különböző attribútumnevet használ; ennyit a program nem olvas be.");
 inline const QString dotTooManySubgraphs =

@@ -62,6 +62,7 @@ inline std::vector<HostileFile> hostileDotFiles()
 {
     using namespace hostile;
     const QByteArray longWord(4 << 20, 'x');
+    const QByteArray names100 = numbered(" nN", 100);
     return {
         {"two graphs",
          "ket.dot",
@@ -92,8 +93,16 @@ inline std::vector<HostileFile> hostileDotFiles()
         {"a chain of 100000 nodes",
          "lanc.dot",
          "digraph { " + repeated("a -> b -> ", 50000, [](QByteArray& p, const QByteArray&) { return p; }) + "a }",
-         {"több mint 10000 élt"},
+         {"több mint 20000 élt"},
          true},
+        {"three edges between subgraphs of 100 nodes",
+         "reszgrafelek.dot",
+         "digraph { " + QByteArray("{" + names100 + "} -> {" + names100 + "}\n").repeated(3) + "}",
+         {"több mint 20000 élt"}},
+        {"a named subgraph of 100 nodes, joined to itself three times",
+         "nevesreszgraf.dot",
+         "digraph { subgraph s {" + names100 + "}\n" + QByteArray("subgraph s -> subgraph s\n").repeated(3) + "}",
+         {"több mint 20000 élt"}},
         {"a quoted word of 4 MB",
          "szo.dot",
          "digraph { \"" + longWord + "\" }",
