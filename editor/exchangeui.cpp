@@ -6,6 +6,7 @@
 #include "editor/texts.h"
 #include "exchange/exchange.h"
 #include "graph/catalogue.h"
+#include "graph/filenames.h"
 #include "toolkit/error.h"
 #include "widgets/app.h"
 #include "widgets/filedialog.h"
@@ -131,6 +132,7 @@ void exportGraph(EditorMainWindow& mainWindow)
         askForTarget(&mainWindow, t::exportCaption, exportKinds(), QFileInfo(file).completeBaseName());
     if (target.fileName.isEmpty())
         return;
+    graph::checkOutputFile(target.fileName);
     writeGraphAs(graph, target.fileName, name, target.scale);
 }
 
@@ -142,6 +144,7 @@ void saveFormPicture(GraphEditDialog& form)
                                        QFileInfo(form.document().fileName()).completeBaseName());
     if (target.fileName.isEmpty() || !form.document().isOpen())
         return;
+    graph::checkOutputFile(target.fileName);
     drawing::savePicture(form.scene(), target.fileName, target.scale);
 }
 

@@ -137,7 +137,15 @@ void EditorMainWindow::setReadOnly()
 void EditorMainWindow::readCatalogue()
 {
     widgets::guard([this] {
-        QStringList texts{lockCatalogue()};
+        // A catalogue that is a link is only read: a write would replace the file it leads to.
+        QStringList texts;
+        const QFileInfo link(graph::catalogue::fileName);
+        if (link.isSymLink()) {
+            setReadOnly();
+            texts << t::catalogueIsLink.arg(link.symLinkTarget());
+        } else {
+            texts << lockCatalogue();
+        }
         const graph::Catalogue::StartReading reading = catalogue.loadAtStart();
         QString text = reading.message;
         // The entries read completely are in the grid. The file itself is kept before the first
@@ -158,6 +166,9 @@ bool EditorMainWindow::saveCatalogue()
 {
     if (readOnly_)
         return false;
+    // The file holds what a save would write: there is nothing to write, and nothing can fail.
+    if (backupName_.isEmpty() && catalogue.unchangedSinceFile())
+        return true;
     if (!prepareOverwrite(graph::catalogue::fileName, catalogue.fileStamp(), backupName_))
         return false;
     backupName_.clear();
@@ -189,6 +200,8 @@ void EditorMainWindow::addGraph(const QString& name, const QString& file, const 
     if (readOnly_)
         return;
     graph::checkGraphFileName(name, file);
+    if (catalogue.count() >= graph::catalogue::maxEntries)
+        throw toolkit::Error(t::catalogueFull.arg(graph::catalogue::maxEntries));
     graph.save(file);
     const int number = catalogue.append({name, file, graph.count, graph.edgeCount(), graph.directed, graph.weighted});
     // The selection stays where it was; the first entry of an empty catalogue becomes selected.

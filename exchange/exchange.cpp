@@ -43,7 +43,7 @@ graph::Graph importFile(const QString& fileName, QSize area)
     const std::optional<Format> format = formatOf(fileName);
     if (!format)
         throw toolkit::Error(texts::unknownExtension.arg(fileName));
-    const QByteArray text = toolkit::readFileBytes(fileName);
+    const QByteArray text = toolkit::readFileBytes(fileName, limits::maxFileBytes);
     return *format == Format::Dot ? fromDot(text, fileName, area) : fromGraphml(text, fileName, area);
 }
 

@@ -20,7 +20,7 @@ void writeLine(QByteArray& out, std::int32_t value)
 
 void Graph::load(const QString& fileName)
 {
-    loadBytes(toolkit::readFileBytes(fileName), fileName);
+    loadBytes(toolkit::readFileBytes(fileName, maxFileBytes), fileName);
 }
 
 void Graph::loadBytes(const QByteArray& bytes, const QString& fileName)

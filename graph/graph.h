@@ -15,6 +15,8 @@ struct Coord {
 class Graph {
 public:
     static constexpr int capacity = 100;
+    // A graph file of 100 vertices takes about 125 KB; a larger file is refused unread.
+    static constexpr qint64 maxFileBytes = qint64(16) << 20;
 
     // Index 0 of every table is unused: vertices run 1..count.
     std::int32_t count = 0;
@@ -26,7 +28,7 @@ public:
 
     // Reads the graph file; writes only count, the flags, the count x count block of the matrix
     // and coords[1..count]. Throws toolkit::Error on failure; a count outside 0..100 is refused
-    // before any field is written.
+    // before any field is written, and so is anything but a regular file of at most maxFileBytes.
     void load(const QString& fileName);
     // The same from the file's bytes; fileName only names the file in messages.
     void loadBytes(const QByteArray& bytes, const QString& fileName);

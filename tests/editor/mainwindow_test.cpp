@@ -279,13 +279,14 @@ TEST_F(MainWindow, DoubleClickOpensTheFormLikeModify)
     EXPECT_EQ(opened, QStringLiteral("harom.txt"));
 }
 
-TEST_F(MainWindow, DontSaveAndTheFrameLeaveFileAndRowButRewriteTheCatalogue)
+TEST_F(MainWindow, DontSaveAndTheFrameLeaveFileAndRowAndWriteTheCatalogueOnlyWhenItChanged)
 {
     writeOneVertexFiles();
     writeLfCatalogue(threeEntries);
     windows = std::make_unique<editor::EditorWindows>();
-    // Each round writes the catalogue anew behind the editor's back: the editor then asks before
-    // it overwrites the file, and is told "Felülírja".
+    // The first round finds the file as the editor read it, with LF line ends, and writes it with
+    // CR LF. The second finds it written anew behind the editor's back; the editor's catalogue did
+    // not change, so the other program's file stays as it is, and nothing is asked.
     choices.defaultAnswer = 1;
     editor::GraphEditDialog& f = form();
     for (bool byFrame : {false, true}) {
@@ -303,7 +304,10 @@ TEST_F(MainWindow, DontSaveAndTheFrameLeaveFileAndRowButRewriteTheCatalogue)
         EXPECT_EQ(f.result(), 2);
         EXPECT_EQ(readBytes(QStringLiteral("egy.txt")), newGraphBytes);
         EXPECT_EQ(row(1), (QStringList{"Első", "egy.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
-        EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes(threeEntries));
+        EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
+                  byFrame ? QByteArray(catalogueBytes(threeEntries)).replace("\r\n", "\n")
+                          : catalogueBytes(threeEntries));
+        EXPECT_TRUE(choices.texts.isEmpty());
     }
 }
 
