@@ -1,5 +1,6 @@
 #include "startup/program.h"
 
+#include "startup/settings.h"
 #include "startup/startoffer.h"
 #include "startup/texts.h"
 #include "startup/workfolder.h"
@@ -13,6 +14,7 @@
 #include <QIcon>
 #include <QSettings>
 #include <cstdio>
+#include <memory>
 
 namespace startup {
 
@@ -24,8 +26,6 @@ const QString helpOption = QStringLiteral("--help");
 const QString shortHelpOption = QStringLiteral("-h");
 const QString versionOption = QStringLiteral("--version");
 const QString endOfOptions = QStringLiteral("--");
-// Both programs remember one last folder: they work on the same folders.
-const QString settingsName = QStringLiteral("grafbejaro");
 
 Request bad(const Program& program, const QString& why)
 {
@@ -156,8 +156,8 @@ int runProgram(int argc, char** argv, const Program& program, const CommandRunne
     const QIcon icon = QIcon::fromTheme(program.desktopId);
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
-    QSettings settings(settingsName, settingsName);
-    if (!settleWorkFolder(program.title, examplesFolder(programFolder()), settings, !request.folder.isEmpty()))
+    const std::unique_ptr<QSettings> settings = openSettings();
+    if (!settleWorkFolder(program.title, examplesFolder(programFolder()), *settings, !request.folder.isEmpty()))
         return 0;
     return windows(app);
 }
