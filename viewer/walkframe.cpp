@@ -3,6 +3,7 @@
 #include "drawing/picture.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
+#include "viewer/studentmodes.h"
 #include "walk/trace.h"
 #include "widgets/app.h"
 #include "widgets/filedialog.h"
@@ -295,7 +296,7 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr
     connect(graphPanel, &GraphPanel::vertexPressed, this, widgets::guarded([this](int vertex) {
                 if (picking_)
                     pick(vertex);
-                else
+                else if (!modes->vertexPressed(vertex))
                     answerClick(vertex);
             }));
     panel(GraphPlace)->setContent(graphPanel);
@@ -454,6 +455,9 @@ void WalkFrame::buildControls(bool noteLine)
         startVertexBox->hide();
         x = 8;
     }
+    // The student's modes, before the timeline.
+    modes = new StudentModes(*this);
+    x = modes->placeCheckBoxes(controls, x, row2, rowHeight);
 
     // Room for six digits: a run of Floyd-Warshall on 100 vertices has over 100 000 steps.
     const int labelWidth = std::max(metrics.horizontalAdvance(texts::end.arg(999999)),
@@ -592,8 +596,9 @@ void WalkFrame::startRun(int start)
 {
     recording_ = walk_->record(graphPanel->graph, start, shown_);
     failureShown_ = false;
+    modes->runRecorded();
     // "Végeredmény >>|" pressed while the pick waited: the run goes through to its end.
-    goTo(runToEnd ? recording_->endPosition() : 0);
+    goTo(modes->startPosition(runToEnd ? recording_->endPosition() : 0));
     if (running())
         nextButton->setFocus();
 }
@@ -610,6 +615,8 @@ void WalkFrame::goTo(int target)
     if (!recording_ || picking_)
         return;
     target = std::clamp(target, 0, recording_->endPosition());
+    if (!modes->allowMove(recording_->position(), target))
+        return;
     render(recording_->seek(target), false);
     updateControls();
     // A run that ended without a result says why, once, when its end is first reached.
@@ -629,7 +636,11 @@ void WalkFrame::nextClicked()
     if (!running() || picking_)
         return;
     stopPlay();
+    // A question due here is asked before the step is made.
+    if (modes->askHere())
+        return;
     goTo(position() + 1);
+    modes->steppedForward();
 }
 
 void WalkFrame::endClicked()
@@ -836,10 +847,12 @@ void WalkFrame::updateControls()
     // The end reached from the run's buttons: Space starts the next run.
     if (focus && !focus->isEnabled() && (focus == nextButton || focus == endButton))
         startButton->setFocus();
+    modes->adjustControls();
 }
 
 void WalkFrame::leaveRun()
 {
+    modes->leaveRun();
     stopPlay();
     picking_ = false;
     if (recording_ && running())

@@ -33,6 +33,8 @@
 
 namespace viewer {
 
+class StudentModes;
+
 // Colours of the walkthroughs and of the frame (0x00BBGGRR).
 namespace colors {
 using namespace walk::colors;
@@ -200,6 +202,7 @@ public:
     QPushButton* pictureButton;                 // "Kép mentése…"
     QLabel* noteLabel = nullptr;                // what the walk says; none without a note line
     QPlainTextEdit* explanationText;
+    StudentModes* modes; // "Kérdések" and "Gyakorlás": their check boxes and their panel
     // The explanation's lines as written; explanationText shows them as one paragraph.
     const QStringList explanation;
 
@@ -271,6 +274,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class StudentModes;
     QString fileName_; // the graph file shown, for the names of saved files
     void buildControls(bool noteLine);
     // Shows a scene: the listing line, the vertex colours, the visited grid, the edge colours,
