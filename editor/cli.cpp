@@ -33,7 +33,7 @@ const startup::Program& program()
     return szerkeszto;
 }
 
-int runCommand(const QStringList& arguments, QString& message)
+int runCommand(const QStringList& arguments, QString& message, QString* output)
 {
     bool import = false;
     bool exportGraph = false;
@@ -72,7 +72,10 @@ int runCommand(const QStringList& arguments, QString& message)
         if ((target.exists() || target.isSymLink()) && !force)
             throw toolkit::Error(t::exists.arg(out));
         if (import) {
-            exchange::importFile(in).save(out);
+            const exchange::Import imported = exchange::importFile(in);
+            imported.graph.save(out);
+            if (output)
+                *output = exchange::vertexNamesMessage(imported.names, in);
         } else {
             graph::Graph graph;
             graph.load(in);
@@ -99,8 +102,10 @@ startup::Answer runCommandLine(const QStringList& arguments)
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     QString message;
-    const int status = runCommand(arguments, message);
-    return {status, {}, message.isEmpty() ? QString() : message + QLatin1Char('\n')};
+    QString output;
+    const int status = runCommand(arguments, message, &output);
+    return {status, output.isEmpty() ? QByteArray() : (output + QLatin1Char('\n')).toUtf8(),
+            message.isEmpty() ? QString() : message + QLatin1Char('\n')};
 }
 
 } // namespace editor

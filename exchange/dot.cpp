@@ -110,7 +110,7 @@ int flushNothing(void*)
 
 } // namespace
 
-graph::Graph fromDot(const QByteArray& text, const QString& fileName, QSize area)
+graph::Graph fromDot(const QByteArray& text, const QString& fileName, QSize area, std::vector<VertexName>* names)
 {
     GraphPtr g;
     {
@@ -156,7 +156,7 @@ graph::Graph fromDot(const QByteArray& text, const QString& fileName, QSize area
             graph.addEdge(tail, head, w);
         }
     }
-    return graph.finish(weighted, area);
+    return graph.finish(weighted, area, names);
 }
 
 QByteArray toDot(const graph::Graph& graph, const QString& graphName, const QString& what)

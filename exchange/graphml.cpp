@@ -54,7 +54,7 @@ void readData(QXmlStreamReader& xml, std::map<QString, QString>& data)
 
 } // namespace
 
-graph::Graph fromGraphml(const QByteArray& text, const QString& fileName, QSize area)
+graph::Graph fromGraphml(const QByteArray& text, const QString& fileName, QSize area, std::vector<VertexName>* names)
 {
     QXmlStreamReader xml(text);
     std::map<QString, Key> keys;
@@ -201,7 +201,7 @@ graph::Graph fromGraphml(const QByteArray& text, const QString& fileName, QSize 
         }
         graph.addEdge(tail, head, w);
     }
-    return graph.finish(weightKey != nullptr, area);
+    return graph.finish(weightKey != nullptr, area, names);
 }
 
 QByteArray toGraphml(const graph::Graph& graph, const QString& what)
