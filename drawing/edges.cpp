@@ -306,19 +306,22 @@ void drawEdge(widgets::Canvas& canvas, const graph::Graph& graph, int a, int b, 
         return;
     const graph::Coord& from = graph.coords[std::size_t(a)];
     const graph::Coord& to = graph.coords[std::size_t(b)];
-    const bool apart = drawnApart(graph, a, b);
-    if (apart)
-        drawCurvedArrowAndLine(canvas, Curve(from, to), parts.line);
-    else
-        drawArrowAndLine(canvas, graph, from.x, from.y, to.x, to.y, arrowLength, arrowAngle, parts.line);
-    if (!graph.weighted || !parts.weight)
+    const bool withWeight = graph.weighted && parts.weight;
+    if (drawnApart(graph, a, b)) {
+        const Curve curve(from, to);
+        drawCurvedArrowAndLine(canvas, curve, parts.line);
+        if (withWeight) {
+            QString scratch;
+            const QString& text = weightText(w, scratch);
+            const QRect box = curveWeightBox(curve, canvas.textWidth(text), canvas.textHeight(text));
+            canvas.textOut(box.x(), box.y(), text);
+        }
         return;
-    QString scratch;
-    const QString& text = weightText(w, scratch);
-    if (apart) {
-        const QRect box = curveWeightBox(Curve(from, to), canvas.textWidth(text), canvas.textHeight(text));
-        canvas.textOut(box.x(), box.y(), text);
-    } else {
+    }
+    drawArrowAndLine(canvas, graph, from.x, from.y, to.x, to.y, arrowLength, arrowAngle, parts.line);
+    if (withWeight) {
+        QString scratch;
+        const QString& text = weightText(w, scratch);
         const QPoint corner = straightWeightCorner(canvas, graph, a, b, text);
         canvas.textOut(corner.x(), corner.y(), text);
     }
