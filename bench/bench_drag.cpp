@@ -10,6 +10,7 @@
 // alone, without the repaint, as "step_ms".
 #include "bench_support.h"
 #include "editor/edgeweightdialog.h"
+#include "editor/graphdocument.h"
 #include "editor/grapheditdialog.h"
 #include "graph/catalogue.h"
 #include "viewer/graphpanel.h"
@@ -17,7 +18,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -108,13 +111,13 @@ public:
     OpenForm() : previous_(QDir::currentPath())
     {
         QDir::setCurrent(dir_.path());
-        form.edgeWeightDialog = &elh_;
+        form.setEdgeWeightDialog(&elh_);
         form.show();
         QApplication::processEvents();
-        bench::completeGraph(100, form.surface->width(), form.surface->height()).save(QStringLiteral("complete.txt"));
+        bench::completeGraph(100, surface->width(), surface->height()).save(QStringLiteral("complete.txt"));
         catalogue_.append({QStringLiteral("K100"), QStringLiteral("complete.txt"), 100, 9900, true, true});
         form.prepare(catalogue_, 1);
-        form.surface->repaint();
+        surface->repaint();
     }
     ~OpenForm()
     {
@@ -122,7 +125,9 @@ public:
         QDir::setCurrent(previous_);
     }
 
-    editor::GraphEditDialog form;
+    editor::GraphDocument document;
+    editor::GraphEditDialog form{document};
+    editor::EditSurface* surface = form.findChild<editor::EditSurface*>(QStringLiteral("surface"));
 
 private:
     QTemporaryDir dir_;
@@ -135,30 +140,27 @@ void editDragStep(benchmark::State& state)
 {
     OpenForm open;
     // A vertex in the middle of the surface.
-    dragBackAndForth(state, *open.form.surface, open.form.markers[44]);
-    state.counters["edges"] = open.form.graph->edgeCount();
+    dragBackAndForth(state, *open.surface, open.form.marker(45));
+    state.counters["edges"] = open.document.graph().edgeCount();
 }
 
 void editUndoRedoDrag(benchmark::State& state)
 {
     OpenForm open;
-    drawing::VertexMarker* marker = open.form.markers[44];
+    drawing::VertexMarker* marker = open.form.marker(45);
     sendMouse(marker, QEvent::MouseButtonPress, QPoint(9, 9));
     for (int d : {5, 20, 40})
         sendMouse(marker, QEvent::MouseMove, QPoint(9 + d, 9 + d / 2));
     sendMouse(marker, QEvent::MouseButtonRelease, QPoint(49, 29));
-    if (open.form.undoStack->count() != 1) {
+    if (open.form.findChild<QUndoStack*>()->count() != 1) {
         state.SkipWithError("the drag did not make one step");
         return;
     }
-    editor::GraphEditDialog& form = open.form;
-    measure(state, *form.surface, [&form](int k) {
-        if (k % 2 == 0)
-            form.undoClick();
-        else
-            form.redoClick();
-    });
-    state.counters["edges"] = form.graph->edgeCount();
+    // "Visszavon" and "Újra" pressed in turn.
+    QPushButton* undo = open.form.findChild<QPushButton*>(QStringLiteral("undoButton"));
+    QPushButton* redo = open.form.findChild<QPushButton*>(QStringLiteral("redoButton"));
+    measure(state, *open.surface, [undo, redo](int k) { (k % 2 == 0 ? undo : redo)->click(); });
+    state.counters["edges"] = open.document.graph().edgeCount();
 }
 
 BENCHMARK(panelDragStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr qsizetype tokenBytes = 50 << 20;
+// Just under the size limit of both files, so that the word itself is what is refused (a larger
+// file is refused by its size before it is read).
+constexpr qsizetype tokenBytes = graph::catalogue::maxFileBytes - 64;
+static_assert(graph::catalogue::maxFileBytes == graph::Graph::maxFileBytes);
 
 void writeFile(const QString& name, const QByteArray& bytes)
 {

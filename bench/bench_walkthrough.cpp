@@ -3,17 +3,24 @@
 // step back and a jump from the first pause to the end, each with the repaint of what changed; and
 // a run to the end: "Végeredmény >>|" pressed at the start-vertex pick, timed from the press of
 // "|<< Indítás" until the window shows the final state. The windows are as the user has them
-// (shown, on the offscreen platform).
+// (shown, on the offscreen platform). The walks that have no window yet (Prim, Kruskal,
+// Bellman-Ford, the topological order) are measured without one: recording a whole run on the
+// complete graph of 100 vertices (undirected for the spanning trees, the DAG of every a -> b with
+// a < b for the topological order), and a step forward, a step back and a jump of the recording.
 #include "bench_support.h"
 #include "graph/graph.h"
 #include "viewer/breadthfirstwindow.h"
 #include "viewer/depthfirstwindow.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
+#include "walk/bellmanford.h"
 #include "walk/breadthfirst.h"
 #include "walk/depthfirst.h"
 #include "walk/dijkstra.h"
 #include "walk/floydwarshall.h"
+#include "walk/kruskal.h"
+#include "walk/prim.h"
+#include "walk/topologicalorder.h"
 #include "widgets/message.h"
 
 #include <QApplication>
@@ -73,6 +80,39 @@ QString weightedGraph()
     static const QString file = [] {
         const QString name = QDir(graphFolder()).filePath(QStringLiteral("weighted.grf"));
         bench::completeGraph(100, 340, 230, false, 1).save(name);
+        return name;
+    }();
+    return file;
+}
+
+// Every pair of distinct vertices joined by an undirected edge, 1 to 250 heavy.
+QString undirectedGraph()
+{
+    static const QString file = [] {
+        graph::Graph g = bench::completeGraph(100, 340, 230, false, 1);
+        g.directed = false;
+        for (int a = 1; a <= 100; ++a)
+            for (int b = 1; b <= 100; ++b)
+                g.matrix[std::size_t(a)][std::size_t(b)] =
+                    a == b ? 0 : (std::min(a, b) * 37 + std::max(a, b) * 11) % 250 + 1;
+        const QString name = QDir(graphFolder()).filePath(QStringLiteral("undirected.grf"));
+        g.save(name);
+        return name;
+    }();
+    return file;
+}
+
+// Every a -> b with a < b: 4,950 edges without a cycle.
+QString dagGraph()
+{
+    static const QString file = [] {
+        graph::Graph g = bench::completeGraph(100, 340, 230);
+        g.weighted = false;
+        for (int a = 1; a <= 100; ++a)
+            for (int b = 1; b <= 100; ++b)
+                g.matrix[std::size_t(a)][std::size_t(b)] = a < b ? 1 : 0;
+        const QString name = QDir(graphFolder()).filePath(QStringLiteral("dag.grf"));
+        g.save(name);
         return name;
     }();
     return file;
@@ -168,7 +208,76 @@ void BM_RecordFloydCompleteGraph100(benchmark::State& state)
     BM_Record<walk::FloydWarshall>(state, weightedGraph);
 }
 
+void BM_RecordPrimComplete100(benchmark::State& state)
+{
+    BM_Record<walk::Prim>(state, undirectedGraph);
+}
+void BM_RecordKruskalComplete100(benchmark::State& state)
+{
+    BM_Record<walk::Kruskal>(state, undirectedGraph);
+}
+void BM_RecordBellmanFordComplete100(benchmark::State& state)
+{
+    BM_Record<walk::BellmanFord>(state, weightedGraph);
+}
+void BM_RecordTopologicalOrderDag100(benchmark::State& state)
+{
+    BM_Record<walk::TopologicalOrder>(state, dagGraph);
+}
+
 enum class Move { Forward, Back, Jump };
+
+// One move per iteration on a recorded run, without a window (the recording's seek, which a
+// window's step, back and jump are made of): steps walk through the pauses one after the other,
+// a jump goes from the first pause to the end or back.
+template <class Walk>
+void BM_Seek(benchmark::State& state, Move move, QString (*graph)())
+{
+    graph::Graph g;
+    g.load(graph());
+    const Walk walk;
+    walk::Recording r = walk.record(g, 1, walk.opening(g, walk::Scene()));
+    const int end = r.endPosition();
+    r.seek(move == Move::Back ? end : 0);
+    for (auto _ : state) {
+        int target = 0;
+        switch (move) {
+        case Move::Forward:
+            target = r.position() >= end ? 0 : r.position() + 1;
+            break;
+        case Move::Back:
+            target = r.position() <= 0 ? end : r.position() - 1;
+            break;
+        case Move::Jump:
+            target = r.position() == 0 ? end : 0;
+            break;
+        }
+        benchmark::DoNotOptimize(r.seek(target).line());
+    }
+    state.counters["pauses"] = r.pauseCount();
+}
+
+template <class Walk>
+void BM_SeekAll(benchmark::State& state, QString (*graph)())
+{
+    BM_Seek<Walk>(state, Move(state.range(0)), graph);
+}
+void BM_SeekPrim(benchmark::State& state)
+{
+    BM_SeekAll<walk::Prim>(state, undirectedGraph);
+}
+void BM_SeekKruskal(benchmark::State& state)
+{
+    BM_SeekAll<walk::Kruskal>(state, undirectedGraph);
+}
+void BM_SeekBellmanFord(benchmark::State& state)
+{
+    BM_SeekAll<walk::BellmanFord>(state, weightedGraph);
+}
+void BM_SeekTopologicalOrder(benchmark::State& state)
+{
+    BM_SeekAll<walk::TopologicalOrder>(state, dagGraph);
+}
 
 // One move per iteration on a recorded run, with the repaint of what changed. Steps walk through
 // the run's pauses one after the other (every kind of step in turn); a jump goes from the first
@@ -292,6 +401,23 @@ BENCHMARK(BM_JumpDijkstra)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 BENCHMARK(BM_StepForwardFloyd)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StepBackFloyd)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_JumpFloyd)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordPrimComplete100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordKruskalComplete100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordBellmanFordComplete100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordTopologicalOrderDag100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The argument is the move: 0 a step forward, 1 a step back, 2 a jump.
+BENCHMARK(BM_SeekPrim)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeekKruskal)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeekBellmanFord)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeekTopologicalOrder)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@
 #include "editor/texts.h"
 #include "exchange/exchange.h"
 #include "graph/catalogue.h"
+#include "graph/filenames.h"
 #include "graph/graph.h"
 #include "toolkit/error.h"
 
@@ -71,6 +72,8 @@ int runCommand(const QStringList& arguments, QString& message, QString* output)
             throw toolkit::Error(texts::exchange::unknownExtension.arg(out));
         if ((target.exists() || target.isSymLink()) && !force)
             throw toolkit::Error(t::exists.arg(out));
+        // Not even --force writes through a link to a catalogue or out of the output's folder.
+        graph::checkOutputFile(out);
         if (import) {
             const exchange::Import imported = exchange::importFile(in);
             imported.graph.save(out);

@@ -1,26 +1,22 @@
 #pragma once
-// The edit form's changes of the graph as undoable commands: a vertex moved (a drag or the end of
-// a placement), added, deleted; an edge set or deleted; a value typed into a matrix cell. Each
-// command changes the graph through its edit operations and then brings the form's markers, grid
-// and picture in step; undone, it puts back exactly what it changed, the grid's texts included.
-#include "graph/graph.h"
+// The changes of the edited graph as undoable commands: a vertex moved (a drag or the end of a
+// placement), added, deleted; an edge set (by "Új él" or a value typed into a matrix cell) or
+// deleted. Each command acts on the document alone; undone, it puts back exactly what it
+// changed. Whoever shows the document follows its signals.
+#include "editor/graphdocument.h"
 
-#include <QString>
 #include <QUndoCommand>
 #include <optional>
-#include <vector>
 
 namespace editor {
 
-class GraphEditDialog;
-
-// A vertex put at a new position. A drag has already moved it when the command is pushed; the
-// end of a placement has not. A placement's move merges into the command that added the vertex,
-// so that adding and placing a vertex is one step.
+// Vertex v put from one position to another. Redone, it puts the vertex at `to`, where a drag
+// has already put it; so pushing it after a drag changes nothing more. The end of a placement
+// merges into the command that added the vertex, so that adding and placing a vertex is one
+// step.
 class MoveVertexCommand : public QUndoCommand {
 public:
-    MoveVertexCommand(GraphEditDialog& form, int vertex, graph::Coord from, graph::Coord to, bool applied,
-                      bool placement);
+    MoveVertexCommand(GraphDocument& document, int vertex, graph::Coord from, graph::Coord to, bool placement);
     void redo() override;
     void undo() override;
     int id() const override;
@@ -28,92 +24,55 @@ public:
     bool placement() const { return placement_; }
 
 private:
-    GraphEditDialog& form_;
+    GraphDocument& document_;
     int vertex_;
     graph::Coord from_, to_;
-    bool applied_;
     bool placement_;
 };
 
+// A new vertex after the last, without edges.
 class AddVertexCommand : public QUndoCommand {
 public:
-    AddVertexCommand(GraphEditDialog& form, graph::Coord at);
+    AddVertexCommand(GraphDocument& document, graph::Coord at);
     void redo() override;
     void undo() override;
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    GraphEditDialog& form_;
+    GraphDocument& document_;
     graph::Coord at_;
     int vertex_ = 0;
     std::optional<graph::Graph::VertexSlice> slice_; // once undone: the vertex as it was
-    QString cellBefore_;                             // the grid's lone cell, when the graph had no vertex
 };
 
+// A vertex deleted with its edges; undone, it comes back under its number.
 class DeleteVertexCommand : public QUndoCommand {
 public:
-    DeleteVertexCommand(GraphEditDialog& form, int vertex);
+    DeleteVertexCommand(GraphDocument& document, int vertex);
     void redo() override;
     void undo() override;
 
 private:
-    struct CellText {
-        int col, row;
-        QString text;
-    };
-
-    GraphEditDialog& form_;
+    GraphDocument& document_;
     int vertex_;
     graph::Graph::VertexSlice slice_;
-    // The grid's cells that did not show their matrix value before the deletion.
-    std::vector<CellText> cellTexts_;
 };
 
-// "Új él" (a weight) or "Él-t" (none). The grid is not changed.
+// The entries between two vertices: a value set from a to b (in an undirected graph also from b
+// to a), or, without a value, both directions cleared. A command that changes nothing makes no
+// step.
 class EdgeCommand : public QUndoCommand {
 public:
-    EdgeCommand(GraphEditDialog& form, int from, int to, std::optional<std::int32_t> weight);
+    EdgeCommand(GraphDocument& document, int from, int to, std::optional<std::int32_t> value);
     void redo() override;
     void undo() override;
 
 private:
-    GraphEditDialog& form_;
+    GraphDocument& document_;
     int from_, to_;
-    std::optional<std::int32_t> weight_;
-    graph::Graph::EdgePair before_;
-};
-
-// A change of a matrix cell's text: the value it stores (none for an empty text), in an
-// undirected graph also the mirror entry and the mirror cell's text. The changes made in one
-// cell editor merge into one command, so that one undo brings the cell back to where it was
-// before the editor opened.
-class CellCommand : public QUndoCommand {
-public:
-    struct State {
-        graph::Graph::EdgePair entries;
-        QString text;
-        QString mirrorText;
-        bool operator==(const State&) const = default;
-    };
-
-    CellCommand(GraphEditDialog& form, int row, int col, int session, State before, std::optional<std::int32_t> value,
-                QString text);
-    void redo() override;
-    void undo() override;
-    int id() const override;
-    bool mergeWith(const QUndoCommand* other) override;
-
-private:
-    void show(const State& state);
-
-    GraphEditDialog& form_;
-    int row_, col_;
-    int session_;
-    State before_;
     std::optional<std::int32_t> value_;
-    QString text_;
-    std::optional<State> after_;
+    graph::Graph::EdgePair before_;
 };
 
 } // namespace editor

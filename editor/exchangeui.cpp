@@ -6,6 +6,7 @@
 #include "editor/texts.h"
 #include "exchange/exchange.h"
 #include "graph/catalogue.h"
+#include "graph/filenames.h"
 #include "toolkit/error.h"
 #include "widgets/app.h"
 #include "widgets/filedialog.h"
@@ -145,17 +146,19 @@ void exportGraph(EditorMainWindow& mainWindow)
         askForTarget(&mainWindow, t::exportCaption, exportKinds(), QFileInfo(file).completeBaseName());
     if (target.fileName.isEmpty())
         return;
+    graph::checkOutputFile(target.fileName);
     writeGraphAs(graph, target.fileName, name, target.scale);
 }
 
 void saveFormPicture(GraphEditDialog& form)
 {
-    if (!form.graph)
+    if (!form.document().isOpen())
         return;
-    const Target target =
-        askForTarget(&form, t::pictureCaption, drawing::pictureKinds(), QFileInfo(form.fileName).completeBaseName());
-    if (target.fileName.isEmpty() || !form.graph)
+    const Target target = askForTarget(&form, t::pictureCaption, drawing::pictureKinds(),
+                                       QFileInfo(form.document().fileName()).completeBaseName());
+    if (target.fileName.isEmpty() || !form.document().isOpen())
         return;
+    graph::checkOutputFile(target.fileName);
     drawing::savePicture(form.scene(), target.fileName, target.scale);
 }
 

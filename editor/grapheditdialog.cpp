@@ -16,12 +16,19 @@
 #include "widgets/guard.h"
 #include "widgets/message.h"
 #include "widgets/qcolor.h"
-#include "widgets/wait.h"
+#include "widgets/stringgrid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QUndoStack>
 
 namespace editor {
 
@@ -48,41 +55,9 @@ void EditSurface::paintSurface(widgets::Canvas& canvas)
 }
 
 // ---------------------------------------------------------------------------------------------
-// A command that waits for picks: the command buttons stay disabled while it runs, so that no
-// command runs inside another; a close of the frame asked for meanwhile happens at its end.
-
-class GraphEditDialog::CommandScope {
-public:
-    explicit CommandScope(GraphEditDialog& form) : form_(form)
-    {
-        // A placement still pending ends first: the pick is of a vertex in its place.
-        form_.endPlacement();
-        form_.busy_ = true;
-        form_.setCommandsEnabled(false);
-        form_.updateUndoControls();
-    }
-    ~CommandScope()
-    {
-        form_.busy_ = false;
-        form_.picking = false;
-        form_.setCommandsEnabled(true);
-        form_.updateUndoControls();
-        if (form_.closeRequested_) {
-            form_.closeRequested_ = false;
-            form_.done(resultCancel);
-        }
-    }
-    CommandScope(const CommandScope&) = delete;
-    CommandScope& operator=(const CommandScope&) = delete;
-
-private:
-    GraphEditDialog& form_;
-};
-
-// ---------------------------------------------------------------------------------------------
 // The form.
 
-GraphEditDialog::GraphEditDialog(QWidget* parent) : ModalDialog(parent)
+GraphEditDialog::GraphEditDialog(GraphDocument& document, QWidget* parent) : ModalDialog(parent), document_(document)
 {
     setWindowTitle(t::caption);
     setFont(widgets::uiFont(11));
@@ -91,205 +66,191 @@ GraphEditDialog::GraphEditDialog(QWidget* parent) : ModalDialog(parent)
     formPalette.setColor(QPalette::Window, widgets::qcolor(formColor));
     setPalette(formPalette);
 
-    splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setHandleWidth(7);
-    splitter->setChildrenCollapsible(false);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("splitter"));
+    splitter_->setHandleWidth(7);
+    splitter_->setChildrenCollapsible(false);
 
-    surface = new EditSurface(splitter);
-    surface->setBackground(formColor);
-    surface->setCanvasFont(widgets::uiFont(11));
+    surface_ = new EditSurface(splitter_);
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->setBackground(formColor);
+    surface_->setCanvasFont(widgets::uiFont(11));
     // The canvas's own defaults: a black pen, and a solid white brush under every weight label.
-    surface->canvas().setPenColor(toolkit::clBlack);
-    surface->canvas().setBrush(widgets::BrushStyle::Solid, toolkit::clWhite);
-    surface->canvas().setFontColor(labelColor);
-    surface->setMinimumWidth(30);
-    connect(surface, &EditSurface::mousePressed, this,
+    surface_->canvas().setPenColor(toolkit::clBlack);
+    surface_->canvas().setBrush(widgets::BrushStyle::Solid, toolkit::clWhite);
+    surface_->canvas().setFontColor(labelColor);
+    surface_->setMinimumWidth(30);
+    surface_->setGraph(&document_.graph());
+    connect(surface_, &EditSurface::mousePressed, this,
             widgets::guarded([this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { surfacePressed(); }));
-    connect(surface, &EditSurface::mouseMoved, this,
-            widgets::guarded([this](Qt::KeyboardModifiers, QPoint at) { surfaceMoved(at.x(), at.y()); }));
+    connect(surface_, &EditSurface::mouseMoved, this,
+            widgets::guarded([this](Qt::KeyboardModifiers, QPoint at) { surfaceMoved(at); }));
 
     // gridPanel has the button-face colour of an ordinary panel.
-    gridPanel = new QWidget(splitter);
-    gridPanel->setAutoFillBackground(true);
-    gridPanel->setPalette(QApplication::palette());
-    gridPanel->setMinimumWidth(112 + 30);
-    auto* panelLayout = new QHBoxLayout(gridPanel);
+    gridPanel_ = new QWidget(splitter_);
+    gridPanel_->setObjectName(QStringLiteral("gridPanel"));
+    gridPanel_->setAutoFillBackground(true);
+    gridPanel_->setPalette(QApplication::palette());
+    gridPanel_->setMinimumWidth(112 + 30);
+    auto* panelLayout = new QHBoxLayout(gridPanel_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
 
-    matrixGrid = new widgets::StringGrid(gridPanel);
-    matrixGrid->setFixedRows(1);
-    matrixGrid->setFixedCols(1);
-    matrixGrid->setColCount(2);
-    matrixGrid->setRowCountAll(2);
-    matrixGrid->setDefaultColWidth(26);
-    matrixGrid->setDefaultRowHeight(22);
-    matrixGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    matrixGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    matrixGrid->setShowGrid(true);
-    matrixGrid->setEditable(true);
+    matrixGrid_ = new widgets::StringGrid(gridPanel_);
+    matrixGrid_->setObjectName(QStringLiteral("matrixGrid"));
+    matrixGrid_->setFixedRows(1);
+    matrixGrid_->setFixedCols(1);
+    matrixGrid_->setColCount(2);
+    matrixGrid_->setRowCountAll(2);
+    matrixGrid_->setDefaultColWidth(26);
+    matrixGrid_->setDefaultRowHeight(22);
+    matrixGrid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    matrixGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    matrixGrid_->setShowGrid(true);
+    matrixGrid_->setEditable(true);
     // A cell's editor opens when the user types into it, presses F2, or clicks or double-clicks
     // the selected cell; a click elsewhere only selects, so that ranges can be selected.
-    matrixGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                                QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    matrixGrid->setEditTextHandler([this](int col, int row, const QString& text) { cellTextEdited(col, row, text); });
+    matrixGrid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                 QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(matrixGrid_, &widgets::StringGrid::cellCommitted, this,
+            widgets::guarded([this](int col, int row, const QString& text) { cellCommitted(col, row, text); }));
     // Every value shows whole: a column widens to the widest text put into it.
-    matrixGrid->setColumnsGrowToFit(true);
-    panelLayout->addWidget(matrixGrid, 1);
+    matrixGrid_->setColumnsGrowToFit(true);
+    panelLayout->addWidget(matrixGrid_, 1);
 
-    commandPanel = new QWidget(gridPanel);
-    commandPanel->setFixedWidth(112);
-    panelLayout->addWidget(commandPanel, 0);
+    commandPanel_ = new QWidget(gridPanel_);
+    commandPanel_->setObjectName(QStringLiteral("commandPanel"));
+    commandPanel_->setFixedWidth(112);
+    panelLayout->addWidget(commandPanel_, 0);
 
-    auto group = [this](int top, int height, const QString& caption) {
-        auto* box = new QGroupBox(caption, commandPanel);
+    auto group = [this](int top, int height, const QString& caption, const char* name) {
+        auto* box = new QGroupBox(caption, commandPanel_);
+        box->setObjectName(QLatin1String(name));
         box->setGeometry(8, top, 97, height);
         return box;
     };
-    auto button = [](QGroupBox* box, int top, const QString& caption, bool bold) {
+    auto button = [](QGroupBox* box, int top, const QString& caption, bool bold, const char* name) {
         auto* b = new QPushButton(caption, box);
+        b->setObjectName(QLatin1String(name));
         b->setGeometry(8, top, 81, 25);
         b->setFont(widgets::uiFont(11, bold));
         b->setAutoDefault(false); // Enter presses no command
         return b;
     };
-    newGroup = group(8, 81, t::groupNew);
-    newEdgeButton = button(newGroup, 16, t::newEdge, true);
-    newVertexButton = button(newGroup, 44, t::newVertex, true);
-    deleteGroup = group(96, 81, t::groupDelete);
-    deleteEdgeButton = button(deleteGroup, 16, t::deleteEdge, true);
-    deleteVertexButton = button(deleteGroup, 44, t::deleteVertex, true);
-    exitGroup = group(184, 81, t::groupExit);
-    saveAndCloseButton = button(exitGroup, 16, t::save, false);
-    discardButton = button(exitGroup, 46, t::dontSave, false);
-    settingsGroup = group(272, 41, t::groupSettings);
-    hintsBox = new QCheckBox(t::hints, settingsGroup);
-    hintsBox->setGeometry(8, 16, 81, 17);
-    hintsBox->setChecked(true);
-    pictureGroup = group(408, 49, texts::exchange::pictureGroup);
-    pictureButton = button(pictureGroup, 16, texts::exchange::pictureButton, false);
+    QGroupBox* newGroup = group(8, 81, t::groupNew, "newGroup");
+    newEdgeButton_ = button(newGroup, 16, t::newEdge, true, "newEdgeButton");
+    newVertexButton_ = button(newGroup, 44, t::newVertex, true, "newVertexButton");
+    QGroupBox* deleteGroup = group(96, 81, t::groupDelete, "deleteGroup");
+    deleteEdgeButton_ = button(deleteGroup, 16, t::deleteEdge, true, "deleteEdgeButton");
+    deleteVertexButton_ = button(deleteGroup, 44, t::deleteVertex, true, "deleteVertexButton");
+    QGroupBox* exitGroup = group(184, 81, t::groupExit, "exitGroup");
+    saveAndCloseButton_ = button(exitGroup, 16, t::save, false, "saveAndCloseButton");
+    discardButton_ = button(exitGroup, 46, t::dontSave, false, "discardButton");
+    QGroupBox* settingsGroup = group(272, 41, t::groupSettings, "settingsGroup");
+    hintsBox_ = new QCheckBox(t::hints, settingsGroup);
+    hintsBox_->setObjectName(QStringLiteral("hintsBox"));
+    hintsBox_->setGeometry(8, 16, 81, 17);
+    hintsBox_->setChecked(true);
+    QGroupBox* pictureGroup = group(408, 49, texts::exchange::pictureGroup, "pictureGroup");
+    pictureButton_ = button(pictureGroup, 16, texts::exchange::pictureButton, false, "pictureButton");
 
     // The undo history: its two buttons in a box of their own, and the keys on the whole form.
-    undoStack = new QUndoStack(this);
-    undoBox = group(320, 81, t::groupUndo);
-    undoButton = button(undoBox, 16, t::undo, false);
-    redoButton = button(undoBox, 44, t::redo, false);
-    undoAction = new QAction(t::undo, this);
-    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction = new QAction(t::redo, this);
-    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    for (QAction* action : {undoAction, redoAction}) {
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setObjectName(QStringLiteral("undoStack"));
+    QGroupBox* undoBox = group(320, 81, t::groupUndo, "undoBox");
+    undoButton_ = button(undoBox, 16, t::undo, false, "undoButton");
+    redoButton_ = button(undoBox, 44, t::redo, false, "redoButton");
+    undoAction_ = new QAction(t::undo, this);
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = new QAction(t::redo, this);
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* action : {undoAction_, redoAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
-    connect(undoButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { undoClick(); }));
-    connect(redoButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { redoClick(); }));
-    connect(undoAction, &QAction::triggered, this, widgets::guarded([this](bool) { undoClick(); }));
-    connect(redoAction, &QAction::triggered, this, widgets::guarded([this](bool) { redoClick(); }));
-    connect(undoStack, &QUndoStack::indexChanged, this, [this](int) {
-        dragLayer_.drop(); // the graph changed
-        updateUndoControls();
-    });
+    connect(undoButton_, &QPushButton::clicked, this, widgets::guarded([this](bool) { undoClicked(); }));
+    connect(redoButton_, &QPushButton::clicked, this, widgets::guarded([this](bool) { redoClicked(); }));
+    connect(undoAction_, &QAction::triggered, this, widgets::guarded([this](bool) { undoClicked(); }));
+    connect(redoAction_, &QAction::triggered, this, widgets::guarded([this](bool) { redoClicked(); }));
+    connect(undoStack_, &QUndoStack::indexChanged, this, [this](int) { updateUndoControls(); });
     updateUndoControls();
 
-    connect(newVertexButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { newVertexClicked(); }));
-    connect(deleteVertexButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { deleteVertexClicked(); }));
-    connect(newEdgeButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { newEdgeClicked(); }));
-    connect(saveAndCloseButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { saveAndCloseClicked(); }));
-    connect(discardButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { discardClicked(); }));
-    connect(deleteEdgeButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { deleteEdgeClicked(); }));
-    connect(pictureButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { saveFormPicture(*this); }));
+    connect(newVertexButton_, &QPushButton::clicked, this, widgets::guarded([this](bool) { newVertexClicked(); }));
+    connect(deleteVertexButton_, &QPushButton::clicked, this,
+            widgets::guarded([this](bool) { deleteVertexClicked(); }));
+    connect(newEdgeButton_, &QPushButton::clicked, this, widgets::guarded([this](bool) { newEdgeClicked(); }));
+    connect(saveAndCloseButton_, &QPushButton::clicked, this,
+            widgets::guarded([this](bool) { saveAndCloseClicked(); }));
+    connect(discardButton_, &QPushButton::clicked, this, widgets::guarded([this](bool) { discardClicked(); }));
+    connect(deleteEdgeButton_, &QPushButton::clicked, this, widgets::guarded([this](bool) { deleteEdgeClicked(); }));
+    connect(pictureButton_, &QPushButton::clicked, this, widgets::guarded([this](bool) { pictureClicked(); }));
 
-    splitter->addWidget(surface);
-    splitter->addWidget(gridPanel);
-    splitter->setStretchFactor(0, 1); // gridPanel keeps its width when the form is resized
-    splitter->setStretchFactor(1, 0);
+    connect(&document_, &GraphDocument::reset, this, widgets::guarded([this] { documentReset(); }));
+    connect(&document_, &GraphDocument::vertexAdded, this, widgets::guarded([this](int v) { vertexAdded(v); }));
+    connect(&document_, &GraphDocument::vertexRemoved, this, widgets::guarded([this](int v) { vertexRemoved(v); }));
+    connect(&document_, &GraphDocument::vertexMoved, this,
+            widgets::guarded([this](int v, graph::Coord from) { vertexMoved(v, from); }));
+    connect(&document_, &GraphDocument::edgeChanged, this,
+            widgets::guarded([this](int a, int b) { edgeChanged(a, b); }));
+
+    splitter_->addWidget(surface_);
+    splitter_->addWidget(gridPanel_);
+    splitter_->setStretchFactor(0, 1); // gridPanel keeps its width when the form is resized
+    splitter_->setStretchFactor(1, 0);
     auto* formLayout = new QHBoxLayout(this);
     formLayout->setContentsMargins(0, 0, 0, 0);
-    formLayout->addWidget(splitter);
+    formLayout->addWidget(splitter_);
 
     resize(792, 523);
-    splitter->setSizes({378, 407});
+    splitter_->setSizes({378, 407});
     move(138, 227);
+    documentReset();
 }
 
 GraphEditDialog::~GraphEditDialog()
 {
-    // The children outlive this object's own part: a cell editor that commits while the grid is
-    // destroyed, or a late paint, must not reach the form any more.
-    matrixGrid->setEditTextHandler({});
-    surface->setGraph(nullptr);
+    // The graph is closed and the controls go first, while the form that they tell their events
+    // is still whole: a cell editor that commits as the grid goes finds no graph to change.
     release();
+    delete splitter_;
+}
+
+drawing::VertexMarker* GraphEditDialog::marker(int v) const
+{
+    return v >= 1 && v <= int(markers_.size()) ? markers_[std::size_t(v - 1)] : nullptr;
 }
 
 void GraphEditDialog::updateUndoControls()
 {
-    const bool canUndo = !busy_ && graph && undoStack->canUndo();
-    const bool canRedo = !busy_ && graph && undoStack->canRedo();
-    undoButton->setEnabled(canUndo);
-    redoButton->setEnabled(canRedo);
+    const bool idle = pick_ == Pick::None && document_.isOpen();
+    undoButton_->setEnabled(idle && undoStack_->canUndo());
+    redoButton_->setEnabled(idle && undoStack_->canRedo());
     // The keys stay live while a cell editor is open, where they act on its text.
-    undoAction->setEnabled(!busy_);
-    redoAction->setEnabled(!busy_);
+    undoAction_->setEnabled(pick_ == Pick::None);
+    redoAction_->setEnabled(pick_ == Pick::None);
 }
 
-drawing::VertexMarker* GraphEditDialog::createMarker(int k)
-{
-    drawing::VertexMarker* marker = drawing::createVertexMarker(surface, k, graph->coords[std::size_t(k)]);
-    connect(marker, &drawing::VertexMarker::mousePressed, this,
-            widgets::guarded(
-                [this, marker](Qt::MouseButton, Qt::KeyboardModifiers, QPoint at) { markerPressed(*marker, at); }));
-    connect(marker, &drawing::VertexMarker::mouseMoved, this,
-            widgets::guarded([this, marker](Qt::KeyboardModifiers, QPoint at) { markerMoved(*marker, at); }));
-    connect(marker, &drawing::VertexMarker::mouseReleased, this,
-            widgets::guarded(
-                [this, marker](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { markerReleased(*marker); }));
-    return marker;
-}
+// ---------------------------------------------------------------------------------------------
+// Opening and closing.
 
 void GraphEditDialog::prepare(graph::Catalogue& catalogue, int entry)
 {
     release();
-    graph = std::make_unique<graph::Graph>();
-    surface->setGraph(graph.get());
-    fileName = catalogue.entry(entry).file;
-    try {
-        const QByteArray bytes = toolkit::readFileBytes(fileName);
-        graph->loadBytes(bytes, fileName);
-        fileStamp_ = toolkit::FileStamp::of(bytes);
-    } catch (...) {
-        graph.reset();
-        surface->setGraph(nullptr);
-        throw;
-    }
+    const QString fileName = catalogue.entry(entry).file;
+    const QByteArray bytes = toolkit::readFileBytes(fileName);
+    document_.load(bytes, fileName);
+    fileStamp_ = toolkit::FileStamp::of(bytes);
     catalogue_ = &catalogue;
     entry_ = entry;
-
-    matrixGrid->resetColumnWidths();
-    syncGridSize();
-    fillGrid();
-    syncMarkers();
-    updateUndoControls();
-    surface->invalidateSurface();
 }
 
 void GraphEditDialog::release()
 {
-    graph.reset();
-    surface->setGraph(nullptr);
-    for (int k = 0; k < markerCount; ++k) {
-        delete markers[k];
-        markers[k] = nullptr;
-    }
-    markerCount = 0;
-    placing = false;
-    dragVertex_ = 0;
     catalogue_ = nullptr;
     entry_ = 0;
-    dragLayer_.drop();
-    undoStack->clear();
-    updateUndoControls();
-    surface->invalidateSurface();
+    undoStack_->clear();
+    if (document_.isOpen())
+        document_.close();
 }
 
 void GraphEditDialog::open(graph::Catalogue& catalogue, int entry)
@@ -305,93 +266,180 @@ void GraphEditDialog::open(graph::Catalogue& catalogue, int entry)
 void GraphEditDialog::showEvent(QShowEvent* event)
 {
     ModalDialog::showEvent(event);
-    prepareForShow();
-}
-
-void GraphEditDialog::prepareForShow()
-{
-    placing = false;
-    surface->canvas().setFontColor(labelColor);
+    placing_ = false;
+    surface_->canvas().setFontColor(labelColor);
     // What was drawn while the form was being laid out is drawn again in this colour.
-    surface->invalidateSurface();
+    surface_->invalidateSurface();
 }
 
-void GraphEditDialog::redrawSurface()
+void GraphEditDialog::keyPressEvent(QKeyEvent* event)
 {
-    surface->repaintSurface();
+    if (event->key() == Qt::Key_Escape && (pick_ != Pick::None || placing_)) {
+        event->accept();
+        widgets::guard([this] {
+            cancelPick();
+            endPlacement();
+        });
+        return;
+    }
+    ModalDialog::keyPressEvent(event);
 }
 
 drawing::GraphScene GraphEditDialog::scene()
 {
     drawing::GraphScene s = editorLook();
-    s.graph = graph.get();
-    s.size = surface->size();
-    s.font = surface->imageCanvas().font();
-    for (int k = 0; k < markerCount; ++k)
-        s.vertexFill.push_back(markers[std::size_t(k)]->brushColor());
+    s.graph = &document_.graph();
+    s.size = surface_->size();
+    s.font = surface_->imageCanvas().font();
+    for (const drawing::VertexMarker* m : markers_)
+        s.vertexFill.push_back(m->brushColor());
     return s;
 }
 
 void GraphEditDialog::reject()
 {
-    if (busy_) {
-        closeRequested_ = true;
-        return;
-    }
-    ModalDialog::reject();
-}
-
-void GraphEditDialog::setCommandsEnabled(bool enabled)
-{
-    for (QPushButton* b :
-         {newVertexButton, deleteVertexButton, newEdgeButton, saveAndCloseButton, discardButton, deleteEdgeButton})
-        b->setEnabled(enabled);
+    widgets::guard([this] { discardClicked(); });
 }
 
 // ---------------------------------------------------------------------------------------------
-// Keeping the markers and the grid in step with the graph, for the commands.
+// Following the document: markers, grid and drawing show it as it stands.
 
-void GraphEditDialog::syncMarkers()
+void GraphEditDialog::documentReset()
 {
-    const int n = graph ? graph->count : 0;
-    while (markerCount > n) {
-        delete markers[markerCount - 1];
-        markers[markerCount - 1] = nullptr;
-        --markerCount;
+    pick_ = Pick::None;
+    placing_ = false;
+    dragVertex_ = 0;
+    dragLayer_.drop();
+    for (drawing::VertexMarker* m : markers_) {
+        m->hide();
+        m->deleteLater();
     }
-    while (markerCount < n) {
-        markers[markerCount] = createMarker(markerCount + 1);
-        ++markerCount;
+    markers_.clear();
+    syncMarkers(1);
+    matrixGrid_->resetColumnWidths();
+    showMatrix();
+    updateUndoControls();
+    surface_->invalidateSurface();
+}
+
+void GraphEditDialog::vertexAdded(int v)
+{
+    cancelPick();
+    endDrag();
+    syncMarkers(v);
+    if (v == document_.graph().count) {
+        // Only the new row and column to show.
+        const int size = document_.graph().count;
+        matrixGrid_->setRowCountAll(size + 1);
+        matrixGrid_->setColCount(size + 1);
+        drawing::fillMatrixHeaders(*matrixGrid_, size);
+        drawing::fillMatrixCells(*matrixGrid_, document_.graph(), v);
+        matrixGrid_->fitColumnToTexts(v);
+    } else {
+        showMatrix();
+        fitGridColumns();
     }
-    for (int k = 1; k <= n; ++k) {
-        markers[k - 1]->setCentreX(graph->coords[k].x);
-        markers[k - 1]->setCentreY(graph->coords[k].y);
+    surface_->invalidateSurface();
+}
+
+void GraphEditDialog::vertexRemoved(int v)
+{
+    cancelPick();
+    endDrag();
+    syncMarkers(v);
+    showMatrix();
+    fitGridColumns();
+    surface_->invalidateSurface();
+}
+
+void GraphEditDialog::vertexMoved(int v, graph::Coord from)
+{
+    if (dragStepping_)
+        return; // the drag step has drawn it
+    const graph::Coord to = document_.graph().coords[std::size_t(v)];
+    if (drawing::VertexMarker* m = marker(v)) {
+        m->setCentreX(to.x);
+        m->setCentreY(to.y);
+    }
+    // A move that is not a drag (an undone or redone drag, the end of a placement) is drawn as a
+    // drag step from where the vertex stood, on a ground painted anew: only the edges at it are
+    // drawn again, and the picture is that of a full redraw.
+    dragGraph_ = document_.graph();
+    dragGraph_.coords[std::size_t(v)] = from;
+    dragLayer_.step(*surface_, dragGraph_, v, to, drawing::EdgeColors(toolkit::clBlack, labelColor),
+                    drawing::DragLayer::Ground::painted([](widgets::Canvas&) {}));
+    surface_->canvas().setPenColor(toolkit::clBlack);
+    surface_->canvas().setFontColor(labelColor);
+}
+
+void GraphEditDialog::edgeChanged(int a, int b)
+{
+    const graph::Graph& g = document_.graph();
+    matrixGrid_->setCell(b, a, QString::number(g.matrix[std::size_t(a)][std::size_t(b)]));
+    matrixGrid_->setCell(a, b, QString::number(g.matrix[std::size_t(b)][std::size_t(a)]));
+    matrixGrid_->fitColumnToTexts(a);
+    matrixGrid_->fitColumnToTexts(b);
+    dragLayer_.drop();
+    surface_->invalidateSurface();
+}
+
+drawing::VertexMarker* GraphEditDialog::createMarker(int v)
+{
+    drawing::VertexMarker* m = drawing::createVertexMarker(surface_, v, document_.graph().coords[std::size_t(v)]);
+    connect(m, &drawing::VertexMarker::mousePressed, this,
+            widgets::guarded([this, m](Qt::MouseButton, Qt::KeyboardModifiers, QPoint at) { markerPressed(m, at); }));
+    connect(m, &drawing::VertexMarker::mouseMoved, this,
+            widgets::guarded([this, m](Qt::KeyboardModifiers, QPoint at) { markerMoved(m, at); }));
+    connect(m, &drawing::VertexMarker::mouseReleased, this,
+            widgets::guarded([this, m](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { markerReleased(m); }));
+    return m;
+}
+
+void GraphEditDialog::syncMarkers(int from)
+{
+    const graph::Graph& g = document_.graph();
+    // The markers beyond the vertices go. One of them may be the marker whose press caused
+    // this: it is hidden at once and deleted once its event is over.
+    while (int(markers_.size()) > g.count) {
+        markers_.back()->hide();
+        markers_.back()->deleteLater();
+        markers_.pop_back();
+    }
+    while (int(markers_.size()) < g.count)
+        markers_.push_back(createMarker(int(markers_.size()) + 1));
+    for (int k = std::max(from, 1); k <= g.count; ++k) {
+        markers_[std::size_t(k - 1)]->setCentreX(g.coords[std::size_t(k)].x);
+        markers_[std::size_t(k - 1)]->setCentreY(g.coords[std::size_t(k)].y);
     }
 }
 
-void GraphEditDialog::syncGridSize()
+void GraphEditDialog::showMatrix()
 {
-    const int size = graph && graph->count > 0 ? graph->count : 1;
-    matrixGrid->setRowCountAll(size + 1);
-    matrixGrid->setColCount(size + 1);
-    drawing::fillMatrixHeaders(*matrixGrid, size);
-}
-
-void GraphEditDialog::fillGrid()
-{
-    drawing::fillMatrixCells(*matrixGrid, *graph);
+    const graph::Graph& g = document_.graph();
+    // A graph without vertices still has one cell, which stands for no vertex.
+    const int size = std::max(g.count, 1);
+    matrixGrid_->setRowCountAll(size + 1);
+    matrixGrid_->setColCount(size + 1);
+    drawing::fillMatrixHeaders(*matrixGrid_, size);
+    if (g.count == 0)
+        matrixGrid_->setCell(1, 1, QString());
+    else
+        drawing::fillMatrixCells(*matrixGrid_, g);
 }
 
 void GraphEditDialog::fitGridColumns()
 {
-    for (int col = 1; col < matrixGrid->colCount(); ++col)
-        matrixGrid->fitColumnToTexts(col);
+    for (int col = 1; col < matrixGrid_->colCount(); ++col)
+        matrixGrid_->fitColumnToTexts(col);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Undo history.
 
 void GraphEditDialog::endDrag()
 {
-    for (int k = 0; k < markerCount; ++k)
-        markers[k]->letGo();
+    for (drawing::VertexMarker* m : markers_)
+        m->letGo();
     dragVertex_ = 0;
 }
 
@@ -399,28 +447,28 @@ void GraphEditDialog::settleDrag()
 {
     if (!validVertex(dragVertex_))
         return;
-    const graph::Coord at = graph->coords[dragVertex_];
+    const graph::Coord at = document_.graph().coords[std::size_t(dragVertex_)];
     if (at == dragFrom_)
         return;
     const graph::Coord from = std::exchange(dragFrom_, at);
-    undoStack->push(new MoveVertexCommand(*this, dragVertex_, from, at, true, false));
+    undoStack_->push(new MoveVertexCommand(document_, dragVertex_, from, at, false));
 }
 
 void GraphEditDialog::push(QUndoCommand* command)
 {
     settleDrag();
-    undoStack->push(command);
+    undoStack_->push(command);
 }
 
 QLineEdit* GraphEditDialog::openCellEditor() const
 {
-    const QModelIndex current = matrixGrid->currentIndex();
-    return current.isValid() ? qobject_cast<QLineEdit*>(matrixGrid->indexWidget(current)) : nullptr;
+    const QModelIndex current = matrixGrid_->currentIndex();
+    return current.isValid() ? qobject_cast<QLineEdit*>(matrixGrid_->indexWidget(current)) : nullptr;
 }
 
-void GraphEditDialog::undoClick()
+void GraphEditDialog::undoClicked()
 {
-    if (busy_ || !graph)
+    if (pick_ != Pick::None || !document_.isOpen())
         return;
     if (QLineEdit* editor = openCellEditor()) {
         editor->undo();
@@ -429,12 +477,12 @@ void GraphEditDialog::undoClick()
     endPlacement();
     settleDrag();
     endDrag();
-    undoStack->undo();
+    undoStack_->undo();
 }
 
-void GraphEditDialog::redoClick()
+void GraphEditDialog::redoClicked()
 {
-    if (busy_ || !graph)
+    if (pick_ != Pick::None || !document_.isOpen())
         return;
     if (QLineEdit* editor = openCellEditor()) {
         editor->redo();
@@ -443,7 +491,7 @@ void GraphEditDialog::redoClick()
     endPlacement();
     settleDrag();
     endDrag();
-    undoStack->redo();
+    undoStack_->redo();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -451,15 +499,16 @@ void GraphEditDialog::redoClick()
 
 void GraphEditDialog::endPlacement()
 {
-    if (!placing)
+    if (!std::exchange(placing_, false))
         return;
-    placing = false;
-    if (graph && markerCount >= 1 && markerCount == graph->count) {
-        const drawing::VertexMarker* last = markers[markerCount - 1];
-        const graph::Coord at{last->centreX(), last->centreY()};
-        if (at != graph->coords[markerCount])
-            push(new MoveVertexCommand(*this, markerCount, graph->coords[markerCount], at, false, true));
-    }
+    const graph::Graph& g = document_.graph();
+    const int n = g.count;
+    if (n < 1 || int(markers_.size()) != n)
+        return;
+    const drawing::VertexMarker* last = markers_.back();
+    const graph::Coord at{last->centreX(), last->centreY()};
+    if (at != g.coords[std::size_t(n)])
+        push(new MoveVertexCommand(document_, n, g.coords[std::size_t(n)], at, true));
 }
 
 void GraphEditDialog::surfacePressed()
@@ -467,74 +516,147 @@ void GraphEditDialog::surfacePressed()
     endPlacement();
 }
 
-void GraphEditDialog::surfaceMoved(int x, int y)
+void GraphEditDialog::surfaceMoved(QPoint at)
 {
-    if (placing && markerCount >= 1) {
-        drawing::VertexMarker* last = markers[markerCount - 1];
-        last->setCentreX(x);
-        last->setCentreY(y);
+    if (placing_ && !markers_.empty()) {
+        markers_.back()->setCentreX(at.x());
+        markers_.back()->setCentreY(at.y());
     }
 }
 
-void GraphEditDialog::markerPressed(drawing::VertexMarker& marker, QPoint at)
+void GraphEditDialog::markerPressed(drawing::VertexMarker* pressed, QPoint at)
 {
+    const int v = pressed->vertex();
+    if (marker(v) != pressed)
+        return; // a marker on its way out
     // Only the marker being placed stands away from its vertex's position: ending the placement
     // stores it, whichever marker was pressed.
     endPlacement();
     settleDrag();
-    marker.grab(at);
-    pickedVertex = marker.vertex();
-    picking = false;
-    dragVertex_ = validVertex(marker.vertex()) ? marker.vertex() : 0;
-    if (dragVertex_)
-        dragFrom_ = graph->coords[dragVertex_];
+    if (pick_ != Pick::None) {
+        // The press is the pick. What the pick does may delete this very marker: it is not
+        // touched afterwards.
+        completePick(v);
+        return;
+    }
+    pressed->grab(at);
+    dragVertex_ = v;
+    dragFrom_ = document_.graph().coords[std::size_t(v)];
 }
 
-void GraphEditDialog::markerReleased(drawing::VertexMarker& marker)
+void GraphEditDialog::markerReleased(drawing::VertexMarker* released)
 {
-    marker.letGo();
-    if (marker.vertex() == dragVertex_) {
+    released->letGo();
+    if (marker(released->vertex()) == released && released->vertex() == dragVertex_) {
         settleDrag();
         dragVertex_ = 0;
     }
 }
 
-void GraphEditDialog::markerMoved(drawing::VertexMarker& marker, QPoint at)
+void GraphEditDialog::markerMoved(drawing::VertexMarker* moved, QPoint at)
 {
-    if (!marker.isHeld()) {
-        surfaceMoved(at.x() + marker.x(), at.y() + marker.y());
+    const int v = moved->vertex();
+    if (marker(v) != moved)
+        return;
+    if (!moved->isHeld()) {
+        surfaceMoved(at + moved->pos());
         return;
     }
-    const int v = marker.vertex();
-    if (!validVertex(v))
-        return;
-    marker.setVisible(true);
-    marker.dragTo(at);
+    moved->setVisible(true);
+    moved->dragTo(at);
+    const graph::Coord to{moved->centreX(), moved->centreY()};
     // The edges at v erased where they were, in the background colour, v moved to the marker's
-    // new centre, every edge drawn again; the markers are child widgets and lie on top.
-    dragLayer_.step(*surface, *graph, v, {marker.centreX(), marker.centreY()},
-                    {formColor, toolkit::clBlack, labelColor});
-}
-
-void GraphEditDialog::pick()
-{
-    picking = true;
-    try {
-        widgets::waitUntil([this] { return !picking; });
-    } catch (...) {
-        picking = false;
-        throw;
-    }
+    // new centre, every edge drawn again; the markers are child widgets and lie on top. The
+    // step moves the vertex in a copy of the graph; the document follows.
+    dragGraph_ = document_.graph();
+    dragLayer_.step(*surface_, dragGraph_, v, to, {formColor, toolkit::clBlack, labelColor});
+    const QScopedValueRollback<bool> stepping(dragStepping_, true);
+    document_.moveVertex(v, to);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Commands.
+// Picks.
+
+void GraphEditDialog::startPick(Pick pick, const QString& hint)
+{
+    pick_ = pick;
+    updateUndoControls();
+    if (hintsBox_->isChecked())
+        widgets::showMessage(hint);
+}
+
+void GraphEditDialog::cancelPick()
+{
+    if (pick_ == Pick::None)
+        return;
+    if (pick_ == Pick::NewEdgeEnd || pick_ == Pick::DeleteEdgeEnd)
+        if (drawing::VertexMarker* first = marker(firstPick_))
+            first->setBrushColor(toolkit::clWhite);
+    pick_ = Pick::None;
+    updateUndoControls();
+}
+
+void GraphEditDialog::completePick(int v)
+{
+    if (!validVertex(v))
+        return;
+    const Pick pick = pick_;
+    const int first = firstPick_;
+    switch (pick) {
+    case Pick::None:
+        return;
+    case Pick::NewEdgeStart:
+    case Pick::DeleteEdgeStart:
+        firstPick_ = v;
+        marker(v)->setBrushColor(moneyGreen);
+        startPick(pick == Pick::NewEdgeStart ? Pick::NewEdgeEnd : Pick::DeleteEdgeEnd, t::pickEnd);
+        return;
+    case Pick::NewEdgeEnd: {
+        cancelPick();
+        const std::int32_t w = document_.graph().weighted ? askEdgeWeight() : 1;
+        if (validVertex(first) && validVertex(v))
+            push(new EdgeCommand(document_, first, v, w));
+        return;
+    }
+    case Pick::DeleteEdgeEnd:
+        cancelPick();
+        if (!validVertex(first))
+            return;
+        if (document_.graph().matrix[std::size_t(first)][std::size_t(v)] == 0)
+            widgets::showMessage(t::noSuchEdge);
+        push(new EdgeCommand(document_, first, v, std::nullopt));
+        return;
+    case Pick::DeleteVertex:
+        cancelPick();
+        push(new DeleteVertexCommand(document_, v));
+        return;
+    }
+}
+
+std::int32_t GraphEditDialog::askEdgeWeight()
+{
+    std::int32_t w = 1;
+    if (!edgeWeightDialog_)
+        return w;
+    bool accepted = false;
+    while (!accepted) {
+        edgeWeightDialog_->weightEdit->setText(QStringLiteral("1"));
+        edgeWeightDialog_->weightEdit->selectAll();
+        edgeWeightDialog_->exec(); // the result is not looked at: closing the dialog counts as OK
+        accepted = toolkit::toInt32(edgeWeightDialog_->weightEdit->text(), w) && w != -123;
+    }
+    return w;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands. Each command that changes the graph or ends the editing cancels a pick that waits.
 
 void GraphEditDialog::newVertexClicked()
 {
-    if (!graph)
+    cancelPick();
+    if (!document_.isOpen())
         return;
-    if (graph->count >= graph::Graph::capacity) {
+    if (document_.graph().count >= graph::Graph::capacity) {
         widgets::showMessage(t::tooManyVertices.arg(graph::Graph::capacity));
         return;
     }
@@ -542,136 +664,99 @@ void GraphEditDialog::newVertexClicked()
     endPlacement();
     // The new marker comes at the top-left corner of the surface and follows the pointer.
     const int half = drawing::VertexMarker::size / 2;
-    push(new AddVertexCommand(*this, {half, half}));
-    placing = true;
+    push(new AddVertexCommand(document_, {half, half}));
+    placing_ = true;
 }
 
 void GraphEditDialog::deleteVertexClicked()
 {
+    cancelPick();
     // With one vertex there is nothing to delete; with none there is no marker to pick.
-    if (!graph || graph->count <= 1)
+    if (!document_.isOpen() || document_.graph().count <= 1)
         return;
-    CommandScope scope(*this);
-    if (hintsBox->isChecked())
-        widgets::showMessage(t::pickDelete);
-    pick();
-    const int p = pickedVertex;
-    if (!validVertex(p))
-        return;
-    push(new DeleteVertexCommand(*this, p));
-}
-
-// The two picks of the edge commands: the first vertex in money green until the second is
-// chosen. Afterwards firstPick and pickedVertex name them; false when either is not a vertex.
-bool GraphEditDialog::pickEdgeEnds()
-{
-    if (hintsBox->isChecked())
-        widgets::showMessage(t::pickStart);
-    pick();
-    firstPick = pickedVertex;
-    if (!validVertex(firstPick))
-        return false;
-    markers[firstPick - 1]->setBrushColor(moneyGreen);
-    if (hintsBox->isChecked())
-        widgets::showMessage(t::pickEnd);
-    pick();
-    markers[firstPick - 1]->setBrushColor(toolkit::clWhite);
-    return validVertex(pickedVertex);
+    // A placement still pending ends first: the pick is of a vertex in its place.
+    endPlacement();
+    startPick(Pick::DeleteVertex, t::pickDelete);
 }
 
 void GraphEditDialog::newEdgeClicked()
 {
-    if (!graph)
+    cancelPick();
+    if (!document_.isOpen())
         return;
-    if (graph->count == 0) {
+    if (document_.graph().count == 0) {
         widgets::showMessage(t::noVertex);
         return;
     }
-    CommandScope scope(*this);
-    if (!pickEdgeEnds())
-        return;
-
-    std::int32_t w = 1;
-    if (graph->weighted && edgeWeightDialog) {
-        bool accepted = false;
-        while (!accepted) {
-            edgeWeightDialog->weightEdit->setText(QStringLiteral("1"));
-            edgeWeightDialog->weightEdit->selectAll();
-            edgeWeightDialog->exec(); // the result is not looked at: closing the dialog counts as OK
-            accepted = toolkit::toInt32(edgeWeightDialog->weightEdit->text(), w) && w != -123;
-        }
-    }
-    if (!validVertex(firstPick) || !validVertex(pickedVertex))
-        return;
-    push(new EdgeCommand(*this, firstPick, pickedVertex, w));
+    endPlacement();
+    startPick(Pick::NewEdgeStart, t::pickStart);
 }
 
 void GraphEditDialog::deleteEdgeClicked()
 {
-    if (!graph)
+    cancelPick();
+    if (!document_.isOpen())
         return;
-    if (graph->count == 0) {
+    if (document_.graph().count == 0) {
         widgets::showMessage(t::noVertex);
         return;
     }
-    CommandScope scope(*this);
-    if (!pickEdgeEnds())
-        return;
-
-    if (graph->matrix[firstPick][pickedVertex] == 0)
-        widgets::showMessage(t::noSuchEdge);
-    if (!validVertex(firstPick) || !validVertex(pickedVertex))
-        return;
-    push(new EdgeCommand(*this, firstPick, pickedVertex, std::nullopt));
+    endPlacement();
+    startPick(Pick::DeleteEdgeStart, t::pickStart);
 }
 
-void GraphEditDialog::cellTextEdited(int col, int row, const QString& text)
+void GraphEditDialog::cellCommitted(int col, int row, const QString& text)
 {
-    if (!graph)
-        return;
     // The grid of a graph without vertices still has one cell; it stands for no vertex.
-    if (!validVertex(row) || !validVertex(col))
+    if (!document_.isOpen() || !validVertex(row) || !validVertex(col))
         return;
-    // The cell's text before this change: the grid tells it for a change made in its editor.
-    const int session = matrixGrid->editSession();
-    CellCommand::State before;
-    before.text = session != 0 ? matrixGrid->textBeforeEdit() : matrixGrid->cell(col, row);
-    before.mirrorText = row == col ? before.text : matrixGrid->cell(row, col);
-    const graph::Graph::CellValue cell = graph::Graph::cellValue(text);
-    if (cell.invalid)
-        widgets::showMessage(t::invalidData);
-    if (!validVertex(row) || !validVertex(col))
-        return; // the form was closed or the graph changed meanwhile
-    before.entries = graph->edgePair(row, col);
-    if (cell.empty && before.text == text)
-        return; // nothing changed
-    push(new CellCommand(*this, row, col, session, before,
-                         cell.empty ? std::nullopt : std::optional<std::int32_t>(cell.value), text));
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return; // the cell keeps showing its value
+    std::int32_t value = 0;
+    if (!toolkit::toInt32(typed, value)) {
+        widgets::showMessage(t::badCellValue.arg(toolkit::cutForMessage(typed)));
+        return;
+    }
+    push(new EdgeCommand(document_, row, col, value));
 }
 
 void GraphEditDialog::saveAndCloseClicked()
 {
-    if (!graph)
+    cancelPick();
+    if (!document_.isOpen())
         return;
     // The marker of a vertex still being placed stands where the user sees it.
     endPlacement();
     // The file must still be one of the working folder (a link may have been put in its place),
     // and not changed by another program since it was read, unless the user says so.
+    const QString fileName = document_.fileName();
     const bool listed = catalogue_ && entry_ >= 1 && entry_ <= catalogue_->count();
     graph::checkGraphFileName(listed ? catalogue_->entry(entry_).name : fileName, fileName);
-    if (!prepareOverwrite(fileName, fileStamp_) || !graph)
+    if (!prepareOverwrite(fileName, fileStamp_) || !document_.isOpen())
         return;
-    const QByteArray bytes = graph->toBytes();
+    const QByteArray bytes = document_.graph().toBytes();
     toolkit::writeFileAtomic(fileName, bytes);
     fileStamp_ = toolkit::FileStamp::of(bytes);
+    undoStack_->setClean();
     if (listed)
-        catalogue_->setCounts(entry_, graph->count, graph->edgeCount());
+        catalogue_->setCounts(entry_, document_.graph().count, document_.graph().edgeCount());
     done(resultOk);
 }
 
 void GraphEditDialog::discardClicked()
 {
+    cancelPick();
+    // Changes are thrown away only when the user says so.
+    if (document_.isOpen() && !undoStack_->isClean() && !widgets::askQuestion(t::discardQuestion))
+        return;
     done(resultCancel);
+}
+
+void GraphEditDialog::pictureClicked()
+{
+    // A picture changes nothing: a pick goes on, its first vertex shown in its colour.
+    saveFormPicture(*this);
 }
 
 } // namespace editor

@@ -1,32 +1,42 @@
 #pragma once
-// The edit form "Módosít": one graph shown three ways at once, as vertex markers on a drawing
-// surface, as the edges drawn between their centres, and as the adjacency matrix in the grid
-// `matrixGrid`. The user drags the markers, places new ones, and runs the commands of the command panel;
-// commands that need a vertex wait until the user presses a marker (a pick).
+// The edit form "Módosít": the edited graph shown three ways at once, as vertex markers on a
+// drawing surface, as the edges drawn between their centres, and as the adjacency matrix in a
+// grid. The form shows the document (GraphDocument) and follows its signals; what the user does
+// becomes undoable commands on it. Commands that need a vertex wait for a press on a marker: the
+// form is then in a pick, which Esc or another command cancels.
+//
+// The controls have object names (objectName) after what they are: "surface", "matrixGrid",
+// "newEdgeButton", "newVertexButton", "deleteEdgeButton", "deleteVertexButton",
+// "saveAndCloseButton", "discardButton", "hintsBox", "undoButton", "redoButton",
+// "pictureButton", the boxes "newGroup", "deleteGroup", "exitGroup", "settingsGroup", "undoBox",
+// "pictureGroup", and "splitter", "gridPanel", "commandPanel"; the undo history is the
+// QUndoStack "undoStack".
 #include "drawing/draglayer.h"
 #include "drawing/picture.h"
 #include "drawing/vertexmarker.h"
-#include "graph/graph.h"
+#include "editor/graphdocument.h"
 #include "toolkit/files.h"
 #include "widgets/canvas.h"
 #include "widgets/modaldialog.h"
-#include "widgets/stringgrid.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QSplitter>
-#include <QUndoStack>
-#include <array>
-#include <functional>
-#include <memory>
+#include <QString>
 #include <vector>
 
+class QAction;
+class QCheckBox;
+class QGroupBox;
 class QLineEdit;
+class QPushButton;
+class QSplitter;
+class QUndoCommand;
+class QUndoStack;
 
 namespace graph {
 class Catalogue;
+}
+
+namespace widgets {
+class StringGrid;
 }
 
 namespace editor {
@@ -56,127 +66,136 @@ public:
     static constexpr toolkit::Color labelColor = 0x400080; // weight labels: red 128, blue 64
     static constexpr toolkit::Color moneyGreen = 0xC0DCC0; // the first vertex of an edge command
 
-    explicit GraphEditDialog(QWidget* parent = nullptr);
+    // What a pick waits for: the first or the second vertex of "Új él" or "Él-t", or the vertex
+    // that "Szögpont-ot" deletes.
+    enum class Pick { None, NewEdgeStart, NewEdgeEnd, DeleteEdgeStart, DeleteEdgeEnd, DeleteVertex };
+
+    // The form shows the document; the document outlives it.
+    explicit GraphEditDialog(GraphDocument& document, QWidget* parent = nullptr);
     ~GraphEditDialog() override;
 
-    // Controls.
-    EditSurface* surface;
-    QSplitter* splitter;
-    QWidget* gridPanel;
-    widgets::StringGrid* matrixGrid;
-    QWidget* commandPanel;
-    QGroupBox* newGroup;
-    QGroupBox* deleteGroup;
-    QGroupBox* exitGroup;
-    QGroupBox* settingsGroup;
-    QGroupBox* undoBox;              // "Visszavonás"
-    QPushButton* newEdgeButton;      // "Új él"
-    QPushButton* newVertexButton;    // "Új szögpont"
-    QPushButton* deleteEdgeButton;   // "Él-t"
-    QPushButton* deleteVertexButton; // "Szögpont-ot"
-    QPushButton* saveAndCloseButton; // "Ment, Kilép"
-    QPushButton* discardButton;      // "Nem Ment"
-    QCheckBox* hintsBox;             // "Segítségek"
-    QGroupBox* pictureGroup;         // "Kép"
-    QPushButton* pictureButton;      // "Kép mentése…"
-    QPushButton* undoButton;         // "Visszavon"
-    QPushButton* redoButton;         // "Újra"
-
-    // Every change of the graph since the opening, one command each; Ctrl+Z undoes the last,
-    // Ctrl+Y and Ctrl+Shift+Z redo it.
-    QUndoStack* undoStack;
-    QAction* undoAction;
-    QAction* redoAction;
-
+    GraphDocument& document() const { return document_; }
     // The edge-length dialog that "Új él" shows for a weighted graph.
-    EdgeWeightDialog* edgeWeightDialog = nullptr;
-
-    // Editing state.
-    std::unique_ptr<graph::Graph> graph;                                  // while the form is open for a graph
-    QString fileName;                                                     // the graph's file
-    std::array<drawing::VertexMarker*, graph::Graph::capacity> markers{}; // vertex k at position k - 1
-    int markerCount = 0;                                                  // equals graph->count while open
-    bool placing = false;                                                 // the last marker follows the mouse
-    bool picking = false;                                                 // a command waits for a marker press
-    int pickedVertex = 0;                                                 // vertex pressed last
-    int firstPick = 0;                                                    // first vertex of an edge command
+    void setEdgeWeightDialog(EdgeWeightDialog* dialog) { edgeWeightDialog_ = dialog; }
+    EdgeWeightDialog* edgeWeightDialog() const { return edgeWeightDialog_; }
 
     // Opens the form for the graph of a catalogue entry: loads it, shows the form modally, and
-    // drops the graph and the markers after the form has closed. A graph file that cannot be
-    // read is reported by the exception, and the form is not shown.
+    // closes the document after the form has closed. A graph file that cannot be read is
+    // reported by the exception, and the form is not shown.
     void open(graph::Catalogue& catalogue, int entry);
-    // The steps of the opening before the showing, and the clean-up after it.
+    // The opening without the showing, and the closing after it.
     void prepare(graph::Catalogue& catalogue, int entry);
     void release();
 
-    // Handlers.
-    void prepareForShow();
+    // The marker of vertex v, none outside 1..count.
+    drawing::VertexMarker* marker(int v) const;
+    Pick pick() const { return pick_; }
+    // The marker of a new vertex follows the mouse until it is pressed.
+    bool isPlacing() const { return placing_; }
+    // What the drawing surface shows, for a picture of it.
+    drawing::GraphScene scene();
+
+    // Closing by the frame is "Nem Ment".
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Following the document.
+    void documentReset();
+    void vertexAdded(int v);
+    void vertexRemoved(int v);
+    void vertexMoved(int v, graph::Coord from);
+    void edgeChanged(int a, int b);
+
+    // The mouse.
     void surfacePressed();
-    void surfaceMoved(int x, int y);
-    void markerPressed(drawing::VertexMarker& marker, QPoint at);
-    void markerReleased(drawing::VertexMarker& marker);
-    void markerMoved(drawing::VertexMarker& marker, QPoint at);
+    void surfaceMoved(QPoint at);
+    void markerPressed(drawing::VertexMarker* marker, QPoint at);
+    void markerMoved(drawing::VertexMarker* marker, QPoint at);
+    void markerReleased(drawing::VertexMarker* marker);
+
+    // The commands.
     void newVertexClicked();    // "Új szögpont"
     void deleteVertexClicked(); // "Szögpont-ot"
     void newEdgeClicked();      // "Új él"
     void deleteEdgeClicked();   // "Él-t"
     void saveAndCloseClicked(); // "Ment, Kilép"
     void discardClicked();      // "Nem Ment"
-    void cellTextEdited(int col, int row, const QString& text);
+    void pictureClicked();      // "Kép mentése…"
+    void cellCommitted(int col, int row, const QString& text);
     // "Visszavon" and "Újra", also Ctrl+Z and Ctrl+Y: within an open cell editor they act on its
-    // text; while a command waits for a pick they do nothing.
-    void undoClick();
-    void redoClick();
+    // text; during a pick they do nothing.
+    void undoClicked();
+    void redoClicked();
 
-    // Waits until the user presses a marker; the vertex is then in `pickedVertex`.
-    void pick();
-    bool pickEdgeEnds();
-    // Clears the surface and draws every edge; the markers lie on top.
-    void redrawSurface();
-    // What the drawing surface shows, for a picture of it.
-    drawing::GraphScene scene();
+    // Picks: a command starts one (with its hint), a marker press completes it, Esc or another
+    // command cancels it.
+    void startPick(Pick pick, const QString& hint);
+    void completePick(int v);
+    void cancelPick();
+    // The weight of a new edge in a weighted graph, asked until it is accepted.
+    std::int32_t askEdgeWeight();
 
-    // For the commands, after they changed the graph: markers as many as the vertices, each at
-    // its vertex's position; the grid's size and headers for the vertex count; every cell of the
-    // grid showing its matrix value. A drag in progress ends.
-    void syncMarkers();
-    void syncGridSize();
-    void fillGrid();
-    // Every column of the grid as wide as its texts need.
-    void fitGridColumns();
-    void endDrag();
-    // Makes the change a step of the undo history and carries it out.
-    void push(QUndoCommand* command);
-
-    // Closing by the frame is "Nem Ment"; while a command waits for a pick it happens when the
-    // command has ended.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    class CommandScope;
-
-    drawing::VertexMarker* createMarker(int k);
     // Ends a placement: the placed marker's centre becomes its vertex's position.
     void endPlacement();
     // A drag that moved its marker becomes a step of the undo history; the drag goes on from
     // there.
     void settleDrag();
-    bool validVertex(int v) const { return graph && v >= 1 && v <= graph->count; }
-    void setCommandsEnabled(bool enabled);
+    void endDrag();
+    // Makes the change a step of the undo history and carries it out.
+    void push(QUndoCommand* command);
+
+    drawing::VertexMarker* createMarker(int v);
+    // Markers as many as the vertices; those from vertex `from` on at their vertices' positions.
+    void syncMarkers(int from);
+    // The grid's size and headers for the vertex count, and every cell its matrix value.
+    void showMatrix();
+    void fitGridColumns();
     void updateUndoControls();
+    bool validVertex(int v) const { return v >= 1 && v <= document_.graph().count; }
     // The cell editor of the grid, when one is open.
     QLineEdit* openCellEditor() const;
 
+    GraphDocument& document_;
+    EdgeWeightDialog* edgeWeightDialog_ = nullptr;
+
+    EditSurface* surface_;
+    QSplitter* splitter_;
+    QWidget* gridPanel_;
+    widgets::StringGrid* matrixGrid_;
+    QWidget* commandPanel_;
+    QPushButton* newEdgeButton_;
+    QPushButton* newVertexButton_;
+    QPushButton* deleteEdgeButton_;
+    QPushButton* deleteVertexButton_;
+    QPushButton* saveAndCloseButton_;
+    QPushButton* discardButton_;
+    QCheckBox* hintsBox_;
+    QPushButton* pictureButton_;
+    QPushButton* undoButton_;
+    QPushButton* redoButton_;
+    // Every change of the graph since the opening, one command each; Ctrl+Z undoes the last,
+    // Ctrl+Y and Ctrl+Shift+Z redo it.
+    QUndoStack* undoStack_;
+    QAction* undoAction_;
+    QAction* redoAction_;
+
+    std::vector<drawing::VertexMarker*> markers_; // the marker of vertex k at k - 1
+    Pick pick_ = Pick::None;
+    int firstPick_ = 0; // the first vertex of an edge command, once picked
+    bool placing_ = false;
+
     graph::Catalogue* catalogue_ = nullptr; // the catalogue entry of the open graph
     int entry_ = 0;
-    toolkit::FileStamp fileStamp_; // what the graph file held when it was read
-    bool busy_ = false;            // a command with picks runs
-    bool closeRequested_ = false;  // the frame was closed while it ran
+    toolkit::FileStamp fileStamp_; // what the graph file held when it was read or written
+
     int dragVertex_ = 0;           // the vertex dragged, 0 when none
     graph::Coord dragFrom_;        // where its drag (or the part of it not yet recorded) began
+    bool dragStepping_ = false;    // a drag step moves the vertex in the document
+    graph::Graph dragGraph_;       // the graph that a drag step draws from and moves its vertex in
     drawing::DragLayer dragLayer_; // what makes the drag steps cheap
 };
 

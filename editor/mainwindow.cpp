@@ -137,7 +137,15 @@ void EditorMainWindow::setReadOnly()
 void EditorMainWindow::readCatalogue()
 {
     widgets::guard([this] {
-        QStringList texts{lockCatalogue()};
+        // A catalogue that is a link is only read: a write would replace the file it leads to.
+        QStringList texts;
+        const QFileInfo link(graph::catalogue::fileName);
+        if (link.isSymLink()) {
+            setReadOnly();
+            texts << t::catalogueIsLink.arg(link.symLinkTarget());
+        } else {
+            texts << lockCatalogue();
+        }
         const graph::Catalogue::StartReading reading = catalogue.loadAtStart();
         QString text = reading.message;
         // The entries read completely are in the grid. The file itself is kept before the first
@@ -158,6 +166,9 @@ bool EditorMainWindow::saveCatalogue()
 {
     if (readOnly_)
         return false;
+    // The file holds what a save would write: there is nothing to write, and nothing can fail.
+    if (backupName_.isEmpty() && catalogue.unchangedSinceFile())
+        return true;
     if (!prepareOverwrite(graph::catalogue::fileName, catalogue.fileStamp(), backupName_))
         return false;
     backupName_.clear();
@@ -189,6 +200,8 @@ void EditorMainWindow::addGraph(const QString& name, const QString& file, const 
     if (readOnly_)
         return;
     graph::checkGraphFileName(name, file);
+    if (catalogue.count() >= graph::catalogue::maxEntries)
+        throw toolkit::Error(t::catalogueFull.arg(graph::catalogue::maxEntries));
     graph.save(file);
     const int number = catalogue.append({name, file, graph.count, graph.edgeCount(), graph.directed, graph.weighted});
     // The selection stays where it was; the first entry of an empty catalogue becomes selected.
@@ -311,13 +324,14 @@ void EditorMainWindow::exitClicked()
 }
 
 EditorWindows::EditorWindows()
-    : mainWindow(std::make_unique<EditorMainWindow>()), editDialog(std::make_unique<GraphEditDialog>()),
-      newGraphDialog(std::make_unique<NewGraphDialog>()), edgeWeightDialog(std::make_unique<EdgeWeightDialog>())
+    : mainWindow(std::make_unique<EditorMainWindow>()), document(std::make_unique<GraphDocument>()),
+      editDialog(std::make_unique<GraphEditDialog>(*document)), newGraphDialog(std::make_unique<NewGraphDialog>()),
+      edgeWeightDialog(std::make_unique<EdgeWeightDialog>())
 {
     mainWindow->editDialog = editDialog.get();
     mainWindow->newGraphDialog = newGraphDialog.get();
     newGraphDialog->catalogue = &mainWindow->catalogue;
-    editDialog->edgeWeightDialog = edgeWeightDialog.get();
+    editDialog->setEdgeWeightDialog(edgeWeightDialog.get());
 }
 
 EditorWindows::~EditorWindows() = default;

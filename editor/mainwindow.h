@@ -5,7 +5,7 @@
 // One editor at a time works on a folder: the window takes the lock of the folder's catalogue as
 // it is created (a lock left by a process that has ended is taken over). Another editor on the
 // same folder opens the catalogue read-only: it shows the graphs and exports them, and writes
-// nothing.
+// nothing. So does an editor whose catalogue is a symbolic link.
 #include "graph/catalogue.h"
 #include "graph/graph.h"
 #include "views/cataloguegrid.h"
@@ -19,6 +19,7 @@ class QLockFile;
 
 namespace editor {
 
+class GraphDocument;
 class GraphEditDialog;
 class NewGraphDialog;
 class EdgeWeightDialog;
@@ -48,8 +49,9 @@ public:
     void catalogueDoubleClicked();
     void deleteClicked();
     void exitClicked();
-    // Writes the catalogue file: the one place where the editor writes it. When the catalogue
-    // did not read cleanly at start-up, the file as it was is first kept under the backup name.
+    // Writes the catalogue file: the one place where the editor writes it, and only when the
+    // file does not hold already what it would write. When the catalogue did not read cleanly at
+    // start-up, the file as it was is first kept under the backup name.
     // When another program has changed the file since it was read or written here, the user is
     // asked first; returns false when the user chose "Mégse" (nothing written). A read-only
     // window writes nothing and returns false.
@@ -78,13 +80,15 @@ private:
 };
 
 // The editor's four windows, created in the order of the program's start-up: the main window
-// (which reads the catalogue), the edit form, the new-graph dialog and the edge-length dialog.
+// (which reads the catalogue), the edit form with the document it shows, the new-graph dialog
+// and the edge-length dialog.
 class EditorWindows {
 public:
     EditorWindows();
     ~EditorWindows();
 
     std::unique_ptr<EditorMainWindow> mainWindow;
+    std::unique_ptr<GraphDocument> document; // the graph being edited
     std::unique_ptr<GraphEditDialog> editDialog;
     std::unique_ptr<NewGraphDialog> newGraphDialog;
     std::unique_ptr<EdgeWeightDialog> edgeWeightDialog;

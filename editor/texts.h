@@ -63,6 +63,15 @@ inline const QString newGraphWithdrawn =
 inline const QString newGraphFileStays =
     QStringLiteral("Az új gráf ezért nem került a katalógusba; a már megírt „%1” fájl sem törölhető: %2.");
 inline const QString deleteWithdrawn = QStringLiteral("A gráf ezért a katalógusban maradt, a fájlja sem törlődött.");
+// %1: where the link leads.
+inline const QString catalogueIsLink =
+    QStringLiteral("A(z) „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”. Hogy a szerkesztő ne "
+                   "írjon a linken át egy másik fájlba, csak olvasásra nyitja meg a katalógust: az „Új”, a "
+                   "„Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. "
+                   "Módosításhoz indítsa el a szerkesztőt abban a mappában, ahol a katalógus valójában van.");
+// %1: the most entries a catalogue holds.
+inline const QString catalogueFull =
+    QStringLiteral("A katalógusban már %1 gráf van; egy katalógusban ennél több nem lehet.");
 } // namespace mainWindow
 
 // The question before a file is written over another program's change.
@@ -167,11 +176,19 @@ inline const QString pickStart = QStringLiteral("Kérem válassza ki a kezdő sz
 inline const QString pickEnd = QStringLiteral("Kérem válassza ki a végső szögpontot!");
 inline const QString pickDelete = QStringLiteral("Válassza ki a törlendő szögpontot!");
 inline const QString noSuchEdge = QStringLiteral("Nincs ilyen él!!!");
-inline const QString invalidData = QStringLiteral("invalid data");
+// %1: the text typed into a matrix cell.
+inline const QString badCellValue =
+    QStringLiteral("A(z) „%1” nem egész szám, vagy nem fér el 32 biten; a cella megtartja a régi értékét.");
+inline const QString discardQuestion = QStringLiteral("Elveti a változtatásokat?");
 // %1: the capacity.
 inline const QString tooManyVertices = QStringLiteral("Egy gráfnak legfeljebb %1 szögpontja lehet.");
 inline const QString noVertex =
     QStringLiteral("A gráfnak még nincs szögpontja: előbb vegyen fel egyet az „Új szögpont” gombbal.");
 } // namespace editDialog
+
+// The edited graph.
+namespace document {
+inline const QString noGraph = QStringLiteral("Nincs megnyitott gráf.");
+} // namespace document
 
 } // namespace editor::texts

@@ -1,8 +1,10 @@
 #include "exchange/builder.h"
 
+#include "exchange/exchange.h"
 #include "exchange/layout.h"
 #include "exchange/texts.h"
 #include "toolkit/error.h"
+#include "toolkit/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -17,6 +19,10 @@ int GraphBuilder::vertex(const QString& name)
     const auto found = index_.find(name);
     if (found != index_.end())
         return found->second;
+    if (name.size() > limits::maxNameChars)
+        throw toolkit::Error(texts::nameTooLong.arg(fileName_, toolkit::cutForMessage(name),
+                                                    QString::number(name.size()),
+                                                    QString::number(limits::maxNameChars)));
     if (int(names_.size()) >= graph::Graph::capacity)
         throw toolkit::Error(texts::tooManyVertices.arg(fileName_, QString::number(graph::Graph::capacity)));
     names_.push_back(name);
@@ -26,8 +32,13 @@ int GraphBuilder::vertex(const QString& name)
     return v;
 }
 
-void GraphBuilder::setPosition(int v, QPointF position)
+void GraphBuilder::setPosition(int v, QPointF position, const QString& text)
 {
+    for (const double c : {position.x(), position.y()})
+        if (!std::isfinite(c) || std::abs(c) > maxCoordinate)
+            throw toolkit::Error(texts::farPosition.arg(fileName_, toolkit::cutForMessage(name(v)),
+                                                        toolkit::cutForMessage(text),
+                                                        QString::number(maxCoordinate, 'f', 0)));
     positions_[std::size_t(v - 1)] = position;
 }
 
@@ -37,7 +48,8 @@ void GraphBuilder::addEdge(int tail, int head, std::int32_t weight)
         directed_ ? std::pair(tail, head) : std::pair(std::min(tail, head), std::max(tail, head));
     if (!pairs_.insert(key).second)
         throw toolkit::Error(
-            (directed_ ? texts::parallelDirected : texts::parallelUndirected).arg(fileName_, name(tail), name(head)));
+            (directed_ ? texts::parallelDirected : texts::parallelUndirected)
+                .arg(fileName_, toolkit::cutForMessage(name(tail)), toolkit::cutForMessage(name(head))));
     edges_.push_back({tail, head, weight});
 }
 
@@ -138,11 +150,12 @@ std::int32_t parseWeight(QStringView text, const GraphBuilder& graph, int tail, 
         const auto result = std::from_chars(first, last, value);
         ok = result.ec == std::errc() && result.ptr == last;
     }
+    const QString from = toolkit::cutForMessage(graph.name(tail));
+    const QString to = toolkit::cutForMessage(graph.name(head));
     if (!ok)
-        throw toolkit::Error(
-            texts::badWeight.arg(graph.fileName(), graph.name(tail), graph.name(head), text.toString()));
+        throw toolkit::Error(texts::badWeight.arg(graph.fileName(), from, to, toolkit::cutForMessage(text.toString())));
     if (value == 0)
-        throw toolkit::Error(texts::zeroWeight.arg(graph.fileName(), graph.name(tail), graph.name(head)));
+        throw toolkit::Error(texts::zeroWeight.arg(graph.fileName(), from, to));
     return value;
 }
 

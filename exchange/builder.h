@@ -23,12 +23,15 @@ public:
     GraphBuilder(QString fileName, bool directed);
 
     const QString& fileName() const { return fileName_; }
-    // The vertex of a name, added at the end when new; more than 100 vertices is an error.
+    // The vertex of a name, added at the end when new; more than 100 vertices, or a name longer
+    // than limits::maxNameChars, is an error.
     int vertex(const QString& name);
     int vertexCount() const { return int(names_.size()); }
     const QString& name(int v) const { return names_[std::size_t(v - 1)]; }
-    // A position in pixels, y growing downward.
-    void setPosition(int v, QPointF position);
+    // A position in pixels, y growing downward; `text` is what the file wrote, for the message
+    // that refuses a coordinate that is not finite or lies beyond maxCoordinate.
+    void setPosition(int v, QPointF position, const QString& text);
+    static constexpr double maxCoordinate = 1e9;
     // An edge; a second edge between the same ends (either way when undirected) is an error.
     void addEdge(int tail, int head, std::int32_t weight);
 

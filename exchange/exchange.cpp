@@ -44,7 +44,7 @@ Import importFile(const QString& fileName, QSize area)
     const std::optional<Format> format = formatOf(fileName);
     if (!format)
         throw toolkit::Error(texts::unknownExtension.arg(fileName));
-    const QByteArray text = toolkit::readFileBytes(fileName);
+    const QByteArray text = toolkit::readFileBytes(fileName, limits::maxFileBytes);
     Import result;
     result.graph = *format == Format::Dot ? fromDot(text, fileName, area, &result.names)
                                           : fromGraphml(text, fileName, area, &result.names);

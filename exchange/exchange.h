@@ -53,6 +53,42 @@ struct Import {
     std::vector<VertexName> names;
 };
 
+// How much an import reads. Beyond any of these a file is refused as soon as the reader has
+// counted that far, before Graphviz or the XML reader does the work that grows with it: so every
+// refusal comes quickly and in little memory, however large or deep the file.
+namespace limits {
+// The file itself.
+inline constexpr qint64 maxFileBytes = qint64(16) << 20;
+// A vertex's name (a DOT node name, a GraphML node id), in characters.
+inline constexpr int maxNameChars = 256;
+// One DOT token (a name, a quoted or HTML string, a line of a comment), in bytes: Graphviz's
+// scanner takes time that grows with the square of a token's length.
+inline constexpr int maxTokenBytes = 16 * 1024;
+// A GraphML value that the import reads (a weight, an x or a y), in characters.
+inline constexpr int maxValueChars = 256;
+// Edges: no graph of at most 100 vertices holds more, loops included.
+inline constexpr int maxEdges = graph::Graph::capacity * graph::Graph::capacity;
+// Edges a DOT text names: one for every "->" or "--" between two nodes, one for every pair of
+// nodes of the two sides when a side is a subgraph. A strict graph may name an edge twice.
+inline constexpr int maxEdgeOperators = 2 * maxEdges;
+// Distinct DOT attribute names: Graphviz gives every node, edge and subgraph a place for each.
+inline constexpr int maxAttributeNames = 100;
+// DOT subgraphs (braces inside the graph's own).
+inline constexpr int maxSubgraphs = 1000;
+// DOT braces, or XML elements, inside each other.
+inline constexpr int maxNesting = 64;
+// DOT tokens of the whole file.
+inline constexpr int maxTokens = 1'000'000;
+// XML elements of the whole file, and attributes of one element (the XML reader compares each
+// attribute with every earlier one of its element).
+inline constexpr int maxElements = 200'000;
+inline constexpr int maxAttributesPerElement = 100;
+// References to the entities that an XML file declares itself, and the characters one of them
+// may expand to (with the entities inside it).
+inline constexpr int maxEntityReferences = 1000;
+inline constexpr int maxEntityChars = 1024;
+} // namespace limits
+
 // The file's text. A graph that the format cannot hold as it is (an undirected graph whose two
 // directions differ, an unweighted graph with an edge value other than 1) is refused with
 // toolkit::Error; `what` names the graph in the message.
@@ -60,14 +96,19 @@ QByteArray toDot(const graph::Graph& graph, const QString& graphName, const QStr
 QByteArray toGraphml(const graph::Graph& graph, const QString& what);
 
 // The graph of a file's text; `fileName` names it in messages. Bad input throws toolkit::Error
-// with a Hungarian message (the line for a parse error). The names of the vertices that are not
-// their numbers go to `names` when one is given.
+// with a Hungarian message (the line for a parse error) that quotes at most a short piece of the
+// text. The names are read in the file's charset (DOT: the graph's `charset`, UTF-8 by default;
+// GraphML: its XML declaration), and bytes not valid in it are refused; a UTF-8 byte order mark
+// is skipped. A DOT text holds one graph and nothing after it but blanks and comments; each
+// reading starts Graphviz's parser afresh, so that one import never changes the next. The names
+// of the vertices that are not their numbers go to `names` when one is given.
 graph::Graph fromDot(const QByteArray& text, const QString& fileName, QSize area = layoutArea,
                      std::vector<VertexName>* names = nullptr);
 graph::Graph fromGraphml(const QByteArray& text, const QString& fileName, QSize area = layoutArea,
                          std::vector<VertexName>* names = nullptr);
 
-// Reads a DOT or GraphML file, the format by its extension.
+// Reads a DOT or GraphML file, the format by its extension: a regular file of at most
+// limits::maxFileBytes.
 Import importFile(const QString& fileName, QSize area = layoutArea);
 // What an import tells its user besides the graph: the vertex names the graph file cannot hold,
 // each as "„név” → sorszám", under a sentence that names the file; empty when there are none.
@@ -77,7 +118,8 @@ enum class NameListing { Lines, Paragraph };
 QString vertexNamesMessage(const std::vector<VertexName>& names, const QString& fileName,
                            NameListing listing = NameListing::Lines);
 // Writes the graph as a DOT or GraphML file, the format by its extension; the file is written
-// whole or left as it was. The DOT graph is named after the file.
+// whole or left as it was. The DOT graph is named after the file, quoted like every name of
+// the DOT text, so that any file name reads back.
 void exportFile(const graph::Graph& graph, const QString& fileName, const QString& what);
 
 } // namespace exchange

@@ -7,6 +7,9 @@ namespace exchange::texts {
 inline const QString unknownExtension =
     QStringLiteral("A(z) „%1” fájl kiterjesztése ismeretlen: gráf csak .dot, .gv vagy .graphml fájlból "
                    "olvasható be, illetve ilyenbe írható ki.");
+// %2: the limit in MB.
+inline const QString fileTooLarge =
+    QStringLiteral("A(z) „%1” nem olvasható be: a fájl nagyobb, mint %2 MB; ekkora fájlt a program nem olvas be.");
 // %2: the line, %3: the text near the error (may be empty).
 inline const QString dotSyntax =
     QStringLiteral("A(z) „%1” fájl nem olvasható DOT-gráfként: szintaktikai hiba a(z) %2. sorban.");
@@ -14,6 +17,68 @@ inline const QString dotSyntaxNear =
     QStringLiteral("A(z) „%1” fájl nem olvasható DOT-gráfként: szintaktikai hiba a(z) %2. sorban, a(z) „%3” "
                    "közelében.");
 inline const QString dotNoGraph = QStringLiteral("A(z) „%1” fájl nem tartalmaz DOT-gráfot.");
+// %2: the line.
+inline const QString dotGraphvizLine =
+    QStringLiteral("A(z) „%1” fájl nem olvasható DOT-gráfként: a Graphviz a(z) %2. sorban hibát jelzett.");
+inline const QString dotGraphviz =
+    QStringLiteral("A(z) „%1” fájl nem olvasható DOT-gráfként: a Graphviz hibát jelzett.");
+// %2: the line, %3: the text.
+inline const QString dotBadNumber =
+    QStringLiteral("A(z) „%1” fájl %2. sorában a(z) „%3” szöveg számmal kezdődik, és betűvel folytatódik; a Graphviz "
+                   "két külön névnek olvasná. Egy ilyen nevet idézőjelek közé kell tenni.");
+// %2: the line.
+inline const QString dotNul =
+    QStringLiteral("A(z) „%1” fájl %2. sorában NUL bájt áll; egy DOT-fájl csak szöveget tartalmazhat.");
+// %2: the line, %3: the start of the token, %4: the limit.
+inline const QString dotTokenTooLong =
+    QStringLiteral("A(z) „%1” fájl %2. sorában túl hosszú név, szöveg vagy megjegyzéssor kezdődik („%3”); egy ilyen "
+                   "elem legfeljebb %4 bájt lehet.");
+inline const QString dotBareTokenTooLong =
+    QStringLiteral("A(z) „%1” fájl %2. sorában túl hosszú, idézőjelek nélküli név vagy szám áll („%3”); idézőjelek "
+                   "nélkül legfeljebb %4 bájt lehet.");
+// %2: the line, %3: the start of the string.
+inline const QString dotOpenString =
+    QStringLiteral("A(z) „%1” fájl %2. sorában kezdődő szöveg („%3”) nem ér véget a fájl végéig.");
+// %2: the line where the next graph starts.
+inline const QString dotManyGraphs =
+    QStringLiteral("A(z) „%1” fájl %2. sorában egy újabb gráf kezdődik; egy fájlból egyszerre csak egy gráf olvasható "
+                   "be.");
+// %2: the line, %3: the text found.
+inline const QString dotTextAfterGraph =
+    QStringLiteral("A(z) „%1” fájl %2. sorában a gráf vége után még szöveg áll („%3”); a gráf után csak megjegyzés "
+                   "állhat.");
+inline const QString dotMoreAfterGraph =
+    QStringLiteral("A(z) „%1” fájlban a gráf vége után még szöveg áll; egy fájlból egyszerre csak egy gráf olvasható "
+                   "be, és utána csak megjegyzés állhat.");
+// %2: the limit.
+inline const QString dotTooManyEdges =
+    QStringLiteral("A(z) „%1” fájl több mint %2 élt ír le (két részgráf között minden szögpontpár között egyet); egy "
+                   "legfeljebb 100 szögpontú gráfnak ennyi éle nem lehet.");
+inline const QString dotTooManyAttributeNames =
+    QStringLiteral("A(z) „%1” fájl több mint %2 különböző attribútumnevet használ; ennyit a program nem olvas be.");
+inline const QString dotTooManySubgraphs =
+    QStringLiteral("A(z) „%1” fájlban több mint %2 részgráf van; ennyit a program nem olvas be.");
+inline const QString dotTooManyTokens =
+    QStringLiteral("A(z) „%1” fájl több mint %2 névből és jelből áll; ennyit a program nem olvas be.");
+// %2: the line, %3: the limit.
+inline const QString tooDeep =
+    QStringLiteral("A(z) „%1” fájl %2. sorában az egymásba ágyazás %3 szintnél mélyebb; ilyen fájlt a program nem "
+                   "olvas be.");
+// %2: the charset named.
+inline const QString unknownCharset =
+    QStringLiteral("A(z) „%1” fájl karakterkódolása („%2”) ismeretlen; a DOT-fájl UTF-8, Latin-1 (ISO-8859-1) vagy "
+                   "Big5 kódolású lehet.");
+inline const QString unknownXmlEncoding =
+    QStringLiteral("A(z) „%1” fájl karakterkódolása („%2”) ismeretlen, ezért a fájl nem olvasható be.");
+// %2: the name as far as it reads, %3: the charset.
+inline const QString invalidName =
+    QStringLiteral("A(z) „%1” fájlban a(z) „%2” név olyan bájtot tartalmaz, amely a fájl kódolásában (%3) "
+                   "érvénytelen.");
+inline const QString invalidBytes =
+    QStringLiteral("A(z) „%1” fájl olyan bájtot tartalmaz, amely a fájl kódolásában (%2) érvénytelen.");
+inline const QString bomConflict =
+    QStringLiteral("A(z) „%1” fájl az UTF-8 bájtsorrendjelével (BOM) kezdődik, de a charset attribútuma szerint "
+                   "„%2” kódolású.");
 // %2: the line, %3: the column, %4: what is wrong.
 inline const QString xmlSyntax =
     QStringLiteral("A(z) „%1” fájl nem olvasható GraphML-gráfként: hibás XML a(z) %2. sor %3. oszlopában (%4).");
@@ -40,9 +105,47 @@ inline const QString graphmlMixed =
     QStringLiteral("A(z) „%1” fájl %2. sorában az él irányítása eltér a gráfétól; vegyes gráf nem olvasható be.");
 inline const QString graphmlEdgeDefault =
     QStringLiteral("A(z) „%1” fájlban a gráf irányítása („%2”) sem nem „directed”, sem nem „undirected”.");
+// %2: the line, %3: the value found.
+inline const QString graphmlEdgeDirected =
+    QStringLiteral("A(z) „%1” fájl %2. sorában egy él irányítása („%3”) sem nem „true”, sem nem „false”.");
+// %2: the line, %3: the key's id.
+inline const QString graphmlKeyTwice =
+    QStringLiteral("A(z) „%1” fájl %2. sorában a(z) „%3” kulcs (<key>) másodszor szerepel.");
+inline const QString graphmlKeyAfterGraph =
+    QStringLiteral("A(z) „%1” fájl %2. sorában kulcs (<key>) áll a gráf után; a kulcsoknak a gráf előtt kell "
+                   "állniuk.");
+// %2, %3: the two keys' ids, %4: the name they both give.
+inline const QString graphmlKeysConflict =
+    QStringLiteral("A(z) „%1” fájlban két kulcs („%2” és „%3”) is megadja a(z) „%4” értéket; nem dönthető el, "
+                   "melyik érvényes.");
+// %2: the line, %3: the key's id.
+inline const QString graphmlDataTwice =
+    QStringLiteral("A(z) „%1” fájl %2. sorában a(z) „%3” kulcs értéke másodszor szerepel ugyanannál az elemnél.");
+// %2: the line, %3: the start of the value, %4: the limit.
+inline const QString graphmlValueTooLong =
+    QStringLiteral("A(z) „%1” fájl %2. sorában túl hosszú érték áll („%3”); egy súly vagy koordináta legfeljebb %4 "
+                   "karakter lehet.");
+// %2: the line, %3: the limit.
+inline const QString xmlTooManyAttributes =
+    QStringLiteral("A(z) „%1” fájl %2. sorában egy elemnek több mint %3 attribútuma van; ennyit a program nem olvas "
+                   "be.");
+// %2: the limit.
+inline const QString xmlTooManyElements =
+    QStringLiteral("A(z) „%1” fájl több mint %2 elemből áll; ennyit a program nem olvas be.");
+inline const QString xmlTooManyEntities =
+    QStringLiteral("A(z) „%1” fájl több mint %2 helyen hivatkozik a saját maga által megadott entitásokra; ennyit a "
+                   "program nem olvas be.");
+inline const QString graphmlTooManyEdges =
+    QStringLiteral("A(z) „%1” fájl több mint %2 élt tartalmaz; egy legfeljebb 100 szögpontú gráfnak ennyi éle nem "
+                   "lehet.");
+inline const QString xmlEntityTooLarge = QStringLiteral("egy entitás %1 karakternél hosszabb szöveggé bomlik ki");
 
 inline const QString tooManyVertices =
     QStringLiteral("A(z) „%1” fájl gráfjának több mint %2 szögpontja van; egy gráfnak legfeljebb %2 lehet.");
+// %2: the start of the name, %3: its length, %4: the limit.
+inline const QString nameTooLong =
+    QStringLiteral("A(z) „%1” fájlban a(z) „%2” szögpont neve túl hosszú (%3 karakter); egy név legfeljebb %4 "
+                   "karakter lehet.");
 // %2, %3: the ends, %4: the text found.
 inline const QString badWeight = QStringLiteral("A(z) „%1” fájlban a(z) „%2” → „%3” él súlya („%4”) nem egész szám a "
                                                 "-2147483648..2147483647 tartományban.");
@@ -62,6 +165,10 @@ inline const QString parallelUndirected =
 // %2: the vertex, %3: the text found.
 inline const QString badPosition =
     QStringLiteral("A(z) „%1” fájlban a(z) „%2” szögpont helye („%3”) nem két számból álló pozíció.");
+// %4: the largest coordinate.
+inline const QString farPosition =
+    QStringLiteral("A(z) „%1” fájlban a(z) „%2” szögpont helye („%3”) nem véges, vagy túl messze esik: egy koordináta "
+                   "legfeljebb %4 lehet.");
 inline const QString layoutFailed = QStringLiteral("A(z) „%1” fájl gráfját a Graphviz nem tudta elrendezni.");
 
 // The import's message about the vertex names that the graph file cannot hold; %2: the lines.

@@ -44,7 +44,7 @@ QString Catalogue::load(const QString& fileName)
     stamp_ = {};
     QByteArray bytes;
     try {
-        bytes = toolkit::readFileBytes(fileName);
+        bytes = toolkit::readFileBytes(fileName, catalogue::maxFileBytes);
     } catch (...) {
         entries_.clear();
         longNames_.clear();
@@ -107,6 +107,12 @@ QString Catalogue::read(const QByteArray& bytes, const QString& fileName)
     // Reading stops where the file ends: a first line larger than the entries present adds no
     // entry that is not there.
     while (count() < promised && !in.restIsBlank()) {
+        if (count() == catalogue::maxEntries)
+            throw toolkit::Error(
+                QStringLiteral("A(z) „%1” katalógus több mint %2 bejegyzést tartalmaz; egy katalógusban "
+                               "legfeljebb %2 gráf lehet.")
+                    .arg(fileName)
+                    .arg(catalogue::maxEntries));
         CatalogueEntry e;
         cut.clear();
         e.name = text(false);
@@ -160,6 +166,17 @@ void Catalogue::save(const QString& fileName)
     const QByteArray bytes = toBytes();
     toolkit::writeFileAtomic(fileName, bytes);
     stamp_ = toolkit::FileStamp::of(bytes);
+}
+
+bool Catalogue::unchangedSinceFile() const
+{
+    if (!stamp_.exists)
+        return false;
+    try {
+        return toolkit::FileStamp::of(toBytes()) == stamp_;
+    } catch (const toolkit::Error&) {
+        return false; // a text the file cannot hold: a save is due, and says why it fails
+    }
 }
 
 int Catalogue::append(const CatalogueEntry& entry)

@@ -19,6 +19,10 @@ inline const QString fileName = QStringLiteral("grafok.txt");
 // The lock that one editor at a time holds on the folder's catalogue, beside it.
 inline const QString lockFileName = QStringLiteral(".grafok.txt.lock");
 inline constexpr int maxNameLength = 20; // the reader keeps at most this many characters
+// A catalogue of more entries is read up to this many (and is a failed read); a larger file is
+// refused unread.
+inline constexpr int maxEntries = 10000;
+inline constexpr qint64 maxFileBytes = qint64(16) << 20;
 
 // The header row of the grid, columns 0 to 5.
 inline const QStringList headerTexts = {QStringLiteral("Név"),          QStringLiteral("File"),
@@ -95,6 +99,9 @@ public:
     // Writes the catalogue file whole, or leaves the old one as it was and throws toolkit::Error.
     // Whatever the file held is replaced: the caller checks the stamp first.
     void save(const QString& fileName = catalogue::fileName);
+    // Whether the file held, when this object last read or wrote it, the very bytes that save()
+    // would write now: then there is nothing to save.
+    bool unchangedSinceFile() const;
 
     // Adds an entry at the end; returns its number.
     int append(const CatalogueEntry& entry);

@@ -67,4 +67,27 @@ void checkGraphFileName(const QString& entryName, const QString& fileName)
                 .arg(toolkit::cutForMessage(entryName), toolkit::cutForMessage(fileName, 40), problem));
 }
 
+void checkOutputFile(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isSymLink())
+        return;
+    // Where the link leads in the end; a link to nowhere is judged by its own target.
+    QString target = info.canonicalFilePath();
+    if (target.isEmpty())
+        target = info.symLinkTarget();
+    const QFileInfo real(target);
+    const QString folder = real.absoluteDir().canonicalPath();
+    QString why;
+    if (real.fileName() == catalogue::fileName)
+        why = QStringLiteral("ez egy szimbolikus link, amely egy katalógusra mutat");
+    else if (folder.isEmpty() || folder != QDir(info.absolutePath()).canonicalPath())
+        why = QStringLiteral("ez egy szimbolikus link, amely a saját mappáján kívülre mutat");
+    else
+        return;
+    throw toolkit::Error(QStringLiteral("A(z) „%1” nem írható: %2. Ha valóban oda szeretne írni, adja meg a "
+                                        "valódi útvonalat: „%3”.")
+                             .arg(fileName, why, target));
+}
+
 } // namespace graph

@@ -24,4 +24,10 @@ QString graphFileNameProblem(const QString& fileName);
 // Throws toolkit::Error naming the catalogue entry when its file name cannot be used.
 void checkGraphFileName(const QString& entryName, const QString& fileName);
 
+// A file that a command writes under a name the user gave (the graph file of an import, an
+// export, a picture) may be a symbolic link only to a file in the link's own folder that is not
+// a catalogue: a write would replace the file the link leads to. Throws toolkit::Error naming
+// the file and the path it leads to otherwise; giving that path itself writes there.
+void checkOutputFile(const QString& fileName);
+
 } // namespace graph

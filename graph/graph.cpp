@@ -3,7 +3,6 @@
 #include "toolkit/checked.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
-#include "toolkit/text.h"
 
 #include <QByteArray>
 
@@ -21,7 +20,7 @@ void writeLine(QByteArray& out, std::int32_t value)
 
 void Graph::load(const QString& fileName)
 {
-    loadBytes(toolkit::readFileBytes(fileName), fileName);
+    loadBytes(toolkit::readFileBytes(fileName, maxFileBytes), fileName);
 }
 
 void Graph::loadBytes(const QByteArray& bytes, const QString& fileName)
@@ -200,16 +199,6 @@ void Graph::restore(const EdgePair& pair)
     checkVertex(pair.b, count);
     matrix[pair.b][pair.a] = pair.ba;
     matrix[pair.a][pair.b] = pair.ab;
-}
-
-Graph::CellValue Graph::cellValue(const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    std::int32_t value = 0;
-    if (!toolkit::toInt32(text, value))
-        return {false, true, -1};
-    return {false, value == -1, value};
 }
 
 } // namespace graph

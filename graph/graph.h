@@ -15,6 +15,8 @@ struct Coord {
 class Graph {
 public:
     static constexpr int capacity = 100;
+    // A graph file of 100 vertices takes about 125 KB; a larger file is refused unread.
+    static constexpr qint64 maxFileBytes = qint64(16) << 20;
 
     // Index 0 of every table is unused: vertices run 1..count.
     std::int32_t count = 0;
@@ -26,7 +28,7 @@ public:
 
     // Reads the graph file; writes only count, the flags, the count x count block of the matrix
     // and coords[1..count]. Throws toolkit::Error on failure; a count outside 0..100 is refused
-    // before any field is written.
+    // before any field is written, and so is anything but a regular file of at most maxFileBytes.
     void load(const QString& fileName);
     // The same from the file's bytes; fileName only names the file in messages.
     void loadBytes(const QByteArray& bytes, const QString& fileName);
@@ -79,18 +81,6 @@ public:
     };
     EdgePair edgePair(int a, int b) const;
     void restore(const EdgePair& pair);
-
-    // What a text typed into a matrix cell stores: nothing for an empty text; otherwise the
-    // integer it reads as (an optional sign and decimal digits in 32 bits), -1 for any other
-    // text. Text that does not read as an integer, and -1 itself, are invalid data. The value is
-    // stored with setEdge(row, column, value).
-    struct CellValue {
-        bool empty = true;
-        bool invalid = false;
-        std::int32_t value = 0;
-        bool operator==(const CellValue&) const = default;
-    };
-    static CellValue cellValue(const QString& text);
 };
 
 } // namespace graph

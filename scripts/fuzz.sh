@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each one for a bounded time
-# (FUZZ_SECONDS, 30 by default) on its seed corpus in fuzz/corpus/. New inputs go to
+# (FUZZ_SECONDS, 24 by default: the five targets take two minutes) on its seed corpus in
+# fuzz/corpus/ with its dictionary fuzz/NAME.dict. New inputs go to
 # build-fuzz/found/, never into the repository; a fault stops with the input that caused it
 # (crash-*, leak-*, timeout-*) in build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-30}
+seconds=${FUZZ_SECONDS:-24}
 if ! command -v clang++ >/dev/null; then
     echo "clang++ is not installed: fuzzing skipped"
     exit 0

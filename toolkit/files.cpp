@@ -12,8 +12,11 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace toolkit {
 
@@ -22,23 +25,127 @@ void ignoreFileSizeSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-QByteArray readFileBytes(const QString& fileName)
+namespace {
+
+// What kind of file a mode describes, for a message saying why it is not read or written; empty
+// for a regular file and a folder, which the usual messages cover.
+QString specialKind(mode_t mode)
 {
-    QFile file(fileName);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        const int why = errno;
-        throw Error(QStringLiteral("A(z) „%1” fájl nem nyitható meg olvasásra: %2.")
-                        .arg(fileName, readFailureText(fileName, why)));
+    if (S_ISFIFO(mode))
+        return QStringLiteral("egy névvel ellátott csővezeték (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("egy eszközfájl");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("egy socket");
+    if (!S_ISREG(mode) && !S_ISDIR(mode))
+        return QStringLiteral("egy különleges fájl");
+    return {};
+}
+
+// "16 MB": a limit as the messages state it.
+QString megabytes(qint64 bytes)
+{
+    const double mb = double(bytes) / double(1 << 20);
+    return QString::number(mb, 'f', bytes % (1 << 20) == 0 ? 0 : 1) + QStringLiteral(" MB");
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
     }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// A file read whole, or why it was not: `why` holds the words that follow the colon of a message.
+struct ReadOutcome {
+    enum Failure { None, Open, Read, Refused } failure = None;
+    QByteArray bytes;
+    QString why;
+};
+
+ReadOutcome readRegularFile(const QString& fileName, qint64 maxBytes)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    // Nothing but a regular file is opened: a FIFO would wait for a writer, a device would never
+    // end. The name is looked at first and the opened file again, since the name may be
+    // replaced in between; opening without waiting keeps even that case from blocking.
+    struct stat info {};
+    if (!path.isEmpty() && ::stat(path.constData(), &info) == 0 && !specialKind(info.st_mode).isEmpty())
+        return {ReadOutcome::Refused,
+                {},
+                QStringLiteral("ez nem közönséges fájl, hanem %1").arg(specialKind(info.st_mode))};
     errno = 0;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        const int why = errno;
-        throw Error(
-            QStringLiteral("A(z) „%1” fájl olvasása nem sikerült: %2.").arg(fileName, readFailureText(fileName, why)));
+    const Descriptor file(path.isEmpty() ? -1 : ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        const int why = path.isEmpty() ? ENOENT : errno;
+        return {ReadOutcome::Open, {}, readFailureText(fileName, why)};
     }
-    return bytes;
+    if (::fstat(file.get(), &info) != 0) {
+        const int why = errno;
+        return {ReadOutcome::Read, {}, readFailureText(fileName, why)};
+    }
+    if (S_ISDIR(info.st_mode))
+        return {ReadOutcome::Open, {}, systemErrorText(EISDIR)};
+    if (!S_ISREG(info.st_mode))
+        return {ReadOutcome::Refused,
+                {},
+                QStringLiteral("ez nem közönséges fájl, hanem %1").arg(specialKind(info.st_mode))};
+    const QString tooLarge =
+        QStringLiteral("a fájl nagyobb, mint %1; ekkora fájlt a program nem olvas be").arg(megabytes(maxBytes));
+    if (info.st_size > maxBytes)
+        return {ReadOutcome::Refused, {}, tooLarge};
+    // The file may grow while it is read: at most one byte beyond the limit is read to tell.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxBytes)
+                return {ReadOutcome::Refused, {}, tooLarge};
+            bytes.resize(qsizetype(std::min<qint64>(maxBytes + 1, std::max<qint64>(got * 2, 4096))));
+        }
+        errno = 0;
+        const ssize_t n = ::read(file.get(), bytes.data() + got, std::size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int why = errno;
+            return {ReadOutcome::Read, {}, readFailureText(fileName, why)};
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > maxBytes)
+        return {ReadOutcome::Refused, {}, tooLarge};
+    bytes.truncate(qsizetype(got));
+    return {ReadOutcome::None, std::move(bytes), {}};
+}
+
+} // namespace
+
+QByteArray readFileBytes(const QString& fileName, qint64 maxBytes)
+{
+    ReadOutcome read = readRegularFile(fileName, maxBytes);
+    switch (read.failure) {
+    case ReadOutcome::None:
+        break;
+    case ReadOutcome::Open:
+        throw Error(QStringLiteral("A(z) „%1” fájl nem nyitható meg olvasásra: %2.").arg(fileName, read.why));
+    case ReadOutcome::Read:
+        throw Error(QStringLiteral("A(z) „%1” fájl olvasása nem sikerült: %2.").arg(fileName, read.why));
+    case ReadOutcome::Refused:
+        throw Error(QStringLiteral("A(z) „%1” nem olvasható be: %2.").arg(fileName, read.why));
+    }
+    return std::move(read.bytes);
 }
 
 namespace {
@@ -61,6 +168,12 @@ void restoreIfChanged(const QString& fileName, const std::optional<QByteArray>& 
 
 void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
 {
+    // A FIFO or a device of that name would be replaced by a file, or written into without end.
+    struct stat info {};
+    const QByteArray path = QFile::encodeName(fileName);
+    if (!path.isEmpty() && ::stat(path.constData(), &info) == 0 && !specialKind(info.st_mode).isEmpty())
+        throw Error(QStringLiteral("A(z) „%1” nem írható: ez nem közönséges fájl, hanem %2.")
+                        .arg(fileName, specialKind(info.st_mode)));
     // In a folder where no new file can be made but the file itself may be written, the new
     // content goes straight into the file. Only then are the old bytes kept in memory meanwhile,
     // so that a write that fails half way can put them back.
@@ -69,9 +182,9 @@ void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
     errno = 0;
     bool opened = file.open(QIODevice::WriteOnly);
     if (!opened) {
-        QFile current(fileName);
-        if (current.open(QIODevice::ReadOnly))
-            old = current.readAll();
+        ReadOutcome current = readRegularFile(fileName, std::numeric_limits<qint64>::max() / 2);
+        if (current.failure == ReadOutcome::None)
+            old = std::move(current.bytes);
         file.setDirectWriteFallback(true);
         errno = 0;
         opened = file.open(QIODevice::WriteOnly);
@@ -115,27 +228,18 @@ FileStamp FileStamp::of(const QByteArray& bytes)
     return {true, bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256)};
 }
 
-DiskCheck checkOnDisk(const QString& fileName, const FileStamp& stamp)
+DiskCheck checkOnDisk(const QString& fileName, const FileStamp& stamp, qint64 maxBytes)
 {
     const QFileInfo info(fileName);
     if (!info.exists() || info.isDir())
         return {};
-    QFile file(fileName);
-    errno = 0;
-    QByteArray bytes;
-    bool read = file.open(QIODevice::ReadOnly);
-    if (read) {
-        bytes = file.readAll();
-        read = file.error() == QFileDevice::NoError;
-    }
-    if (!read) {
-        const int why = errno;
+    ReadOutcome read = readRegularFile(fileName, maxBytes);
+    if (read.failure != ReadOutcome::None)
         throw Error(QStringLiteral("A(z) „%1” fájl nem menthető: nem olvasható vissza, így nem ellenőrizhető, hogy "
                                    "más program nem változtatta-e meg: %2.")
-                        .arg(fileName, readFailureText(fileName, why)));
-    }
-    const bool changed = !stamp.exists || stamp.size != bytes.size() || FileStamp::of(bytes) != stamp;
-    return {changed, true, std::move(bytes)};
+                        .arg(fileName, read.why));
+    const bool changed = !stamp.exists || stamp.size != read.bytes.size() || FileStamp::of(read.bytes) != stamp;
+    return {changed, true, std::move(read.bytes)};
 }
 
 ByteReader::ByteReader(QByteArray bytes, QString fileName) : bytes_(std::move(bytes)), fileName_(std::move(fileName)) {}

@@ -13,12 +13,20 @@ namespace toolkit {
 // program with SIGXFSZ in the middle of a save.
 void ignoreFileSizeSignal();
 
-// Reads the whole file; throws Error naming the file when it cannot be opened or read.
-QByteArray readFileBytes(const QString& fileName);
+// The most bytes a file may hold to be read, unless a reader names another limit: far more than
+// any graph file holds, little enough that reading and refusing it takes a moment.
+inline constexpr qint64 defaultMaxFileBytes = qint64(16) << 20;
+
+// Reads the whole file; throws Error naming the file when it cannot be opened or read. Only a
+// regular file is read: a folder, a FIFO, a device or a socket (or a link to one) is refused
+// without waiting for anything to be written to it, and so is a file of more than maxBytes bytes,
+// before any of it is read.
+QByteArray readFileBytes(const QString& fileName, qint64 maxBytes = defaultMaxFileBytes);
 
 // Replaces the file's content with bytes, atomically; throws Error naming the file on failure.
 // In a folder where no new file can be created but the file itself is writable, the bytes are
-// written straight into the file; should that fail, the old bytes are written back.
+// written straight into the file; should that fail, the old bytes are written back. A FIFO, a
+// device or a socket of that name (or a link to one) is refused and left as it is.
 void writeFileAtomic(const QString& fileName, const QByteArray& bytes);
 
 // The first name under which a copy of the file can be kept without replacing anything:
@@ -47,8 +55,9 @@ struct DiskCheck {
 };
 // A file that is not there, or a folder of that name, holds nothing that a write could lose and
 // counts as unchanged (the write itself says why it fails). Throws Error, about the save, when the
-// file is there but cannot be read, so that nobody can tell what the write would replace.
-DiskCheck checkOnDisk(const QString& fileName, const FileStamp& stamp);
+// file is there but cannot be read (not a regular file, larger than maxBytes included), so that
+// nobody can tell what the write would replace.
+DiskCheck checkOnDisk(const QString& fileName, const FileStamp& stamp, qint64 maxBytes = defaultMaxFileBytes);
 
 // A cursor over a file's bytes with the reading rules of the system's text files:
 // - readInt() skips every byte of code 32 or less, then takes the run of bytes above 32 as an

@@ -36,7 +36,9 @@ const QStringList memo = {
     QStringLiteral("Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "),
     QStringLiteral("Sárga az u, zöld a kész, lila az elért szögpont; kék a legrövidebb utak fája, piros a vizsgált "
                    "él. "),
-    QStringLiteral("A végén egy szögpontra kattintva megjelenik a hozzá vezető legrövidebb út."),
+    QStringLiteral("A végén egy szögpontra kattintva megjelenik a hozzá vezető legrövidebb út. "),
+    QStringLiteral("Negatív élű gráfon figyelmeztet, de lefut: a végén a Bellman–Ford-algoritmussal veti össze a "
+                   "távolságokat, világospirossal jelöli a hibásakat, pirossal az elérhető negatív kört."),
 };
 const QString widestUv = QStringLiteral("   u: 100   v: 100");
 } // namespace texts

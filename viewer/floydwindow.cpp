@@ -30,7 +30,8 @@ const QStringList memo = {
     QStringLiteral("Kezdetben D az élek hossza (az átlóban 0), Előző az élek kezdőpontja. "),
     QStringLiteral("A k-adik körben k is lehet közbülső pont: ahol i-ből k-n át rövidebb út vezet j-be, ott D[i,j] és "
                    "Előző[i,j] javul; ∞-hez bármit adva ∞ marad. "),
-    QStringLiteral("Ha D[i,i] negatív lesz, i egy negatív körön van, és az algoritmus megáll. "),
+    QStringLiteral("Ha D[i,i] negatív lesz, i egy negatív körön van: az algoritmus megáll, és a kört pirossal "
+                   "rajzolja. "),
     QStringLiteral("Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "),
     QStringLiteral("Csak minden új k-nál és javításnál áll meg. Sárga a k (a mátrixokban a sora és oszlopa), lila az "
                    "i és a j; zöld a két összeadott, lazacszínű a javított cella. "),

@@ -550,8 +550,11 @@ void WalkFrame::startClicked()
     // A graph without vertices offers nothing to pick: no run starts.
     if (running() || vertexCount() <= 0)
         return;
-    // A graph the walk does not run on is refused before anything changes.
+    // A graph the walk does not run on is refused before anything changes; what the user is to
+    // know before a run on it is said before the run, which is then made all the same.
     walk_->check(graphPanel->graph);
+    if (const QString warning = walk_->warning(graphPanel->graph); !warning.isEmpty())
+        widgets::showMessage(warning);
     stopPlay();
     recording_.reset();
     runToEnd = false;

@@ -25,6 +25,8 @@ public:
     Layout layout(int n) const override;
     Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
+    std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
+    std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const override;
 
     // The traversal's variables in a scene: the queue positions 1..qtail used, the position of
     // the next vertex to take and the number of vertices put in.

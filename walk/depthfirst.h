@@ -15,6 +15,8 @@ public:
     Layout layout(int n) const override;
     Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
+    std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
+    std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const override;
 
     // The traversal's variables in a scene: the number of active calls, the vertex and loop
     // variable of the call at each depth 1..depth, and the vertices written so far.

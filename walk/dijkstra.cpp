@@ -1,6 +1,7 @@
 #include "walk/dijkstra.h"
 
 #include "toolkit/checked.h"
+#include "walk/cycle.h"
 #include "walk/shortest.h"
 
 namespace walk {
@@ -30,11 +31,20 @@ const QStringList listing = {
     QStringLiteral("     until u=0;"),
     QStringLiteral("end;"),
 };
-const QString negativeEdge = QStringLiteral("A(z) %1 él súlya negatív (%2), ezért a Dijkstra-algoritmus hibás "
-                                            "eredményt adhatna. Negatív élsúlyú gráfon a Floyd–Warshall-algoritmus "
-                                            "ad helyes eredményt.");
-const QString directedEdge = QStringLiteral("%1 → %2");
-const QString undirectedEdge = QStringLiteral("%1 – %2");
+const QString negativeWarning =
+    QStringLiteral("Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat.");
+const QString happenedRight = QStringLiteral("Negatív súlyú él van a gráfban, a Dijkstra-algoritmus mégis helyes "
+                                             "távolságokat adott: a Bellman–Ford-algoritmus ugyanezeket adja.");
+const QString wrongDistances = QStringLiteral("A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus "
+                                              "szerint): %1.");
+const QString wrongDistance = QStringLiteral("a(z) %1. szögpontba %2 helyett %3");
+const QString listSeparator = QStringLiteral(", ");
+const QString negativeCycle = QStringLiteral("A(z) %1. szögpontból negatív hosszúságú kör érhető el: %2 (hossza %3). "
+                                             "Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva "
+                                             "az út akármilyen rövid lehet, ezért a Dijkstra-algoritmus eredménye "
+                                             "sem lehet helyes.");
+const QString negativeCycleNote = QStringLiteral("Negatív kör érhető el a(z) %1. szögpontból: %2, ezért nincs "
+                                                 "legrövidebb út.");
 const QString clickHint = QStringLiteral("Kattintson egy szögpontra: a gráfon megjelenik a(z) %1. szögpontból "
                                          "hozzá vezető legrövidebb út.");
 const QString pathFound = QStringLiteral("Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4.");
@@ -42,6 +52,7 @@ const QString atStart = QStringLiteral("A(z) %1. szögpont maga a kezdő szögpo
 const QString unreachable = QStringLiteral("A(z) %2. szögpontba nem vezet út a(z) %1. szögpontból: távolsága ∞.");
 const QString distances = QStringLiteral("távolság");
 const QString previous = QStringLiteral("előző");
+const QString wrong = QStringLiteral("hibás");
 } // namespace texts
 
 // The walk's own numbers: the start vertex, u, v, the number of rounds, then the distances (two
@@ -60,6 +71,37 @@ int chosenNumber(int n, int round)
 {
     return Arrays + 3 * n + round - 1;
 }
+// After them, what the end says on a graph with a negative edge: whether there is one, the length
+// and size of the negative cycle found, then for 1..n whether the distance is wrong, the correct
+// distance (two numbers each) and the vertices of the cycle.
+int negativeEdgesNumber(int n)
+{
+    return Arrays + 4 * n;
+}
+int cycleLengthNumber(int n)
+{
+    return Arrays + 4 * n + 1;
+}
+int cycleSizeNumber(int n)
+{
+    return Arrays + 4 * n + 3;
+}
+int wrongNumber(int n, int v)
+{
+    return Arrays + 4 * n + 4 + v - 1;
+}
+int correctNumber(int n, int v)
+{
+    return Arrays + 5 * n + 4 + 2 * (v - 1);
+}
+int cycleNumber(int n, int k)
+{
+    return Arrays + 7 * n + 4 + k - 1;
+}
+int numberCount(int n)
+{
+    return Arrays + 8 * n + 4;
+}
 // Texts: the note.
 constexpr int noteText = 0;
 
@@ -69,7 +111,7 @@ constexpr int maxVertices = graph::Graph::capacity;
 class Run {
 public:
     Run(Recorder& recorder, const graph::Graph& graph)
-        : r_(recorder), n_(graph.count), directed_(graph.directed),
+        : r_(recorder), graph_(graph), n_(graph.count), directed_(graph.directed),
           length_(std::size_t(n_ + 1) * std::size_t(n_ + 1), 0), edge_(length_.size(), 0)
     {
         for (int a = 1; a <= n_; ++a)
@@ -77,6 +119,7 @@ public:
                 if (const auto l = edgeLength(graph, a, b)) {
                     edge_[index(a, b)] = 1;
                     length_[index(a, b)] = *l;
+                    negative_ = negative_ || *l < 0;
                 }
     }
 
@@ -98,6 +141,15 @@ public:
         }
         r_.setNumber(Start, s);
         r_.setNumber(Rounds, 0);
+        // Nothing is compared yet.
+        r_.setNumber(negativeEdgesNumber(n), 0);
+        r_.setNumber64(cycleLengthNumber(n), 0);
+        r_.setNumber(cycleSizeNumber(n), 0);
+        for (int w = 1; w <= n; ++w) {
+            r_.setNumber(wrongNumber(n, w), 0);
+            r_.setNumber64(correctNumber(n, w), unset);
+            r_.setNumber(cycleNumber(n, w), 0);
+        }
         setU(0);
         setV(0);
         r_.setText(noteText, QString());
@@ -179,9 +231,42 @@ public:
         // The end: the finished vertices and the tree; a click shows a path.
         r_.setLine(-1);
         r_.setText(noteText, texts::clickHint.arg(s));
+        if (negative_)
+            compare(s);
     }
 
 private:
+    // A graph with a negative edge: the distances found against Bellman-Ford's. The wrong ones are
+    // coloured and named; a negative cycle that can be reached is drawn, and there is no result.
+    void compare(int s)
+    {
+        const int n = n_;
+        r_.setNumber(negativeEdgesNumber(n), 1);
+        const ShortestPaths correct = bellmanFord(graph_, s);
+        if (!correct.negativeCycle.empty()) {
+            const std::vector<int>& cycle = correct.negativeCycle;
+            r_.setNumber64(cycleLengthNumber(n), cycleLength(graph_, cycle));
+            r_.setNumber(cycleSizeNumber(n), int(cycle.size()));
+            for (std::size_t k = 0; k < cycle.size(); ++k)
+                r_.setNumber(cycleNumber(n, int(k) + 1), cycle[k]);
+            markCycle(r_, cycle, directed_);
+            r_.setText(noteText, texts::negativeCycleNote.arg(s).arg(cycleText(cycle)));
+            return;
+        }
+        QStringList wrong;
+        for (int w = 1; w <= n; ++w) {
+            const std::int64_t d = correct.distance[std::size_t(w)];
+            r_.setNumber64(correctNumber(n, w), d);
+            if (d == distance[w])
+                continue;
+            r_.setNumber(wrongNumber(n, w), 1);
+            r_.setVertexColour(w, colors::wrongVertex);
+            wrong << texts::wrongDistance.arg(w).arg(distanceText(distance[w]), distanceText(d));
+        }
+        r_.setText(noteText, wrong.isEmpty() ? texts::happenedRight
+                                             : texts::wrongDistances.arg(wrong.join(texts::listSeparator)));
+    }
+
     std::size_t index(int a, int b) const { return std::size_t(a) * std::size_t(n_ + 1) + std::size_t(b); }
 
     void pauseAt(int line)
@@ -271,8 +356,10 @@ public:
 
 private:
     Recorder& r_;
+    const graph::Graph& graph_;
     int n_;
     bool directed_;
+    bool negative_ = false;
     std::vector<std::int64_t> length_;
     std::vector<char> edge_;
     int relaxFrom_ = 0;
@@ -288,7 +375,7 @@ const QStringList& Dijkstra::listing() const
 
 Layout Dijkstra::layout(int n) const
 {
-    return {n, true, Arrays + 4 * n, 1};
+    return {n, true, numberCount(n), 1};
 }
 
 Scene Dijkstra::opening(const graph::Graph& graph, const Scene& previous) const
@@ -300,22 +387,28 @@ Scene Dijkstra::opening(const graph::Graph& graph, const Scene& previous) const
         scene.setVertexColour(v, colors::white);
         scene.setNumber64(distanceNumber(v), unset);
         scene.setNumber(previousNumber(n, v), -1);
+        scene.setNumber64(correctNumber(n, v), unset);
     }
     return scene;
 }
 
-void Dijkstra::check(const graph::Graph& graph) const
+QString Dijkstra::warning(const graph::Graph& graph) const
 {
-    const int n = graph.count;
-    for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b) {
-            const auto length = edgeLength(graph, a, b);
-            if (length && *length < 0) {
-                const QString edge = graph.directed ? texts::directedEdge.arg(a).arg(b)
-                                                    : texts::undirectedEdge.arg(std::min(a, b)).arg(std::max(a, b));
-                throw Refused(texts::negativeEdge.arg(edge).arg(*length));
-            }
-        }
+    for (int a = 1; a <= graph.count; ++a)
+        for (int b = 1; b <= graph.count; ++b)
+            if (const auto length = edgeLength(graph, a, b); length && *length < 0)
+                return texts::negativeWarning;
+    return {};
+}
+
+QString Dijkstra::failure(const Scene& end) const
+{
+    const std::vector<int> cycle = negativeCycle(end);
+    if (cycle.empty())
+        return {};
+    return texts::negativeCycle.arg(start(end))
+        .arg(cycleText(cycle))
+        .arg(end.number64(cycleLengthNumber(end.vertexCount())));
 }
 
 void Dijkstra::run(Recorder& recorder, const graph::Graph& graph, int start) const
@@ -357,6 +450,30 @@ int Dijkstra::rounds(const Scene& scene)
 int Dijkstra::chosen(const Scene& scene, int round)
 {
     return scene.number(chosenNumber(scene.vertexCount(), round));
+}
+
+bool Dijkstra::negativeEdges(const Scene& scene)
+{
+    return scene.number(negativeEdgesNumber(scene.vertexCount())) != 0;
+}
+
+bool Dijkstra::wrong(const Scene& scene, int v)
+{
+    return scene.number(wrongNumber(scene.vertexCount(), v)) != 0;
+}
+
+std::int64_t Dijkstra::correctDistance(const Scene& scene, int v)
+{
+    return scene.number64(correctNumber(scene.vertexCount(), v));
+}
+
+std::vector<int> Dijkstra::negativeCycle(const Scene& scene)
+{
+    const int n = scene.vertexCount();
+    std::vector<int> cycle;
+    for (int k = 1; k <= scene.number(cycleSizeNumber(n)); ++k)
+        cycle.push_back(scene.number(cycleNumber(n, k)));
+    return cycle;
 }
 
 std::vector<int> Dijkstra::pathTo(const Scene& end, int v)
@@ -419,7 +536,16 @@ QStringList Dijkstra::resultLines(const Scene& end) const
         distances << distanceText(distance(end, v));
         previous << QString::number(std::max(0, Dijkstra::previous(end, v)));
     }
-    return {distances.join(QLatin1Char('\t')), previous.join(QLatin1Char('\t'))};
+    QStringList lines = {distances.join(QLatin1Char('\t')), previous.join(QLatin1Char('\t'))};
+    // On a graph with a negative edge: the vertices whose distance is wrong.
+    if (negativeEdges(end)) {
+        QStringList wrongVertices = {texts::wrong};
+        for (int v = 1; v <= end.vertexCount(); ++v)
+            if (wrong(end, v))
+                wrongVertices << QString::number(v);
+        lines << wrongVertices.join(QLatin1Char('\t'));
+    }
+    return lines;
 }
 
 } // namespace walk

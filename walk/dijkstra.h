@@ -3,7 +3,10 @@
 // array ("Előző") and the finished set ("Kész"), paused before every statement; the finished
 // vertices, the round's vertex, the vertices reached, the shortest-path tree and the edge being
 // relaxed coloured. Among equal distances the lowest vertex number is chosen, and a distance is
-// improved only by a strictly shorter path. A graph with a negative edge is refused.
+// improved only by a strictly shorter path. On a graph with a negative edge the run is made after a
+// warning, as the lesson of what goes wrong: its end names the vertices whose distance differs from
+// Bellman-Ford's, or, when a negative cycle can be reached from the start, shows that cycle and
+// gives no result.
 #include "walk/walk.h"
 
 #include <cstdint>
@@ -36,7 +39,10 @@ public:
     Layout layout(int n) const override;
     Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
-    void check(const graph::Graph& graph) const override;
+    QString warning(const graph::Graph& graph) const override;
+    QString failure(const Scene& end) const override;
+    std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
+    std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const override;
     QString note(const Scene& scene) const override;
     QStringList resultLines(const Scene& end) const override;
     Scene answerClick(const graph::Graph& graph, const Scene& end, const Scene& shown, int vertex) const override;
@@ -52,6 +58,13 @@ public:
     static int previous(const Scene& scene, int v);
     static int rounds(const Scene& scene);
     static int chosen(const Scene& scene, int round);
+    // At the end of a run on a graph with a negative edge (negativeEdges): whether v's distance
+    // differs from Bellman-Ford's, Bellman-Ford's distance, and the negative cycle that can be
+    // reached from the start (see walk/cycle.h; empty when none, and then no distance is wrong).
+    static bool negativeEdges(const Scene& scene);
+    static bool wrong(const Scene& scene, int v);
+    static std::int64_t correctDistance(const Scene& scene, int v);
+    static std::vector<int> negativeCycle(const Scene& scene);
     // The shortest path from the start vertex to v at the end of a run; empty when v cannot be
     // reached.
     static std::vector<int> pathTo(const Scene& end, int v);

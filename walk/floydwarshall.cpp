@@ -1,6 +1,7 @@
 #include "walk/floydwarshall.h"
 
 #include "toolkit/checked.h"
+#include "walk/cycle.h"
 #include "walk/shortest.h"
 
 namespace walk {
@@ -26,7 +27,7 @@ const QStringList listing = {
 const QString negativeCycle = QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) %1. szögponton is "
                                              "átmegy (D[%1,%1] = %2). Ilyen gráfban nincs legrövidebb út, mert a "
                                              "kört újra meg újra bejárva az út akármilyen rövid lehet, ezért az "
-                                             "algoritmus itt megáll.");
+                                             "algoritmus itt megáll. A kör: %3.");
 const QString negativeCycleNote = QStringLiteral("Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív "
                                                  "(D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus "
                                                  "megállt.");
@@ -39,6 +40,8 @@ const QString pathFound = QStringLiteral("Legrövidebb út a(z) %1. szögpontbó
 const QString noPath = QStringLiteral("A(z) %1. szögpontból nem vezet út a(z) %2. szögpontba: D[%1,%2] = ∞. "
                                       "Újabb úthoz kattintson ismét két szögpontra.");
 const QString distances = QStringLiteral("távolság %1");
+const QString tooLarge = QStringLiteral("A „Minden összehasonlítás” legfeljebb %1 szögpontú gráfon választható: "
+                                        "ennek a gráfnak %2 szögpontja van, a futás %3 összehasonlítást mutatna.");
 } // namespace texts
 
 // The walk's own numbers: k, i, j, the vertex on a negative cycle, the first vertex pressed for a
@@ -57,14 +60,23 @@ int previousNumber(int n, int i, int j)
 {
     return Matrices + 2 * n * n + cell(n, i, j);
 }
+// After the matrices, the size of the negative cycle drawn, then its vertices.
+int cycleSizeNumber(int n)
+{
+    return Matrices + 3 * n * n;
+}
+int cycleNumber(int n, int k)
+{
+    return Matrices + 3 * n * n + k;
+}
 // Texts: the note.
 constexpr int noteText = 0;
 
 class Run {
 public:
-    Run(Recorder& recorder, const graph::Graph& graph)
-        : r_(recorder), graph_(graph), n_(graph.count), d_(std::size_t(n_) * std::size_t(n_), infinity),
-          p_(d_.size(), 0)
+    Run(Recorder& recorder, const graph::Graph& graph, bool everyComparison)
+        : r_(recorder), graph_(graph), n_(graph.count), everyComparison_(everyComparison),
+          d_(std::size_t(n_) * std::size_t(n_), infinity), p_(d_.size(), 0)
     {
     }
 
@@ -74,6 +86,7 @@ public:
         // Every display starts empty: nothing is set yet.
         for (int a = 1; a <= n; ++a) {
             r_.setVertexColour(a, colors::white);
+            r_.setNumber(cycleNumber(n, a), 0);
             for (int b = 1; b <= n; ++b) {
                 r_.setNumber64(distanceNumber(n, a, b), unset);
                 r_.setNumber(previousNumber(n, a, b), -1);
@@ -81,6 +94,7 @@ public:
             }
         }
         r_.setNumber(Negative, 0);
+        r_.setNumber(cycleSizeNumber(n), 0);
         r_.setNumber(PathStart, 0);
         r_.setText(noteText, QString());
         setPlace(0, 0, 0);
@@ -103,7 +117,7 @@ public:
             if (at(d_, a, a) < 0) {
                 // A negative loop: a negative cycle before any round.
                 setPlace(0, a, a);
-                stop(a);
+                stop(a, {a});
                 return;
             }
 
@@ -112,12 +126,16 @@ public:
             pauseAt(FloydWarshall::LineK);
             for (int i = 1; i <= n; ++i) {
                 const std::int64_t ik = at(d_, i, k);
-                if (ik == infinity)
+                if (ik == infinity && !everyComparison_)
                     continue;
                 const std::int64_t* kRow = &d_[std::size_t(k - 1) * std::size_t(n)];
                 for (int j = 1; j <= n; ++j) {
+                    if (everyComparison_) {
+                        setPlace(k, i, j);
+                        pauseAt(FloydWarshall::LineIf);
+                    }
                     const std::int64_t kj = kRow[j - 1];
-                    if (kj == infinity)
+                    if (ik == infinity || kj == infinity)
                         continue;
                     const std::int64_t through = toolkit::checkedAdd64(ik, kj);
                     if (through >= at(d_, i, j))
@@ -129,7 +147,7 @@ public:
                     put(i, j, through, at(p_, k, j));
                     pauseAt(FloydWarshall::LineCheck);
                     if (at(d_, i, i) < 0) {
-                        stop(i);
+                        stop(i, cycleThrough(i, k));
                         return;
                     }
                 }
@@ -180,10 +198,31 @@ private:
             r_.setVertexColour(k, colors::chosen);
     }
 
-    // The run ends without a result: vertex v lies on a negative cycle.
-    void stop(int v)
+    // The negative cycle through i found when D[i,i] went below 0 by way of k: the path from i to
+    // k (read from row i of Előző) and back from k to i (row k) make a closed walk of that length,
+    // from which a cycle of its own is taken. Should the predecessors not lead back, Bellman-Ford
+    // from i finds the cycle.
+    std::vector<int> cycleThrough(int i, int k)
+    {
+        const auto out = pathBack(i, k, n_, [&](int v) { return at(p_, i, v); });
+        const auto back = pathBack(k, i, n_, [&](int v) { return at(p_, k, v); });
+        std::vector<int> cycle;
+        if (!out.empty() && !back.empty()) {
+            std::vector<int> closed = out;
+            closed.insert(closed.end(), back.begin() + 1, back.end());
+            cycle = negativeCycleOf(graph_, closed, i);
+        }
+        return cycle.empty() ? bellmanFord(graph_, i).negativeCycle : cycle;
+    }
+
+    // The run ends without a result: vertex v lies on a negative cycle, which is drawn.
+    void stop(int v, const std::vector<int>& cycle)
     {
         r_.setNumber(Negative, v);
+        r_.setNumber(cycleSizeNumber(n_), int(cycle.size()));
+        for (std::size_t k = 0; k < cycle.size(); ++k)
+            r_.setNumber(cycleNumber(n_, int(k) + 1), cycle[k]);
+        markCycle(r_, cycle, graph_.directed);
         r_.setLine(-1);
         r_.setText(noteText, texts::negativeCycleNote.arg(v).arg(at(d_, v, v)));
     }
@@ -191,6 +230,7 @@ private:
     Recorder& r_;
     const graph::Graph& graph_;
     int n_;
+    bool everyComparison_;
     std::vector<std::int64_t> d_;
     std::vector<int> p_;
     int k_ = 0;
@@ -207,7 +247,7 @@ const QStringList& FloydWarshall::listing() const
 
 Layout FloydWarshall::layout(int n) const
 {
-    return {n, true, Matrices + 3 * n * n, 1};
+    return {n, true, Matrices + 3 * n * n + 1 + n, 1};
 }
 
 Scene FloydWarshall::opening(const graph::Graph& graph, const Scene& previous) const
@@ -228,7 +268,7 @@ Scene FloydWarshall::opening(const graph::Graph& graph, const Scene& previous) c
 void FloydWarshall::run(Recorder& recorder, const graph::Graph& graph, int start) const
 {
     (void)start;
-    Run run(recorder, graph);
+    Run run(recorder, graph, everyComparison_);
     run.start();
 }
 
@@ -262,6 +302,23 @@ int FloydWarshall::negativeCycleVertex(const Scene& scene)
     return scene.number(Negative);
 }
 
+std::vector<int> FloydWarshall::negativeCycle(const Scene& scene)
+{
+    const int n = scene.vertexCount();
+    std::vector<int> cycle;
+    for (int k = 1; k <= scene.number(cycleSizeNumber(n)); ++k)
+        cycle.push_back(scene.number(cycleNumber(n, k)));
+    return cycle;
+}
+
+void FloydWarshall::check(const graph::Graph& graph) const
+{
+    if (everyComparison_ && graph.count > maxEveryComparison)
+        throw Refused(texts::tooLarge.arg(maxEveryComparison)
+                          .arg(graph.count)
+                          .arg(std::int64_t(graph.count) * graph.count * graph.count));
+}
+
 int FloydWarshall::pathStart(const Scene& scene)
 {
     return scene.number(PathStart);
@@ -280,7 +337,7 @@ QString FloydWarshall::failure(const Scene& end) const
     const int v = negativeCycleVertex(end);
     if (v == 0)
         return {};
-    return texts::negativeCycle.arg(v).arg(distance(end, v, v));
+    return texts::negativeCycle.arg(v).arg(distance(end, v, v)).arg(cycleText(negativeCycle(end)));
 }
 
 QString FloydWarshall::note(const Scene& scene) const

@@ -1,5 +1,7 @@
 #include "walk/shortest.h"
 
+#include "toolkit/checked.h"
+#include "walk/cycle.h"
 #include "walk/walk.h"
 
 namespace walk {
@@ -44,6 +46,52 @@ void markPath(Scene& scene, const std::vector<int>& path, bool directed)
         if (!directed)
             scene.setEdgeColour(path[k], path[k - 1], colors::pathEdge);
     }
+}
+
+std::vector<Arc> arcs(const graph::Graph& graph)
+{
+    std::vector<Arc> result;
+    for (int a = 1; a <= graph.count; ++a)
+        for (int b = 1; b <= graph.count; ++b)
+            if (const auto l = edgeLength(graph, a, b))
+                result.push_back({a, b, *l});
+    return result;
+}
+
+ShortestPaths bellmanFord(const graph::Graph& graph, int start)
+{
+    const int n = graph.count;
+    ShortestPaths paths{std::vector<std::int64_t>(std::size_t(n + 1), infinity),
+                        std::vector<int>(std::size_t(n + 1), 0),
+                        {}};
+    auto& d = paths.distance;
+    auto& p = paths.previous;
+    d.at(std::size_t(start)) = 0;
+    const std::vector<Arc> all = arcs(graph);
+    // n - 1 rounds, or fewer when one changes nothing; the n-th finds a cycle that can be reached.
+    for (int round = 1; round <= n; ++round) {
+        bool changed = false;
+        for (const Arc& e : all) {
+            const std::int64_t from = d[std::size_t(e.from)];
+            if (from == infinity)
+                continue;
+            const std::int64_t through = toolkit::checkedAdd64(from, e.length);
+            if (through < d[std::size_t(e.to)]) {
+                if (round == n) {
+                    std::vector<int> q = p;
+                    q[std::size_t(e.to)] = e.from;
+                    paths.negativeCycle = predecessorCycle(q, e.to);
+                    return paths;
+                }
+                d[std::size_t(e.to)] = through;
+                p[std::size_t(e.to)] = e.from;
+                changed = true;
+            }
+        }
+        if (!changed)
+            break;
+    }
+    return paths;
 }
 
 } // namespace walk

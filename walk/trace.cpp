@@ -1,10 +1,14 @@
 #include "walk/trace.h"
 
 #include "toolkit/error.h"
+#include "walk/bellmanford.h"
 #include "walk/breadthfirst.h"
 #include "walk/depthfirst.h"
 #include "walk/dijkstra.h"
 #include "walk/floydwarshall.h"
+#include "walk/kruskal.h"
+#include "walk/prim.h"
+#include "walk/topologicalorder.h"
 
 namespace walk {
 
@@ -46,17 +50,39 @@ std::unique_ptr<Walk> walkNamed(const QString& name)
         return std::make_unique<Dijkstra>();
     if (name == QLatin1String("floyd"))
         return std::make_unique<FloydWarshall>();
+    if (name == QLatin1String("floyd-all"))
+        return std::make_unique<FloydWarshall>(true);
+    if (name == QLatin1String("bellman-ford"))
+        return std::make_unique<BellmanFord>();
+    if (name == QLatin1String("prim"))
+        return std::make_unique<Prim>();
+    if (name == QLatin1String("kruskal"))
+        return std::make_unique<Kruskal>();
+    if (name == QLatin1String("topo"))
+        return std::make_unique<TopologicalOrder>();
     return nullptr;
 }
 
-QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start)
+namespace {
+
+// A whole run of the named walk on a graph file, from what a freshly opened window shows.
+struct FileRun {
+    std::unique_ptr<Walk> walk;
+    graph::Graph graph;
+    Recording recording;
+};
+
+FileRun recordFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
 {
-    const std::unique_ptr<Walk> walk = walkNamed(walkName);
+    std::unique_ptr<Walk> walk = walkNamed(walkName);
     if (!walk)
-        throw toolkit::Error(QStringLiteral("Ismeretlen bejárás: „%1”. A választhatók: „dfs” (mélységi bejárás), "
-                                            "„bfs” (szélességi bejárás), „dijkstra” (Dijkstra-algoritmus) és "
-                                            "„floyd” (Floyd–Warshall-algoritmus).")
-                                 .arg(walkName));
+        throw toolkit::Error(
+            QStringLiteral("Ismeretlen bejárás: „%1”. A választhatók: „dfs” (mélységi bejárás), „bfs” (szélességi "
+                           "bejárás), „dijkstra” (Dijkstra-algoritmus), „bellman-ford” (Bellman–Ford-algoritmus), "
+                           "„floyd” (Floyd–Warshall-algoritmus), „floyd-all” (Floyd–Warshall-algoritmus minden "
+                           "összehasonlítással), „prim” (Prim-algoritmus), „kruskal” (Kruskal-algoritmus) és „topo” "
+                           "(topologikus rendezés).")
+                .arg(walkName));
     graph::Graph graph;
     graph.load(fileName);
     bool isNumber = false;
@@ -64,9 +90,51 @@ QByteArray traceOfFile(const QString& walkName, const QString& fileName, const Q
     if (!isNumber)
         throw toolkit::Error(
             QStringLiteral("A kezdő szögpont egy szögpont száma kell legyen, de ezt kaptam: „%1”.").arg(start));
+    if (warning)
+        *warning = walk->warning(graph);
     Recording recording = walk->record(graph, vertex, walk->opening(graph, Scene()));
-    const QByteArray out = trace(*walk, recording);
-    const QString failure = walk->failure(recording.seek(recording.endPosition()));
+    return {std::move(walk), graph, std::move(recording)};
+}
+
+// Why the run gave no result; empty when it gave one.
+QString failureOf(FileRun& run)
+{
+    const int cursor = run.recording.position();
+    const QString failure = run.walk->failure(run.recording.seek(run.recording.endPosition()));
+    run.recording.seek(cursor);
+    return failure;
+}
+
+} // namespace
+
+QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
+{
+    FileRun run = recordFile(walkName, fileName, start, warning);
+    const QByteArray out = trace(*run.walk, run.recording);
+    const QString failure = failureOf(run);
+    if (!failure.isEmpty())
+        throw Refused(failure, out);
+    return out;
+}
+
+QByteArray answerKey(const std::vector<Question>& questions)
+{
+    QByteArray out;
+    for (const Question& q : questions) {
+        QStringList fields = {QString::number(q.pause()), q.kind, q.text, q.answer.text(), q.why};
+        for (QString& field : fields)
+            field = traceText(field);
+        out += fields.join(QLatin1Char('\t')).toUtf8();
+        out += '\n';
+    }
+    return out;
+}
+
+QByteArray answerKeyOfFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
+{
+    FileRun run = recordFile(walkName, fileName, start, warning);
+    const QByteArray out = answerKey(run.walk->questions(run.graph, run.recording));
+    const QString failure = failureOf(run);
     if (!failure.isEmpty())
         throw Refused(failure, out);
     return out;

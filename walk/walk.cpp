@@ -27,6 +27,20 @@ Recording Walk::record(const graph::Graph& graph, int start, const Scene& shown)
     return recorder.finish();
 }
 
+std::vector<Question> Walk::questions(const graph::Graph& graph, Recording& recording) const
+{
+    (void)graph;
+    (void)recording;
+    return {};
+}
+
+std::vector<Question> Walk::practice(const graph::Graph& graph, Recording& recording) const
+{
+    (void)graph;
+    (void)recording;
+    return {};
+}
+
 QString visitedLetters(const Scene& scene)
 {
     QString letters;

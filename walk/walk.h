@@ -3,15 +3,18 @@
 // on the whole graph) and records the run as a sequence of pauses, each the scene that the
 // walkthrough window shows at that moment; the window only shows the scenes. A walk also knows
 // its listing, what its window shows after being opened, the columns it adds to a printed trace,
-// and what a click on a vertex shows after the end of a run.
+// and what a click on a vertex shows after the end of a run, and derives from a recorded run the
+// questions for a student and the steps of a hand run.
 #include "graph/graph.h"
 #include "toolkit/error.h"
+#include "walk/questions.h"
 #include "walk/recording.h"
 #include "walk/scene.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace walk {
 
@@ -33,7 +36,22 @@ inline constexpr Color treeEdge = edgePath;        // Dijkstra: edge of the shor
 inline constexpr Color relaxedEdge = edgeExamined; // Dijkstra: the edge being relaxed
 inline constexpr Color pathVertex = 0x3CAAFF;      // orange (red 255, green 170, blue 60)
 inline constexpr Color pathEdge = 0xB400B4;        // magenta (red 180, green 0, blue 180)
+// Spanning trees, Bellman-Ford and the topological order: the senses above, and these.
+inline constexpr Color inTree = finished;        // a vertex of the tree; a vertex placed in the order
+inline constexpr Color candidateEdge = 0x009600; // Prim: edge that gives a vertex its key (green)
+inline constexpr Color discardedEdge = 0xA0A0A0; // Kruskal: rejected edge; topological order: edge removed
+inline constexpr Color wrongVertex = 0x8080FF;   // Dijkstra: a distance that is wrong (light red)
+inline constexpr Color cycleVertex = 0x3C3CDC;   // a vertex of the cycle found (red 220, green 60, blue 60)
+inline constexpr Color cycleEdge = 0x0000C8;     // an edge of the cycle found (red 200)
 } // namespace colors
+
+// One entry of a walkthrough window's legend: a colour and what it means on a vertex or an edge.
+struct LegendEntry {
+    Color colour;
+    bool edge; // an edge colour; else a vertex colour
+    QString text;
+    bool operator==(const LegendEntry&) const = default;
+};
 
 // A run that a walk does not make on a graph, or that ends without a result, and why: a negative
 // edge for Dijkstra's algorithm, a negative cycle for Floyd-Warshall's. A printed trace carries
@@ -99,9 +117,32 @@ public:
         return shown;
     }
 
+    // The explanation of the algorithm, one sentence a string, shown as one paragraph; empty for a
+    // walk whose window brings its own.
+    virtual QStringList explanation() const { return {}; }
+    // What each vertex and edge colour of the walk means, for a legend; empty for a walk whose
+    // window brings its own.
+    virtual std::vector<LegendEntry> legend() const { return {}; }
+    // What the user is to know before a run on the graph starts (the run is made all the same);
+    // empty when nothing.
+    virtual QString warning(const graph::Graph& graph) const
+    {
+        (void)graph;
+        return {};
+    }
+
     // The walk's own columns of a trace line: the stack or queue lines joined by " | ", the
     // loop-variable display, the visited array as letters, the output.
     virtual QStringList traceColumns(const Scene& scene) const = 0;
+
+    // The questions a student should be able to answer at the pauses of a run this walk recorded
+    // on the graph, in the order of their pauses; none unless the walk has its own. The
+    // recording's position is kept.
+    virtual std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const;
+    // The hand run ("Gyakorlás") of the recorded run: the actions the student performs, in order,
+    // each a question asked at the position where the one before it leads (its revealPosition);
+    // none unless the walk has its own. The recording's position is kept.
+    virtual std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const;
 
 protected:
     // Performs the run: sets what each step changes and calls pause() at every pause; leaves

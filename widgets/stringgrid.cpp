@@ -1,64 +1,51 @@
 #include "widgets/stringgrid.h"
 
 #include "toolkit/error.h"
-#include "widgets/guard.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPointer>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <utility>
 
 namespace widgets {
 
-namespace {
-
-constexpr const char* sessionProperty = "editSession";
-
-// The cell editor reports every change of its text to the grid.
-class EditDelegate : public QStyledItemDelegate {
+// The cell editor: a line edit that tells the grid its text when it closes.
+class CellEditDelegate : public QStyledItemDelegate {
 public:
-    explicit EditDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit CellEditDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
         const int col = index.column() + grid_->fixedCols();
-        const int row = index.row() + grid_->fixedRows();
-        const int session = grid_->nextEditSession();
-        editor->setProperty(sessionProperty, session);
-        QObject::connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_, col, row, session](const QString& text) {
-            grid->cellEdited(col, row, text, session);
-        });
+        QObject::connect(editor, &QLineEdit::textEdited, grid_,
+                         [grid = grid_, col](const QString& text) { grid->widenColumnFor(col, text); });
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        // The cell takes the editor's text at every change; giving the same text back would
-        // move the cursor to the end and clear the editor's own undo.
-        auto* line = static_cast<QLineEdit*>(editor);
-        const QString text = index.data(Qt::EditRole).toString();
-        if (line->text() != text)
-            line->setText(text);
+        // The editor starts with the cell's text and then holds what the user types, also when
+        // the cell changes meanwhile.
+        if (editor->property(filledProperty).toBool())
+            return;
+        editor->setProperty(filledProperty, true);
+        static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
-        grid_->cellEdited(index.column() + grid_->fixedCols(), index.row() + grid_->fixedRows(),
-                          static_cast<QLineEdit*>(editor)->text(), editor->property(sessionProperty).toInt());
+        grid_->commitEditor(index.column() + grid_->fixedCols(), index.row() + grid_->fixedRows(),
+                            static_cast<QLineEdit*>(editor)->text());
     }
 
 private:
+    static constexpr const char* filledProperty = "filled";
     StringGrid* grid_;
 };
 
-} // namespace
-
 StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
 {
-    setItemDelegate(new EditDelegate(this));
+    setItemDelegate(new CellEditDelegate(this));
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
     horizontalHeader()->setMinimumSectionSize(1);
@@ -170,11 +157,7 @@ void StringGrid::setCell(int col, int row, const QString& text)
     QTableWidgetItem* it = itemAt(col, row, true);
     if (it->text() != text)
         it->setText(text);
-    if (growToFit_ && col >= fixedCols_) {
-        const int wanted = widthForText(text);
-        if (wanted > colWidth(col))
-            setColWidth(col, wanted);
-    }
+    widenColumnFor(col, text);
 }
 
 int StringGrid::widthForText(const QString& text) const
@@ -285,36 +268,21 @@ void StringGrid::setEditable(bool editable)
     setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
 }
 
-namespace {
-// Keeps an open cell editor from closing while the edit handler runs: a message box shown by the
-// handler takes the focus, and closing the editor then would delete it in the middle of
-// handling its own keystroke.
-class KeepEditorOpen : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FocusOut; }
-};
-} // namespace
-
-void StringGrid::cellEdited(int col, int row, const QString& text, int session)
+void StringGrid::commitEditor(int col, int row, const QString& text)
 {
     if (col >= colCount() || row >= rowCountAll())
         return; // the grid shrank while the editor was open
-    const QString before = cell(col, row);
-    setCell(col, row, text);
-    if (!editTextHandler_)
-        return;
-    const QModelIndex index = model()->index(row - fixedRows_, col - fixedCols_);
-    QPointer<QWidget> editor = index.isValid() ? indexWidget(index) : nullptr;
-    KeepEditorOpen keeper;
-    if (editor)
-        editor->installEventFilter(&keeper);
-    const int outerSession = std::exchange(reportSession_, session);
-    QString outerBefore = std::exchange(reportBefore_, session != 0 ? before : QString());
-    guard([&] { editTextHandler_(col, row, text); });
-    reportSession_ = outerSession;
-    reportBefore_ = std::move(outerBefore);
-    if (editor)
-        editor->removeEventFilter(&keeper);
+    if (text != cell(col, row))
+        emit cellCommitted(col, row, text);
+}
+
+void StringGrid::widenColumnFor(int col, const QString& text)
+{
+    if (growToFit_ && col >= fixedCols_ && col < colCount()) {
+        const int wanted = widthForText(text);
+        if (wanted > colWidth(col))
+            setColWidth(col, wanted);
+    }
 }
 
 } // namespace widgets

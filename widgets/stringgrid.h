@@ -4,11 +4,12 @@
 // fixed row is shown as Qt's horizontal header, the fixed column as the vertical header.
 #include <QString>
 #include <QTableWidget>
-#include <functional>
 
 namespace widgets {
 
 class StringGrid : public QTableWidget {
+    Q_OBJECT
+
 public:
     explicit StringGrid(QWidget* parent = nullptr);
 
@@ -39,24 +40,11 @@ public:
     int colWidth(int col) const;
     int rowHeightAt(int row) const;
 
-    // Whether the user may edit the non-fixed cells. While editing, the handler is called after
-    // every change of the text in the cell editor and once more when the editor closes, each
-    // time after the text is stored in the cell.
+    // Whether the user may edit the non-fixed cells. A cell's text is checked when its editor
+    // closes (Enter, Tab, the focus leaving): a text other than the cell's is told by
+    // cellCommitted, and the cell keeps its text; whoever takes the value sets what the cell
+    // shows. Esc closes the editor without a commit; inside the editor Ctrl+Z undoes the typing.
     void setEditable(bool editable);
-    void setEditTextHandler(std::function<void(int col, int row, const QString& text)> handler)
-    {
-        editTextHandler_ = std::move(handler);
-    }
-    // Called by the cell editor (session: the editor's number, see editSession); public for the
-    // item delegate.
-    void cellEdited(int col, int row, const QString& text, int session = 0);
-    // While the edit handler runs for a change made in a cell editor: the number of that editor
-    // (each editor opened gets the next one, from 1 on) and the cell's text before the change.
-    // Outside such a call, 0 and an empty text.
-    int editSession() const { return reportSession_; }
-    const QString& textBeforeEdit() const { return reportBefore_; }
-    // Numbers the next cell editor; for the item delegate.
-    int nextEditSession() { return ++sessions_; }
 
     // Whether a column widens to show every text set into its cells whole (it never narrows by
     // itself); off by default.
@@ -68,7 +56,18 @@ public:
     // The width a column needs for the text of a cell to show whole.
     int widthForText(const QString& text) const;
 
+signals:
+    // A cell editor closed with a text other than the cell's (grid numbers: the fixed row and
+    // column count).
+    void cellCommitted(int col, int row, const QString& text);
+
 private:
+    friend class CellEditDelegate;
+
+    // The editor of a cell closed with this text.
+    void commitEditor(int col, int row, const QString& text);
+    // While a text is typed: its column as wide as the text needs, when columns grow to fit.
+    void widenColumnFor(int col, const QString& text);
     QTableWidgetItem* itemAt(int col, int row, bool create);
     void refreshHeaders();
 
@@ -76,10 +75,6 @@ private:
     int fixedCols_ = 1;
     QString corner_;
     int cornerWidth_ = 64;
-    std::function<void(int, int, const QString&)> editTextHandler_;
-    int sessions_ = 0;
-    int reportSession_ = 0;
-    QString reportBefore_;
     bool growToFit_ = false;
 };
 

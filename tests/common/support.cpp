@@ -70,14 +70,4 @@ ChoiceRecorder::~ChoiceRecorder()
     widgets::setChoiceHook(std::move(previous_));
 }
 
-WaitDriver::WaitDriver(std::function<void()> act)
-{
-    previous_ = widgets::setWaitHook(std::move(act));
-}
-
-WaitDriver::~WaitDriver()
-{
-    widgets::setWaitHook(std::move(previous_));
-}
-
 } // namespace testing_support

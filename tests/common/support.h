@@ -1,9 +1,8 @@
 #pragma once
 // Helpers shared by the tests: a temporary working folder, file bytes, recorders for the message
-// box and the waits, and a way to make file writes fail even for root.
+// box, and a way to make file writes fail even for root.
 #include "widgets/filedialog.h"
 #include "widgets/message.h"
-#include "widgets/wait.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -72,16 +71,6 @@ public:
 
 private:
     widgets::ChoiceHook previous_;
-};
-
-// Calls act at every round of every wait while it lives.
-class WaitDriver {
-public:
-    explicit WaitDriver(std::function<void()> act);
-    ~WaitDriver();
-
-private:
-    widgets::WaitHook previous_;
 };
 
 // Answers the file dialogs and the questions in place of the user, while it lives.

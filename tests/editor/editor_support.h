@@ -1,21 +1,29 @@
 #pragma once
-// Helpers for driving the editor's windows: modal windows acted on at each showing, marker
-// presses at the picks, mouse moves with a held button, and small graph and catalogue files.
+// Helpers for driving the editor's windows: modal windows acted on at each showing, the edit
+// form's controls, marker presses and picks, typing into the matrix, mouse moves with a held
+// button, and small graph and catalogue files.
 #include "common/graphs.h"
 #include "common/support.h"
 #include "editor/edgeweightdialog.h"
+#include "editor/graphdocument.h"
 #include "editor/grapheditdialog.h"
 #include "editor/mainwindow.h"
 #include "editor/newgraphdialog.h"
 #include "graph/graph.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -107,46 +115,67 @@ inline QWidget* nextFocusable(QWidget* w)
     return w;
 }
 
+// The edit form's controls, found by their object names.
+struct FormControls {
+    explicit FormControls(editor::GraphEditDialog& form);
+
+    editor::EditSurface* surface;
+    QSplitter* splitter;
+    QWidget* gridPanel;
+    widgets::StringGrid* matrixGrid;
+    QWidget* commandPanel;
+    QGroupBox* newGroup;
+    QGroupBox* deleteGroup;
+    QGroupBox* exitGroup;
+    QGroupBox* settingsGroup;
+    QGroupBox* undoBox;
+    QGroupBox* pictureGroup;
+    QPushButton* newEdgeButton;
+    QPushButton* newVertexButton;
+    QPushButton* deleteEdgeButton;
+    QPushButton* deleteVertexButton;
+    QPushButton* saveAndCloseButton;
+    QPushButton* discardButton;
+    QPushButton* undoButton;
+    QPushButton* redoButton;
+    QPushButton* pictureButton;
+    QCheckBox* hintsBox;
+    QUndoStack* undoStack;
+};
+
+// The markers the form shows (those on their way out not counted): marker(1) and on.
+int markerCount(const editor::GraphEditDialog& form);
+// The marker widgets on the surface, once those on their way out are gone.
+int markerChildren(editor::GraphEditDialog& form);
+
 // Presses and releases the marker of vertex v in its middle.
 inline void clickMarker(editor::GraphEditDialog& form, int v)
 {
-    ASSERT_GE(v, 1);
-    ASSERT_LE(v, form.markerCount);
-    drawing::VertexMarker* marker = form.markers[std::size_t(v - 1)];
+    drawing::VertexMarker* marker = form.marker(v);
+    ASSERT_NE(marker, nullptr) << "no marker of vertex " << v;
     press(marker, QPoint(9, 9));
     release(marker, QPoint(9, 9));
 }
 
-// Presses the markers of the listed vertices, one at each wait that finds a pick waiting.
-// Other rounds of a wait (a pick already answered) do nothing.
-class MarkerPicker {
-public:
-    MarkerPicker(editor::GraphEditDialog& form, std::deque<int> vertices, std::function<void(int)> beforeEach = {})
-        : form_(form), vertices_(std::move(vertices)), beforeEach_(std::move(beforeEach)), driver_([this] { act(); })
-    {
+// Presses a command's button and then the markers of the listed vertices, as its picks ask.
+inline void runPicks(editor::GraphEditDialog& form, QPushButton* command, const std::vector<int>& vertices)
+{
+    QTest::mouseClick(command, Qt::LeftButton);
+    for (int v : vertices) {
+        ASSERT_NE(form.pick(), editor::GraphEditDialog::Pick::None) << "no pick waits for vertex " << v;
+        clickMarker(form, v);
     }
-    bool done() const { return vertices_.empty(); }
-    int picks() const { return picks_; }
+    EXPECT_EQ(form.pick(), editor::GraphEditDialog::Pick::None);
+}
 
-private:
-    void act()
-    {
-        if (!form_.picking || vertices_.empty())
-            return;
-        const int v = vertices_.front();
-        vertices_.pop_front();
-        if (beforeEach_)
-            beforeEach_(picks_);
-        ++picks_;
-        clickMarker(form_, v);
-    }
+// The picture of the form's graph drawn afresh on an empty surface of the same size, as a paint
+// draws it.
+QImage freshDrawing(editor::GraphEditDialog& form);
 
-    editor::GraphEditDialog& form_;
-    std::deque<int> vertices_;
-    std::function<void(int)> beforeEach_;
-    int picks_ = 0;
-    testing_support::WaitDriver driver_;
-};
+// Opens the cell editor of a matrix cell (grid numbers), as a click into the cell and typing do.
+QLineEdit* editCell(editor::GraphEditDialog& form, int col, int row);
+// Types the text over a matrix cell's, key by key, and closes its editor with Enter.
+void typeIntoCell(editor::GraphEditDialog& form, int col, int row, const QString& text);
 
 // A graph for a fixture file.
 struct GraphSetup {
@@ -201,6 +230,7 @@ protected:
     void start(const std::vector<Entry>& entries = {});
     editor::EditorMainWindow& mainWindow() { return *windows->mainWindow; }
     editor::GraphEditDialog& form() { return *windows->editDialog; }
+    const graph::Graph& graph() { return windows->document->graph(); }
     views::CatalogueGrid& grid() { return *windows->mainWindow->catalogueGrid; }
     // Opens the form for an entry row and shows it without its modal loop, as the commands
     // see it.

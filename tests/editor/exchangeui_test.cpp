@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <sys/stat.h>
 
 #ifndef SZERKESZTO_PATH
 #error "SZERKESZTO_PATH must name the editor program"
@@ -171,6 +173,9 @@ TEST_F(ExchangeUi, ImportThatEndsEarlyWritesNothing)
     } cases[] = {
         {"file dialog cancelled", "", false, {}},
         {"bad input", "graph {\n a -- ", false, QStringLiteral("2. sorban")},
+        {"braces 3331 deep", "digraph { a -> b; " + QByteArray(3331, '{') + "c" + QByteArray(3331, '}') + " }", false,
+         QStringLiteral("64 szintnél mélyebb")},
+        {"a second graph", "digraph { a -> b } digraph { c -> d }", false, QStringLiteral("újabb gráf")},
         {"new-graph dialog cancelled", "graph { a -- b }", true, {}},
     };
     start({{"K4", "k4.txt", 4, 6, false, false}});
@@ -292,23 +297,28 @@ TEST_F(ExchangeUi, FormPictureIsWhatTheSurfaceShows)
     start({{"Utak", "utak.txt", 3, 3, true, true}});
     openForm(1);
     editor::GraphEditDialog& f = form();
-    EXPECT_EQ(f.pictureGroup->title(), QStringLiteral("Kép"));
-    EXPECT_EQ(f.pictureButton->text(), QStringLiteral("Kép mentése…"));
-    EXPECT_LE(f.pictureButton->fontMetrics().horizontalAdvance(f.pictureButton->text()) + 4, f.pictureButton->width());
+    const FormControls c(f);
+    EXPECT_EQ(c.pictureGroup->title(), QStringLiteral("Kép"));
+    EXPECT_EQ(c.pictureButton->text(), QStringLiteral("Kép mentése…"));
+    EXPECT_LE(c.pictureButton->fontMetrics().horizontalAdvance(c.pictureButton->text()) + 4, c.pictureButton->width());
     // Below every other box of the command panel, and within it.
-    for (const QWidget* box : {f.settingsGroup, static_cast<QGroupBox*>(f.undoBox)})
-        EXPECT_GT(f.pictureGroup->y(), box->geometry().bottom());
-    EXPECT_LE(f.pictureGroup->geometry().bottom(), f.commandPanel->height());
-    // A vertex in the first-pick colour shows so in the picture too.
-    f.markers[1]->setBrushColor(editor::GraphEditDialog::moneyGreen);
+    for (const QWidget* box : {c.settingsGroup, static_cast<QGroupBox*>(c.undoBox)})
+        EXPECT_GT(c.pictureGroup->y(), box->geometry().bottom());
+    EXPECT_LE(c.pictureGroup->geometry().bottom(), c.commandPanel->height());
+    // A vertex in the first-pick colour shows so in the picture too; the pick goes on.
+    c.hintsBox->setChecked(false);
+    QTest::mouseClick(c.newEdgeButton, Qt::LeftButton);
+    clickMarker(f, 2);
+    ASSERT_EQ(f.marker(2)->brushColor(), editor::GraphEditDialog::moneyGreen);
     answers.files = {{QStringLiteral("kep.png"), 0}, {QStringLiteral("kep.svg"), 2}};
-    QTest::mouseClick(f.pictureButton, Qt::LeftButton);
-    QTest::mouseClick(f.pictureButton, Qt::LeftButton);
+    QTest::mouseClick(c.pictureButton, Qt::LeftButton);
+    QTest::mouseClick(c.pictureButton, Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
-    const QImage own = f.surface->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage own = c.surface->picture().convertToFormat(QImage::Format_RGB32);
     const QImage saved = QImage(QStringLiteral("kep.png")).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved, own);
     EXPECT_EQ(ellipses(readBytes(QStringLiteral("kep.svg"))), 3);
+    EXPECT_EQ(f.pick(), editor::GraphEditDialog::Pick::NewEdgeEnd);
     EXPECT_EQ(answers.lastFilters.size(), 3);
     EXPECT_EQ(answers.lastMode, widgets::FileDialogMode::Save);
 }
@@ -439,4 +449,73 @@ TEST_F(ExchangeUi, TheProgramRunsTheCommandLineWithoutADisplay)
             EXPECT_TRUE(errors.contains(c.stderrPart)) << errors.toStdString();
     }
     EXPECT_EQ(QImage(QStringLiteral("utak.png")).size(), QSize(378, 516));
+}
+
+// Not even --force writes through a link to a catalogue or out of the output's folder (the real
+// path may be given), and no input or output that is not a regular file is read or replaced.
+TEST_F(ExchangeUi, CommandLineWritesNoLinkAndReadsNoSpecialFile)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath(QStringLiteral("kint.txt"));
+    writeBytes(outside, "kint");
+    writeGraph(QStringLiteral("utak.txt"), roads);
+    writeCatalogue({{"Utak", "utak.txt", 3, 3, true, true}});
+    writeBytes(QStringLiteral("be.dot"), "graph { a -- b; b -- c }");
+    QFile::link(QStringLiteral("grafok.txt"), QStringLiteral("kat.txt"));
+    QFile::link(outside, QStringLiteral("ki.txt"));
+    QFile::link(outside, QStringLiteral("ki.dot"));
+    QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("nulla.graphml"));
+    ASSERT_EQ(::mkfifo("cso.dot", 0600), 0);
+    ASSERT_EQ(::mkfifo("cso.txt", 0600), 0);
+    {
+        QFile sparse(QStringLiteral("ritka.txt"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(2) << 30));
+    }
+    const QByteArray catalogue = readBytes(QStringLiteral("grafok.txt"));
+    const struct {
+        const char* name;
+        QStringList args;
+        int status;
+        QString message; // part of it; empty: no message
+    } cases[] = {
+        {"import into a link to the catalogue", {"--import", "be.dot", "kat.txt", "--force"}, 2, "katalógusra mutat"},
+        {"import into a link out of the folder",
+         {"--import", "be.dot", "ki.txt", "--force"},
+         2,
+         QStringLiteral("adja meg a valódi útvonalat: „%1”").arg(QFileInfo(outside).canonicalFilePath())},
+        {"export into a link out of the folder", {"--export", "utak.txt", "ki.dot", "--force"}, 2, "kívülre mutat"},
+        {"import from a FIFO", {"--import", "cso.dot", "c.txt"}, 2, "„cso.dot” nem olvasható be: ez nem közönséges"},
+        {"export from a FIFO", {"--export", "cso.txt", "c.dot"}, 2, "(FIFO)"},
+        {"import from a device", {"--import", "nulla.graphml", "n.txt"}, 2, "eszközfájl"},
+        {"import into a FIFO", {"--import", "be.dot", "cso.txt", "--force"}, 2, "„cso.txt” nem írható"},
+        {"import into the real path", {"--import", "be.dot", outside, "--force"}, 0, {}},
+        {"export from a sparse file of 2 GB", {"--export", "ritka.txt", "r.dot"}, 2, "a fájl nagyobb, mint 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        EXPECT_EQ(editor::runCommand(c.args, message), c.status);
+        if (c.message.isEmpty())
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        else
+            EXPECT_TRUE(message.contains(c.message)) << message.toStdString();
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogue);
+    EXPECT_EQ(readGraph(outside).count, 3); // written only by its real path
+    for (const char* file : {"c.txt", "c.dot", "n.txt", "r.dot"})
+        EXPECT_FALSE(QFileInfo::exists(QString::fromLatin1(file))) << file;
+    struct stat info {};
+    ASSERT_EQ(::stat("cso.txt", &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    // The window's export keeps the same rule.
+    start({{"Utak", "utak.txt", 3, 3, true, true}});
+    writeBytes(outside, "kint");
+    answers.files = {{QStringLiteral("ki.dot"), 0}};
+    QTest::mouseClick(mainWindow().exportButton, Qt::LeftButton);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A(z) „ki.dot” nem írható: ")))
+        << messages.texts[0].toStdString();
+    EXPECT_EQ(readBytes(outside), QByteArray("kint"));
 }

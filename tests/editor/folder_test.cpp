@@ -132,10 +132,10 @@ TEST_F(Folder, SavingNeverWritesThroughALinkOutOfTheFolder)
     writeGraph(QStringLiteral("g.txt"), twoVertices);
     start({{"G", "g.txt", 2, 0}});
     openForm(1);
-    form().cellTextEdited(2, 1, QStringLiteral("5"));
+    typeIntoCell(form(), 2, 1, QStringLiteral("5"));
     QFile::remove(QStringLiteral("g.txt"));
     ASSERT_TRUE(QFile::link(notes, QStringLiteral("g.txt")));
-    QTest::mouseClick(form().saveAndCloseButton, Qt::LeftButton);
+    QTest::mouseClick(FormControls(form()).saveAndCloseButton, Qt::LeftButton);
     EXPECT_EQ(messages.texts, QStringList{"A(z) „G” gráf fájlneve („g.txt”) nem használható: a munkamappán kívülre "
                                           "mutató szimbolikus link."});
     EXPECT_EQ(readBytes(notes), oneVertex);
@@ -147,7 +147,7 @@ TEST_F(Folder, SavingNeverWritesThroughALinkOutOfTheFolder)
     writeGraph(QStringLiteral("valodi.txt"), twoVertices);
     QFile::remove(QStringLiteral("g.txt"));
     ASSERT_TRUE(QFile::link(QStringLiteral("valodi.txt"), QStringLiteral("g.txt")));
-    QTest::mouseClick(form().saveAndCloseButton, Qt::LeftButton);
+    QTest::mouseClick(FormControls(form()).saveAndCloseButton, Qt::LeftButton);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
     EXPECT_EQ(readGraph(QStringLiteral("valodi.txt")).matrix[1][2], 5);
     EXPECT_TRUE(QFileInfo(QStringLiteral("g.txt")).isSymLink());
@@ -347,11 +347,22 @@ TEST_F(Folder, MegseAtTheQuestionTakesTheCommandBack)
     EXPECT_EQ(row(2)[0], QStringLiteral("B"));
     EXPECT_EQ(grid().selectedEntry(), 2);
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("b.txt")));
+    // "Kilép" on a catalogue that did not change writes nothing and asks nothing: the other
+    // program's version stays.
+    QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
+    EXPECT_FALSE(mainWindow().isVisible());
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), theirs);
+    EXPECT_EQ(choices.texts.size(), 1);
+    // One that changed (counts of a saved graph whose catalogue save was cancelled) asks, and
+    // "Mégse" keeps the window open.
+    mainWindow().show();
+    mainWindow().catalogue.setCounts(1, 2, 1);
     QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
     EXPECT_TRUE(mainWindow().isVisible());
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), theirs);
     EXPECT_EQ(choices.texts.size(), 2);
     EXPECT_TRUE(messages.texts.isEmpty());
+    mainWindow().catalogue.setCounts(1, 1, 0);
 
     // "Felülírja": the same two go through.
     choices.defaultAnswer = 1;
@@ -378,9 +389,9 @@ TEST_F(Folder, AGraphChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
         choices.texts.clear();
         choices.answers = {c.answer};
         openForm(1);
-        form().cellTextEdited(2, 1, QStringLiteral("5"));
+        typeIntoCell(form(), 2, 1, QStringLiteral("5"));
         writeBytes(QStringLiteral("g.txt"), c.changed ? theirs : read);
-        QTest::mouseClick(form().saveAndCloseButton, Qt::LeftButton);
+        QTest::mouseClick(FormControls(form()).saveAndCloseButton, Qt::LeftButton);
         if (c.changed) {
             EXPECT_EQ(choices.texts, QStringList{overwriteQuestion(QStringLiteral("g.txt"))});
         } else {
@@ -394,7 +405,7 @@ TEST_F(Folder, AGraphChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
         } else {
             EXPECT_EQ(readBytes(QStringLiteral("g.txt")), theirs);
             EXPECT_EQ(row(1), (QStringList{"G", "g.txt", "2", "0", "Irányítatlan", "Nem Súlyzott"}));
-            QTest::mouseClick(form().discardButton, Qt::LeftButton);
+            QTest::mouseClick(FormControls(form()).discardButton, Qt::LeftButton);
         }
         EXPECT_EQ(QFileInfo::exists(QStringLiteral("g.txt.bak")), c.kept);
         if (c.kept) {
@@ -542,4 +553,61 @@ TEST_F(Folder, ASaveThatFailsIsToldAsAFailedWrite)
     EXPECT_EQ(messages.texts, QStringList{"A(z) „grafok.txt” fájl nem írható: ez a név egy mappáé, nem fájlé."});
     EXPECT_TRUE(mainWindow().isVisible());
     EXPECT_TRUE(QFileInfo(QStringLiteral("grafok.txt")).isDir());
+}
+
+// A "grafok.txt" that is a symbolic link is read, and nothing is written through it: the editor
+// says where it leads and opens the catalogue read-only, without a lock.
+TEST_F(Folder, ACatalogueThatIsALinkIsOnlyRead)
+{
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("grafok.txt"));
+    writeCatalogue({{"A", "a.txt"}}, target);
+    writeFiles({QStringLiteral("a.txt")});
+    ASSERT_TRUE(QFile::link(target, QStringLiteral("grafok.txt")));
+    const QByteArray before = readBytes(target);
+    windows = std::make_unique<editor::EditorWindows>();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(
+        QStringLiteral("A(z) „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”.").arg(target)))
+        << messages.texts[0].toStdString();
+    EXPECT_TRUE(mainWindow().readOnly());
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Gráfok – csak olvasható"));
+    EXPECT_EQ(grid().entryCount(), 1);
+    for (QPushButton* b :
+         {mainWindow().newButton, mainWindow().modifyButton, mainWindow().deleteButton, mainWindow().importButton})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+    mainWindow().show();
+    QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
+    EXPECT_FALSE(mainWindow().isVisible());
+    EXPECT_EQ(readBytes(target), before);
+    EXPECT_TRUE(QFileInfo(QStringLiteral("grafok.txt")).isSymLink());
+}
+
+// The catalogue is written only when it changed: "Kilép" on a catalogue that the file holds as
+// it stands writes nothing, so it ends even where no file can be written; one that would be
+// written otherwise (here with CR LF line ends in place of LF) is written.
+TEST_F(Folder, AnUnchangedCatalogueIsNotWrittenAgain)
+{
+    writeFiles({QStringLiteral("a.txt")});
+    writeCatalogue({{"A", "a.txt"}});
+    windows = std::make_unique<editor::EditorWindows>();
+    const QByteArray before = readBytes(QStringLiteral("grafok.txt"));
+    mainWindow().show();
+    {
+        testing_support::FileSizeLimit full(1);
+        ASSERT_TRUE(full.active());
+        QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
+    }
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(mainWindow().isVisible());
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before);
+    windows.reset();
+
+    writeLfCatalogue({{"A", "a.txt"}});
+    windows = std::make_unique<editor::EditorWindows>();
+    mainWindow().show();
+    QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
+    EXPECT_FALSE(mainWindow().isVisible());
+    EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before);
 }

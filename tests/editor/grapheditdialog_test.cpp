@@ -47,10 +47,10 @@ protected:
         start({{"G", "g.txt", setup.count, 0, setup.directed, setup.weighted}});
         openForm(1);
     }
-    drawing::VertexMarker* marker(int v) { return form().markers[std::size_t(v - 1)]; }
-    graph::Coord coords(int v) { return form().graph->coords[std::size_t(v)]; }
+    drawing::VertexMarker* marker(int v) { return form().marker(v); }
+    graph::Coord coords(int v) { return graph().coords[std::size_t(v)]; }
     graph::Coord centre(int v) { return {marker(v)->centreX(), marker(v)->centreY()}; }
-    int markerChildren() { return int(form().surface->findChildren<drawing::VertexMarker*>().size()); }
+    int markerChildren() { return editor_testing::markerChildren(form()); }
 };
 
 const GraphSetup triangle = {3, true, true, {{1, 2, 7}, {3, 1, 5}}, {{50, 50}, {250, 50}, {50, 250}}};
@@ -61,45 +61,46 @@ TEST_F(EditForm, LayoutAndTexts)
 {
     openGraph(triangle);
     GraphEditDialog& f = form();
+    const FormControls c(f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Módosít"));
-    EXPECT_EQ(f.newGroup->title(), QStringLiteral("Új"));
-    EXPECT_EQ(f.deleteGroup->title(), QStringLiteral("Töröl"));
-    EXPECT_EQ(f.exitGroup->title(), QStringLiteral("Kilép"));
-    EXPECT_EQ(f.settingsGroup->title(), QStringLiteral("Beállítások"));
-    EXPECT_EQ(f.newEdgeButton->text(), QStringLiteral("Új él"));
-    EXPECT_EQ(f.newVertexButton->text(), QStringLiteral("Új szögpont"));
-    EXPECT_EQ(f.deleteEdgeButton->text(), QStringLiteral("Él-t"));
-    EXPECT_EQ(f.deleteVertexButton->text(), QStringLiteral("Szögpont-ot"));
-    EXPECT_EQ(f.saveAndCloseButton->text(), QStringLiteral("Ment, Kilép"));
-    EXPECT_EQ(f.discardButton->text(), QStringLiteral("Nem Ment"));
-    EXPECT_EQ(f.hintsBox->text(), QStringLiteral("Segítségek"));
-    EXPECT_TRUE(f.hintsBox->isChecked());
-    for (QPushButton* b : {f.newVertexButton, f.deleteVertexButton, f.newEdgeButton, f.deleteEdgeButton})
+    EXPECT_EQ(c.newGroup->title(), QStringLiteral("Új"));
+    EXPECT_EQ(c.deleteGroup->title(), QStringLiteral("Töröl"));
+    EXPECT_EQ(c.exitGroup->title(), QStringLiteral("Kilép"));
+    EXPECT_EQ(c.settingsGroup->title(), QStringLiteral("Beállítások"));
+    EXPECT_EQ(c.newEdgeButton->text(), QStringLiteral("Új él"));
+    EXPECT_EQ(c.newVertexButton->text(), QStringLiteral("Új szögpont"));
+    EXPECT_EQ(c.deleteEdgeButton->text(), QStringLiteral("Él-t"));
+    EXPECT_EQ(c.deleteVertexButton->text(), QStringLiteral("Szögpont-ot"));
+    EXPECT_EQ(c.saveAndCloseButton->text(), QStringLiteral("Ment, Kilép"));
+    EXPECT_EQ(c.discardButton->text(), QStringLiteral("Nem Ment"));
+    EXPECT_EQ(c.hintsBox->text(), QStringLiteral("Segítségek"));
+    EXPECT_TRUE(c.hintsBox->isChecked());
+    for (QPushButton* b : {c.newVertexButton, c.deleteVertexButton, c.newEdgeButton, c.deleteEdgeButton})
         EXPECT_TRUE(b->font().bold());
-    for (QPushButton* b : {f.newVertexButton, f.deleteVertexButton, f.newEdgeButton, f.saveAndCloseButton,
-                           f.discardButton, f.deleteEdgeButton}) {
+    for (QPushButton* b : {c.newVertexButton, c.deleteVertexButton, c.newEdgeButton, c.saveAndCloseButton,
+                           c.discardButton, c.deleteEdgeButton}) {
         SCOPED_TRACE(b->text().toStdString());
         EXPECT_EQ(b->width(), 81);
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 4, b->width());
         EXPECT_FALSE(b->autoDefault());
     }
-    EXPECT_LE(f.hintsBox->sizeHint().width(), f.hintsBox->width());
-    for (QGroupBox* g : {f.newGroup, f.deleteGroup, f.exitGroup, f.settingsGroup})
+    EXPECT_LE(c.hintsBox->sizeHint().width(), c.hintsBox->width());
+    for (QGroupBox* g : {c.newGroup, c.deleteGroup, c.exitGroup, c.settingsGroup})
         EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 16, g->width());
     // The drawing surface left of the splitter, gridPanel with the grid and the command panel.
-    EXPECT_EQ(f.surface->width(), 378);
-    EXPECT_EQ(f.gridPanel->width(), 407);
-    EXPECT_EQ(f.commandPanel->width(), 112);
-    EXPECT_EQ(f.matrixGrid->width(), 295);
-    EXPECT_EQ(f.splitter->handleWidth(), 7);
-    EXPECT_EQ(f.surface->background(), 0xF4DAC1u);
-    EXPECT_TRUE(f.matrixGrid->editTriggers() & QAbstractItemView::AnyKeyPressed);
-    EXPECT_FALSE(f.matrixGrid->editTriggers() & QAbstractItemView::CurrentChanged);
+    EXPECT_EQ(c.surface->width(), 378);
+    EXPECT_EQ(c.gridPanel->width(), 407);
+    EXPECT_EQ(c.commandPanel->width(), 112);
+    EXPECT_EQ(c.matrixGrid->width(), 295);
+    EXPECT_EQ(c.splitter->handleWidth(), 7);
+    EXPECT_EQ(c.surface->background(), 0xF4DAC1u);
+    EXPECT_TRUE(c.matrixGrid->editTriggers() & QAbstractItemView::AnyKeyPressed);
+    EXPECT_FALSE(c.matrixGrid->editTriggers() & QAbstractItemView::CurrentChanged);
     // A wider form gives the surface the room; gridPanel keeps its width.
     f.resize(f.width() + 100, f.height());
     QApplication::processEvents();
-    EXPECT_EQ(f.gridPanel->width(), 407);
-    EXPECT_EQ(f.surface->width(), 478);
+    EXPECT_EQ(c.gridPanel->width(), 407);
+    EXPECT_EQ(c.surface->width(), 478);
 }
 
 // "Visszavon" and "Újra" have a box of their own below "Beállítások", with the look of the
@@ -108,19 +109,20 @@ TEST_F(EditForm, TheUndoButtonsHaveABoxOfTheirOwn)
 {
     openGraph(triangle);
     GraphEditDialog& f = form();
-    EXPECT_EQ(f.undoBox->title(), QStringLiteral("Visszavonás"));
-    EXPECT_EQ(f.undoButton->text(), QStringLiteral("Visszavon"));
-    EXPECT_EQ(f.redoButton->text(), QStringLiteral("Újra"));
-    EXPECT_EQ(f.undoBox->parentWidget(), f.commandPanel);
-    EXPECT_GE(f.undoBox->y(), f.settingsGroup->geometry().bottom());
-    EXPECT_LE(f.undoBox->geometry().bottom(), f.commandPanel->height());
-    EXPECT_LE(f.undoBox->fontMetrics().horizontalAdvance(f.undoBox->title()) + 16, f.undoBox->width());
-    for (QPushButton* b : {f.undoButton, f.redoButton}) {
+    const FormControls c(f);
+    EXPECT_EQ(c.undoBox->title(), QStringLiteral("Visszavonás"));
+    EXPECT_EQ(c.undoButton->text(), QStringLiteral("Visszavon"));
+    EXPECT_EQ(c.redoButton->text(), QStringLiteral("Újra"));
+    EXPECT_EQ(c.undoBox->parentWidget(), c.commandPanel);
+    EXPECT_GE(c.undoBox->y(), c.settingsGroup->geometry().bottom());
+    EXPECT_LE(c.undoBox->geometry().bottom(), c.commandPanel->height());
+    EXPECT_LE(c.undoBox->fontMetrics().horizontalAdvance(c.undoBox->title()) + 16, c.undoBox->width());
+    for (QPushButton* b : {c.undoButton, c.redoButton}) {
         SCOPED_TRACE(b->text().toStdString());
-        EXPECT_EQ(b->parentWidget(), f.undoBox);
+        EXPECT_EQ(b->parentWidget(), c.undoBox);
         EXPECT_EQ(b->width(), 81);
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 4, b->width());
-        EXPECT_TRUE(QRect(QPoint(0, 0), f.undoBox->size()).contains(b->geometry()));
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.undoBox->size()).contains(b->geometry()));
         EXPECT_FALSE(b->autoDefault());
         EXPECT_FALSE(b->isEnabled()); // nothing to undo or redo yet
     }
@@ -130,17 +132,18 @@ TEST_F(EditForm, OpeningFillsTheGridAndPlacesTheMarkers)
 {
     openGraph(triangle);
     GraphEditDialog& f = form();
-    EXPECT_EQ(f.fileName, QStringLiteral("g.txt"));
-    ASSERT_EQ(f.matrixGrid->colCount(), 4);
-    ASSERT_EQ(f.matrixGrid->rowCountAll(), 4);
+    const FormControls c(f);
+    EXPECT_EQ(f.document().fileName(), QStringLiteral("g.txt"));
+    ASSERT_EQ(c.matrixGrid->colCount(), 4);
+    ASSERT_EQ(c.matrixGrid->rowCountAll(), 4);
     for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(f.matrixGrid->cell(k, 0), QString::number(k));
-        EXPECT_EQ(f.matrixGrid->cell(0, k), QString::number(k));
+        EXPECT_EQ(c.matrixGrid->cell(k, 0), QString::number(k));
+        EXPECT_EQ(c.matrixGrid->cell(0, k), QString::number(k));
     }
-    EXPECT_EQ(f.matrixGrid->cell(2, 1), QStringLiteral("7")); // row 1, column 2: the edge 1 -> 2
-    EXPECT_EQ(f.matrixGrid->cell(1, 3), QStringLiteral("5"));
-    EXPECT_EQ(f.matrixGrid->cell(1, 2), QStringLiteral("0"));
-    EXPECT_EQ(f.markerCount, 3);
+    EXPECT_EQ(c.matrixGrid->cell(2, 1), QStringLiteral("7")); // row 1, column 2: the edge 1 -> 2
+    EXPECT_EQ(c.matrixGrid->cell(1, 3), QStringLiteral("5"));
+    EXPECT_EQ(c.matrixGrid->cell(1, 2), QStringLiteral("0"));
+    EXPECT_EQ(markerCount(f), 3);
     EXPECT_EQ(markerChildren(), 3);
     for (int v = 1; v <= 3; ++v) {
         SCOPED_TRACE(v);
@@ -153,53 +156,57 @@ TEST_F(EditForm, OpeningFillsTheGridAndPlacesTheMarkers)
     EXPECT_EQ(marker(2)->x(), 241);
     EXPECT_EQ(marker(2)->y(), 41);
     // The edges on the form colour, black, the weights in their own colour on a white box.
-    const QImage image = f.surface->drawing();
+    const QImage image = c.surface->drawing();
     EXPECT_EQ(at(image, 300, 300), background);
     EXPECT_EQ(at(image, 100, 50), black);
     EXPECT_EQ(at(image, 50, 100), black);
     EXPECT_TRUE(boxHas(image, QRect(150, 50, 8, 12), label));
-    EXPECT_EQ(f.surface->canvas().fontColor(), GraphEditDialog::labelColor);
-    EXPECT_EQ(f.surface->canvas().penColor(), toolkit::clBlack);
+    EXPECT_EQ(c.surface->canvas().fontColor(), GraphEditDialog::labelColor);
+    EXPECT_EQ(c.surface->canvas().penColor(), toolkit::clBlack);
 }
 
 TEST_F(EditForm, AGraphWithoutVerticesOpensWithOneEmptyCell)
 {
     openGraph({0, false, false, {}, {}});
     GraphEditDialog& f = form();
-    EXPECT_EQ(f.matrixGrid->colCount(), 2);
-    EXPECT_EQ(f.matrixGrid->rowCountAll(), 2);
-    EXPECT_EQ(f.matrixGrid->cell(1, 0), QStringLiteral("1"));
-    EXPECT_EQ(f.matrixGrid->cell(0, 1), QStringLiteral("1"));
-    EXPECT_EQ(f.markerCount, 0);
+    const FormControls c(f);
+    EXPECT_EQ(c.matrixGrid->colCount(), 2);
+    EXPECT_EQ(c.matrixGrid->rowCountAll(), 2);
+    EXPECT_EQ(c.matrixGrid->cell(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(c.matrixGrid->cell(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(markerCount(f), 0);
     EXPECT_EQ(markerChildren(), 0);
-    const QImage image = f.surface->drawing();
+    const QImage image = c.surface->drawing();
     for (int y = 0; y < image.height(); y += 7)
         for (int x = 0; x < image.width(); x += 7)
             ASSERT_EQ(at(image, x, y), background) << x << "," << y;
+    EXPECT_EQ(c.matrixGrid->cell(1, 1), QString());
     // Its one cell stands for no vertex: typing into it changes nothing.
-    f.cellTextEdited(1, 1, QStringLiteral("3"));
-    EXPECT_EQ(f.graph->count, 0);
-    EXPECT_EQ(f.graph->matrix[1][1], 0);
+    typeIntoCell(f, 1, 1, QStringLiteral("3"));
+    EXPECT_EQ(graph().count, 0);
+    EXPECT_EQ(graph().matrix[1][1], 0);
+    EXPECT_EQ(c.matrixGrid->cell(1, 1), QString());
     // Edge commands have no vertex to pick.
-    QTest::mouseClick(f.newEdgeButton, Qt::LeftButton);
-    QTest::mouseClick(f.deleteEdgeButton, Qt::LeftButton);
-    QTest::mouseClick(f.deleteVertexButton, Qt::LeftButton);
+    QTest::mouseClick(c.newEdgeButton, Qt::LeftButton);
+    QTest::mouseClick(c.deleteEdgeButton, Qt::LeftButton);
+    QTest::mouseClick(c.deleteVertexButton, Qt::LeftButton);
     const QString noVertex =
         QStringLiteral("A gráfnak még nincs szögpontja: előbb vegyen fel egyet az „Új szögpont” gombbal.");
     EXPECT_EQ(messages.texts, (QStringList{noVertex, noVertex}));
-    EXPECT_FALSE(f.picking);
+    EXPECT_EQ(f.pick(), GraphEditDialog::Pick::None);
 }
 
 TEST_F(EditForm, ADragStepErasesAndRedrawsTheEdgesAtTheNewCentre)
 {
     openGraph(triangle);
     GraphEditDialog& f = form();
+    const FormControls c(f);
     // Vertex 2 pressed at its centre and moved 200 pixels down.
     press(marker(2), QPoint(9, 9));
     moveMouse(marker(2), QPoint(9, 209));
     EXPECT_EQ(centre(2), (graph::Coord{250, 250}));
     EXPECT_EQ(coords(2), (graph::Coord{250, 250}));
-    const QImage image = f.surface->drawing();
+    const QImage image = c.surface->drawing();
     // The old line is gone; the old weight leaves its white box without the number.
     EXPECT_EQ(at(image, 100, 50), background);
     EXPECT_EQ(at(image, 200, 50), background);
@@ -212,10 +219,10 @@ TEST_F(EditForm, ADragStepErasesAndRedrawsTheEdgesAtTheNewCentre)
     // The edge that does not touch vertex 2 is still there.
     EXPECT_EQ(at(image, 50, 100), black);
     // The colours are back for the next drawing.
-    EXPECT_EQ(f.surface->canvas().penColor(), toolkit::clBlack);
-    EXPECT_EQ(f.surface->canvas().fontColor(), GraphEditDialog::labelColor);
+    EXPECT_EQ(c.surface->canvas().penColor(), toolkit::clBlack);
+    EXPECT_EQ(c.surface->canvas().fontColor(), GraphEditDialog::labelColor);
     // The markers lie over the lines: a point of the line inside marker 1 shows its white fill.
-    const QImage picture = f.surface->picture();
+    const QImage picture = c.surface->picture();
     EXPECT_EQ(at(image, 55, 55), black);
     EXPECT_EQ(at(picture, 55, 55), white);
     release(marker(2), QPoint(9, 209));
@@ -245,48 +252,53 @@ TEST_F(EditForm, DraggingStopsAtTheLeftAndTopEdgesEachAxisOnItsOwn)
     release(marker(1), QPoint(0, 0));
 }
 
-TEST_F(EditForm, APressWithoutMovingChangesNoPositionButIsPicked)
+// Outside a pick a press grabs the marker for a drag; without a move it changes nothing and
+// makes no step.
+TEST_F(EditForm, APressWithoutMovingChangesNoPosition)
 {
     openGraph(triangle);
     press(marker(3), QPoint(2, 15));
+    EXPECT_TRUE(marker(3)->isHeld());
+    EXPECT_EQ(marker(3)->grabPoint(), QPoint(2, 15));
     release(marker(3), QPoint(2, 15));
+    EXPECT_FALSE(marker(3)->isHeld());
     EXPECT_EQ(coords(3), (graph::Coord{50, 250}));
     EXPECT_EQ(centre(3), (graph::Coord{50, 250}));
-    EXPECT_EQ(form().pickedVertex, 3);
-    EXPECT_EQ(marker(3)->grabPoint(), QPoint(2, 15));
+    EXPECT_EQ(FormControls(form()).undoStack->count(), 0);
 }
 
 TEST_F(EditForm, ANewVertexFollowsThePointerUntilItIsPressed)
 {
     openGraph({2, false, false, {{1, 2, 1}, {2, 1, 1}}, {{30, 30}, {100, 30}}});
     GraphEditDialog& f = form();
-    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
-    ASSERT_EQ(f.markerCount, 3);
-    EXPECT_EQ(f.graph->count, 3);
-    EXPECT_TRUE(f.placing);
+    const FormControls c(f);
+    QTest::mouseClick(c.newVertexButton, Qt::LeftButton);
+    ASSERT_EQ(markerCount(f), 3);
+    EXPECT_EQ(graph().count, 3);
+    EXPECT_TRUE(f.isPlacing());
     EXPECT_EQ(marker(3)->caption(), QStringLiteral("3"));
     EXPECT_EQ(marker(3)->vertex(), 3);
     EXPECT_EQ(marker(3)->pos(), QPoint(0, 0));
-    EXPECT_EQ(f.matrixGrid->colCount(), 4);
-    EXPECT_EQ(f.matrixGrid->cell(3, 0), QStringLiteral("3"));
-    EXPECT_EQ(f.matrixGrid->cell(0, 3), QStringLiteral("3"));
+    EXPECT_EQ(c.matrixGrid->colCount(), 4);
+    EXPECT_EQ(c.matrixGrid->cell(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(c.matrixGrid->cell(0, 3), QStringLiteral("3"));
     for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(f.matrixGrid->cell(3, k), QStringLiteral("0"));
-        EXPECT_EQ(f.matrixGrid->cell(k, 3), QStringLiteral("0"));
+        EXPECT_EQ(c.matrixGrid->cell(3, k), QStringLiteral("0"));
+        EXPECT_EQ(c.matrixGrid->cell(k, 3), QStringLiteral("0"));
     }
-    EXPECT_EQ(f.matrixGrid->cell(2, 1), QStringLiteral("1")); // earlier cells stay
-    moveMouse(f.surface, QPoint(200, 150), Qt::NoButton);
+    EXPECT_EQ(c.matrixGrid->cell(2, 1), QStringLiteral("1")); // earlier cells stay
+    moveMouse(c.surface, QPoint(200, 150), Qt::NoButton);
     EXPECT_EQ(centre(3), (graph::Coord{200, 150}));
     // Over another marker it still follows the pointer.
     moveMouse(marker(1), QPoint(2, 3), Qt::NoButton);
     EXPECT_EQ(centre(3), (graph::Coord{23, 24}));
     EXPECT_EQ(centre(1), (graph::Coord{30, 30}));
-    moveMouse(f.surface, QPoint(180, 200), Qt::NoButton);
+    moveMouse(c.surface, QPoint(180, 200), Qt::NoButton);
     press(marker(3), QPoint(9, 9));
     release(marker(3), QPoint(9, 9));
-    EXPECT_FALSE(f.placing);
+    EXPECT_FALSE(f.isPlacing());
     EXPECT_EQ(coords(3), (graph::Coord{180, 200}));
-    moveMouse(f.surface, QPoint(300, 300), Qt::NoButton);
+    moveMouse(c.surface, QPoint(300, 300), Qt::NoButton);
     EXPECT_EQ(centre(3), (graph::Coord{180, 200}));
 }
 
@@ -294,24 +306,25 @@ TEST_F(EditForm, APlacementEndedOtherwiseKeepsWhereTheMarkerStands)
 {
     openGraph({1, false, false, {}, {{30, 30}}});
     GraphEditDialog& f = form();
+    const FormControls c(f);
     // Ended by a press outside every marker.
-    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
-    moveMouse(f.surface, QPoint(150, 150), Qt::NoButton);
-    press(f.surface, QPoint(300, 300));
-    release(f.surface, QPoint(300, 300));
-    EXPECT_FALSE(f.placing);
+    QTest::mouseClick(c.newVertexButton, Qt::LeftButton);
+    moveMouse(c.surface, QPoint(150, 150), Qt::NoButton);
+    press(c.surface, QPoint(300, 300));
+    release(c.surface, QPoint(300, 300));
+    EXPECT_FALSE(f.isPlacing());
     EXPECT_EQ(coords(2), (graph::Coord{150, 150}));
     EXPECT_EQ(centre(2), (graph::Coord{150, 150}));
     // Overtaken by a further new vertex.
-    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
-    moveMouse(f.surface, QPoint(120, 200), Qt::NoButton);
-    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
+    QTest::mouseClick(c.newVertexButton, Qt::LeftButton);
+    moveMouse(c.surface, QPoint(120, 200), Qt::NoButton);
+    QTest::mouseClick(c.newVertexButton, Qt::LeftButton);
     EXPECT_EQ(coords(3), (graph::Coord{120, 200}));
-    moveMouse(f.surface, QPoint(60, 220), Qt::NoButton);
+    moveMouse(c.surface, QPoint(60, 220), Qt::NoButton);
     EXPECT_EQ(centre(3), (graph::Coord{120, 200})); // only the newest one follows
     EXPECT_EQ(centre(4), (graph::Coord{60, 220}));
     // Saved while still placing: the file has the position the user sees.
-    QTest::mouseClick(f.saveAndCloseButton, Qt::LeftButton);
+    QTest::mouseClick(c.saveAndCloseButton, Qt::LeftButton);
     const graph::Graph saved = readGraph(QStringLiteral("g.txt"));
     ASSERT_EQ(saved.count, 4);
     EXPECT_EQ(saved.coords[2], (graph::Coord{150, 150}));
@@ -323,56 +336,136 @@ TEST_F(EditForm, ShowingTheFormEndsAPlacement)
 {
     openGraph({1, false, false, {}, {{30, 30}}});
     GraphEditDialog& f = form();
-    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
+    const FormControls c(f);
+    QTest::mouseClick(c.newVertexButton, Qt::LeftButton);
     f.hide();
     f.show();
-    EXPECT_FALSE(f.placing);
-    moveMouse(f.surface, QPoint(150, 150), Qt::NoButton);
+    EXPECT_FALSE(f.isPlacing());
+    moveMouse(c.surface, QPoint(150, 150), Qt::NoButton);
     EXPECT_EQ(marker(2)->pos(), QPoint(0, 0));
 }
 
-TEST_F(EditForm, APickEndsOnlyOnAMarkerPressAndNoCommandRunsMeanwhile)
+// A pick is a state of the form, which stays usable meanwhile: presses outside the markers do not
+// end it, the commands stay enabled, and the grid takes typing; a press on a marker ends it.
+TEST_F(EditForm, APickEndsOnlyOnAMarkerPress)
 {
     GraphSetup unweighted = triangle;
     unweighted.weighted = false;
     openGraph(unweighted);
     GraphEditDialog& f = form();
-    f.hintsBox->setChecked(false);
-    int rounds = 0;
-    bool disabledWhileWaiting = true;
-    bool gridUsable = false;
-    bool openAfterClose = false;
-    testing_support::WaitDriver driver([&] {
-        if (!f.picking)
-            return;
-        ++rounds;
-        for (QPushButton* b : {f.newVertexButton, f.deleteVertexButton, f.newEdgeButton, f.saveAndCloseButton,
-                               f.discardButton, f.deleteEdgeButton})
-            disabledWhileWaiting = disabledWhileWaiting && !b->isEnabled();
-        gridUsable = f.matrixGrid->isEnabled();
-        if (rounds <= 3) {
-            // Presses outside the markers, a disabled command and the frame's close button.
-            press(f.surface, QPoint(300, 300 + rounds));
-            release(f.surface, QPoint(300, 300 + rounds));
-            QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
-            f.close();
-            openAfterClose = f.isVisible();
-        } else {
-            clickMarker(f, rounds == 4 ? 2 : 3);
-        }
-    });
-    QTest::mouseClick(f.newEdgeButton, Qt::LeftButton);
-    EXPECT_EQ(rounds, 5);
-    EXPECT_TRUE(disabledWhileWaiting);
-    EXPECT_TRUE(gridUsable);
-    EXPECT_TRUE(openAfterClose);
-    EXPECT_EQ(f.graph->count, 3); // "Új szögpont" did not run inside the pick
-    EXPECT_EQ(f.graph->matrix[2][3], 1);
+    const FormControls c(f);
+    c.hintsBox->setChecked(false);
+    QTest::mouseClick(c.newEdgeButton, Qt::LeftButton);
+    for (int k = 0; k < 3; ++k) {
+        press(c.surface, QPoint(300, 300 + k));
+        release(c.surface, QPoint(300, 300 + k));
+        EXPECT_EQ(f.pick(), GraphEditDialog::Pick::NewEdgeStart);
+    }
+    for (QPushButton* b : {c.newVertexButton, c.deleteVertexButton, c.newEdgeButton, c.deleteEdgeButton,
+                           c.saveAndCloseButton, c.discardButton})
+        EXPECT_TRUE(b->isEnabled());
+    // The grid is usable meanwhile; its change does not end the pick.
+    typeIntoCell(f, 1, 3, QStringLiteral("4"));
+    EXPECT_EQ(graph().matrix[3][1], 4);
+    EXPECT_EQ(f.pick(), GraphEditDialog::Pick::NewEdgeStart);
+    clickMarker(f, 2);
+    EXPECT_EQ(f.pick(), GraphEditDialog::Pick::NewEdgeEnd);
+    press(c.surface, QPoint(300, 300));
+    release(c.surface, QPoint(300, 300));
+    EXPECT_EQ(f.pick(), GraphEditDialog::Pick::NewEdgeEnd);
+    clickMarker(f, 3);
+    EXPECT_EQ(f.pick(), GraphEditDialog::Pick::None);
+    EXPECT_EQ(graph().count, 3);
+    EXPECT_EQ(graph().matrix[2][3], 1);
     EXPECT_TRUE(messages.texts.isEmpty());
-    // The close asked for meanwhile happened when the command had ended.
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(f.result(), 2);
-    EXPECT_TRUE(f.newVertexButton->isEnabled());
+    EXPECT_TRUE(f.isVisible());
+}
+
+// Esc, or another command, cancels a pick: the first vertex's money green goes back to white,
+// the graph stays as it was, and no step is made. The other command then runs.
+TEST_F(EditForm, APickIsCancelledByEscOrAnotherCommand)
+{
+    GraphSetup setup = triangle;
+    setup.weighted = false;
+    struct Case {
+        const char* name;
+        const char* command;
+        int firstPicks; // markers pressed before the cancel
+        std::function<void(GraphEditDialog&, const FormControls&)> cancel;
+        GraphEditDialog::Pick after;
+    };
+    const Case cases[] = {
+        {"Esc at the first pick of Új él", "newEdgeButton", 0,
+         [](GraphEditDialog&, const FormControls& c) { QTest::keyClick(c.newEdgeButton, Qt::Key_Escape); },
+         GraphEditDialog::Pick::None},
+        {"Esc at the second pick of Új él", "newEdgeButton", 1,
+         [](GraphEditDialog& f, const FormControls&) { QTest::keyClick(&f, Qt::Key_Escape); },
+         GraphEditDialog::Pick::None},
+        {"Esc at the second pick of Él-t", "deleteEdgeButton", 1,
+         [](GraphEditDialog&, const FormControls& c) { QTest::keyClick(c.hintsBox, Qt::Key_Escape); },
+         GraphEditDialog::Pick::None},
+        {"Esc at the pick of Szögpont-ot", "deleteVertexButton", 0,
+         [](GraphEditDialog&, const FormControls& c) { QTest::keyClick(c.deleteVertexButton, Qt::Key_Escape); },
+         GraphEditDialog::Pick::None},
+        {"Szögpont-ot at the second pick of Új él", "newEdgeButton", 1,
+         [](GraphEditDialog&, const FormControls& c) { QTest::mouseClick(c.deleteVertexButton, Qt::LeftButton); },
+         GraphEditDialog::Pick::DeleteVertex},
+        {"Új él at the second pick of Él-t", "deleteEdgeButton", 1,
+         [](GraphEditDialog&, const FormControls& c) { QTest::mouseClick(c.newEdgeButton, Qt::LeftButton); },
+         GraphEditDialog::Pick::NewEdgeStart},
+        {"Él-t at the pick of Szögpont-ot", "deleteVertexButton", 0,
+         [](GraphEditDialog&, const FormControls& c) { QTest::mouseClick(c.deleteEdgeButton, Qt::LeftButton); },
+         GraphEditDialog::Pick::DeleteEdgeStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::WorkDir own;
+        openGraph(setup);
+        GraphEditDialog& f = form();
+        const FormControls controls(f);
+        controls.hintsBox->setChecked(false);
+        const QByteArray before = graph().toBytes();
+        QTest::mouseClick(f.findChild<QPushButton*>(QLatin1String(c.command)), Qt::LeftButton);
+        ASSERT_NE(f.pick(), GraphEditDialog::Pick::None);
+        EXPECT_FALSE(controls.undoButton->isEnabled());
+        if (c.firstPicks == 1) {
+            clickMarker(f, 2);
+            ASSERT_EQ(marker(2)->brushColor(), GraphEditDialog::moneyGreen);
+        }
+        c.cancel(f, controls);
+        EXPECT_EQ(f.pick(), c.after);
+        for (int v = 1; v <= 3; ++v)
+            EXPECT_EQ(marker(v)->brushColor(), toolkit::clWhite) << v;
+        // A press on a marker now is a pick of the new command, or the start of a drag.
+        clickMarker(f, 3);
+        if (c.after == GraphEditDialog::Pick::None) {
+            EXPECT_EQ(graph().toBytes(), before);
+            EXPECT_EQ(controls.undoStack->count(), 0);
+            EXPECT_TRUE(messages.texts.isEmpty());
+        } else {
+            EXPECT_NE(f.pick(), c.after);
+        }
+        windows.reset();
+    }
+}
+
+// "Szögpont-ot" after Esc or another command really deletes the vertex picked then.
+TEST_F(EditForm, ACommandAfterACancelledPickRuns)
+{
+    openGraph(triangle);
+    GraphEditDialog& f = form();
+    const FormControls c(f);
+    c.hintsBox->setChecked(false);
+    QTest::mouseClick(c.newEdgeButton, Qt::LeftButton);
+    clickMarker(f, 1);
+    QTest::mouseClick(c.deleteVertexButton, Qt::LeftButton);
+    EXPECT_EQ(marker(1)->brushColor(), toolkit::clWhite);
+    clickMarker(f, 1);
+    EXPECT_EQ(graph().count, 2);
+    EXPECT_EQ(graph().matrix[1][2], 0);
+    EXPECT_EQ(graph().matrix[2][1], 0);
+    EXPECT_EQ(c.undoStack->count(), 1);
+    EXPECT_EQ(markerChildren(), 2);
 }
 
 TEST_F(EditForm, AGraphHoldsAtMostOneHundredVertices)
@@ -382,64 +475,68 @@ TEST_F(EditForm, AGraphHoldsAtMostOneHundredVertices)
         setup.coords.push_back({10 + (i % 10) * 30, 10 + (i / 10) * 30});
     openGraph(setup);
     GraphEditDialog& f = form();
-    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
-    EXPECT_EQ(f.graph->count, 100);
+    const FormControls c(f);
+    QTest::mouseClick(c.newVertexButton, Qt::LeftButton);
+    EXPECT_EQ(graph().count, 100);
     EXPECT_TRUE(messages.texts.isEmpty());
-    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
+    QTest::mouseClick(c.newVertexButton, Qt::LeftButton);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Egy gráfnak legfeljebb 100 szögpontja lehet.")});
-    EXPECT_EQ(f.graph->count, 100);
-    EXPECT_EQ(f.markerCount, 100);
+    EXPECT_EQ(graph().count, 100);
+    EXPECT_EQ(markerCount(f), 100);
     EXPECT_EQ(markerChildren(), 100);
-    EXPECT_EQ(f.matrixGrid->colCount(), 101);
+    EXPECT_EQ(c.matrixGrid->colCount(), 101);
 }
 
 TEST_F(EditForm, ReleaseDropsTheGraphAndTheMarkers)
 {
     openGraph(triangle);
     GraphEditDialog& f = form();
+    const FormControls c(f);
     f.release();
-    EXPECT_EQ(f.graph, nullptr);
-    EXPECT_EQ(f.markerCount, 0);
+    EXPECT_FALSE(f.document().isOpen());
+    EXPECT_EQ(markerCount(f), 0);
     EXPECT_EQ(markerChildren(), 0);
     // Handlers that still arrive find no graph and do nothing.
-    f.cellTextEdited(1, 1, QStringLiteral("x"));
-    f.surfaceMoved(10, 10);
-    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
+    emit c.matrixGrid->cellCommitted(1, 1, QStringLiteral("x"));
+    moveMouse(c.surface, QPoint(10, 10), Qt::NoButton);
+    QTest::mouseClick(c.newVertexButton, Qt::LeftButton);
+    QTest::mouseClick(c.newEdgeButton, Qt::LeftButton);
+    EXPECT_EQ(f.pick(), GraphEditDialog::Pick::None);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 // A command that picks ends a pending placement first: the new vertex stays where it was left,
-// and the marker the user aims at is the one pickedVertex, not the new one following the pointer.
+// and the marker the user aims at is the one picked, not the new one following the pointer.
 TEST_F(EditForm, APickEndsAPlacementFirst)
 {
     GraphSetup setup = triangle;
     setup.weighted = false;
     openGraph(setup);
     GraphEditDialog& f = form();
-    f.hintsBox->setChecked(false);
-    QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
-    moveMouse(f.surface, QPoint(300, 300), Qt::NoButton);
-    ASSERT_TRUE(f.placing);
+    const FormControls c(f);
+    c.hintsBox->setChecked(false);
+    QTest::mouseClick(c.newVertexButton, Qt::LeftButton);
+    moveMouse(c.surface, QPoint(300, 300), Qt::NoButton);
+    ASSERT_TRUE(f.isPlacing());
+    QTest::mouseClick(c.newEdgeButton, Qt::LeftButton);
+    EXPECT_FALSE(f.isPlacing());
     // At each pick the pointer goes to the aimed marker's centre and presses whatever lies there.
     std::deque<int> aims = {2, 3};
-    testing_support::WaitDriver driver([&] {
-        if (!f.picking || aims.empty())
-            return;
+    while (!aims.empty() && f.pick() != GraphEditDialog::Pick::None) {
         const QPoint centre(coords(aims.front()).x, coords(aims.front()).y);
         aims.pop_front();
-        QWidget* under = f.surface->childAt(centre);
+        QWidget* under = c.surface->childAt(centre);
         ASSERT_NE(under, nullptr);
-        moveMouse(under, under->mapFrom(f.surface, centre), Qt::NoButton);
-        under = f.surface->childAt(centre);
-        press(under, under->mapFrom(f.surface, centre));
-        release(under, under->mapFrom(f.surface, centre));
-    });
-    QTest::mouseClick(f.newEdgeButton, Qt::LeftButton);
+        moveMouse(under, under->mapFrom(c.surface, centre), Qt::NoButton);
+        under = c.surface->childAt(centre);
+        press(under, under->mapFrom(c.surface, centre));
+        release(under, under->mapFrom(c.surface, centre));
+    }
     EXPECT_TRUE(aims.empty());
-    EXPECT_FALSE(f.placing);
-    EXPECT_EQ(f.graph->matrix[2][3], 1);
-    EXPECT_EQ(f.graph->matrix[4][2], 0);
-    EXPECT_EQ(f.graph->matrix[4][3], 0);
+    EXPECT_FALSE(f.isPlacing());
+    EXPECT_EQ(graph().matrix[2][3], 1);
+    EXPECT_EQ(graph().matrix[4][2], 0);
+    EXPECT_EQ(graph().matrix[4][3], 0);
     EXPECT_EQ(coords(4), (graph::Coord{300, 300}));
     EXPECT_EQ(centre(4), (graph::Coord{300, 300}));
 }
@@ -453,14 +550,15 @@ TEST_F(EditForm, MatrixColumnsShowEveryValueWhole)
                {{1, 1, 1000}, {2, 2, 10000}, {3, 3, 123456}, {4, 4, -2147483647 - 1}, {1, 2, 5}},
                {{20, 20}, {60, 20}, {100, 20}, {140, 20}}});
     GraphEditDialog& f = form();
+    const FormControls c(f);
     f.show();
-    widgets::StringGrid* grid = f.matrixGrid;
-    // Where the view lays out a cell's text, by the style's own rule.
-    auto textRoom = [grid](int col, int row) {
+    widgets::StringGrid* grid = c.matrixGrid;
+    // Where the view lays out a text in a cell, by the style's own rule.
+    auto textRoom = [grid](int col, int row, const QString& text) {
         QStyleOptionViewItem option;
         option.initFrom(grid->viewport());
         option.rect = grid->visualRect(grid->model()->index(row - 1, col - 1));
-        option.text = grid->cell(col, row);
+        option.text = text;
         option.features |= QStyleOptionViewItem::HasDisplay;
         option.font = grid->font();
         option.fontMetrics = grid->fontMetrics();
@@ -469,10 +567,10 @@ TEST_F(EditForm, MatrixColumnsShowEveryValueWhole)
     for (int v = 1; v <= 4; ++v) {
         SCOPED_TRACE(v);
         const QString text = grid->cell(v, v);
-        EXPECT_LE(grid->fontMetrics().horizontalAdvance(text), textRoom(v, v)) << text.toStdString();
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(text), textRoom(v, v, text)) << text.toStdString();
     }
     // Typed into a narrow column, the value widens it as it grows.
-    QTest::mouseClick(f.discardButton, Qt::LeftButton);
+    QTest::mouseClick(c.discardButton, Qt::LeftButton);
     openForm(1);
     const int openedWidth = grid->colWidth(2);
     const QModelIndex at = grid->model()->index(0, 1);
@@ -482,13 +580,13 @@ TEST_F(EditForm, MatrixColumnsShowEveryValueWhole)
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     typeText(editor, QStringLiteral("-2147483648"));
-    EXPECT_LE(grid->fontMetrics().horizontalAdvance(editor->text()), textRoom(2, 1));
+    EXPECT_LE(grid->fontMetrics().horizontalAdvance(editor->text()), textRoom(2, 1, editor->text()));
     QApplication::processEvents(); // the editor follows the column at the next layout
     EXPECT_GE(editor->width(), grid->fontMetrics().horizontalAdvance(editor->text()));
     // Undone, the value goes and the column is as narrow as before.
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
-    f.undoClick();
+    QTest::mouseClick(c.undoButton, Qt::LeftButton);
     EXPECT_EQ(grid->cell(2, 1), QStringLiteral("5"));
     EXPECT_EQ(grid->colWidth(2), openedWidth);
 }
@@ -533,11 +631,11 @@ TEST_F(EditForm, EveryDragStepDrawsWhatThePlainStepDraws)
         SCOPED_TRACE(c.name);
         testing_support::WorkDir own;
         openGraph(*c.setup);
-        GraphEditDialog& f = form();
-        QImage expected = f.surface->drawing().copy();
-        graph::Graph model = *f.graph;
+        editor::EditSurface* surface = FormControls(form()).surface;
+        QImage expected = surface->drawing().copy();
+        graph::Graph model = graph();
         widgets::ImageCanvas plain(expected);
-        plain.setFont(f.surface->imageCanvas().font());
+        plain.setFont(surface->imageCanvas().font());
         plain.setBrush(widgets::BrushStyle::Solid, toolkit::clWhite);
         drawing::VertexMarker* m = marker(c.v);
         press(m, QPoint(9, 9));
@@ -545,9 +643,9 @@ TEST_F(EditForm, EveryDragStepDrawsWhatThePlainStepDraws)
             SCOPED_TRACE(k);
             if (k == 6) {
                 // A redraw in the middle of the drag: the steps go on from the new picture.
-                f.surface->repaintSurface();
+                surface->repaintSurface();
                 plain.flush();
-                expected = f.surface->drawing().copy();
+                expected = surface->drawing().copy();
             }
             moveMouse(m, QPoint(9, 9) + path[k]);
             plain.setPenColor(GraphEditDialog::formColor);
@@ -561,10 +659,27 @@ TEST_F(EditForm, EveryDragStepDrawsWhatThePlainStepDraws)
             plain.setFontColor(GraphEditDialog::labelColor);
             drawing::drawAllEdges(plain, model);
             plain.flush();
-            ASSERT_EQ(f.graph->coords[std::size_t(c.v)], model.coords[std::size_t(c.v)]);
-            ASSERT_TRUE(f.surface->drawing() == expected);
+            ASSERT_EQ(graph().coords[std::size_t(c.v)], model.coords[std::size_t(c.v)]);
+            ASSERT_TRUE(surface->drawing() == expected);
         }
         release(m, QPoint(9, 9));
         windows.reset();
     }
+}
+
+// The form destroyed while a cell editor is open with a typed text: the closing editor reaches
+// no half-gone form and changes nothing.
+TEST_F(EditForm, TheFormGoesWithAnOpenCellEditor)
+{
+    openGraph(triangle);
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    QLineEdit* editor = editCell(form(), 2, 1);
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    typeText(editor, QStringLiteral("x"));
+    const QByteArray file = testing_support::readBytes(QStringLiteral("g.txt"));
+    windows.reset();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(testing_support::readBytes(QStringLiteral("g.txt")), file);
 }

@@ -47,7 +47,7 @@ TEST_F(MainWindow, StartUpReadsTheCatalogueAndSelectsTheFirstRow)
     EXPECT_TRUE(messages.texts.isEmpty());
     // The windows exist hidden; the dialogs know the catalogue and the edge-length dialog.
     EXPECT_FALSE(windows->editDialog->isVisible());
-    EXPECT_EQ(windows->editDialog->edgeWeightDialog, windows->edgeWeightDialog.get());
+    EXPECT_EQ(windows->editDialog->edgeWeightDialog(), windows->edgeWeightDialog.get());
     EXPECT_EQ(mainWindow().newButton->text(), QStringLiteral("Új"));
     EXPECT_EQ(mainWindow().modifyButton->text(), QStringLiteral("Módosít"));
     EXPECT_EQ(mainWindow().deleteButton->text(), QStringLiteral("Töröl"));
@@ -239,18 +239,18 @@ TEST_F(MainWindow, ModifyOpensTheFormAndSaveUpdatesTheRowAndTheCatalogue)
     editor::GraphEditDialog& f = form();
     int markersSeen = 0;
     OnShow script(&f, {[&] {
-        markersSeen = f.markerCount;
-        EXPECT_EQ(f.fileName, QStringLiteral("ketto.txt"));
+        markersSeen = markerCount(f);
+        EXPECT_EQ(f.document().fileName(), QStringLiteral("ketto.txt"));
         // A second edge from 2 to 1, typed into the grid.
-        f.cellTextEdited(1, 2, QStringLiteral("3"));
-        QTest::mouseClick(f.saveAndCloseButton, Qt::LeftButton);
+        typeIntoCell(f, 1, 2, QStringLiteral("3"));
+        QTest::mouseClick(FormControls(f).saveAndCloseButton, Qt::LeftButton);
     }});
     QTest::mouseClick(mainWindow().modifyButton, Qt::LeftButton);
     EXPECT_EQ(markersSeen, 2);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), 1);
-    EXPECT_EQ(f.graph, nullptr); // dropped after closing
-    EXPECT_EQ(f.markerCount, 0);
+    EXPECT_FALSE(f.document().isOpen()); // dropped after closing
+    EXPECT_EQ(markerCount(f), 0);
     EXPECT_EQ(readBytes(QStringLiteral("ketto.txt")), QByteArray("2\r\n1\r\n1\r\n0 5 \r\n3 0 \r\n20 20 100 40 "));
     EXPECT_EQ(row(2), (QStringList{"Második", "ketto.txt", "2", "2", "Irányított", "Nem Súlyzott"}));
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
@@ -265,8 +265,8 @@ TEST_F(MainWindow, DoubleClickOpensTheFormLikeModify)
     editor::GraphEditDialog& f = form();
     QString opened;
     OnShow script(&f, {[&] {
-        opened = f.fileName;
-        QTest::mouseClick(f.discardButton, Qt::LeftButton);
+        opened = f.document().fileName();
+        QTest::mouseClick(FormControls(f).discardButton, Qt::LeftButton);
     }});
     mainWindow().show();
     QApplication::processEvents();
@@ -279,31 +279,35 @@ TEST_F(MainWindow, DoubleClickOpensTheFormLikeModify)
     EXPECT_EQ(opened, QStringLiteral("harom.txt"));
 }
 
-TEST_F(MainWindow, DontSaveAndTheFrameLeaveFileAndRowButRewriteTheCatalogue)
+TEST_F(MainWindow, DontSaveAndTheFrameLeaveFileAndRowAndWriteTheCatalogueOnlyWhenItChanged)
 {
     writeOneVertexFiles();
     writeLfCatalogue(threeEntries);
     windows = std::make_unique<editor::EditorWindows>();
-    // Each round writes the catalogue anew behind the editor's back: the editor then asks before
-    // it overwrites the file, and is told "Felülírja".
+    // The first round finds the file as the editor read it, with LF line ends, and writes it with
+    // CR LF. The second finds it written anew behind the editor's back; the editor's catalogue did
+    // not change, so the other program's file stays as it is, and nothing is asked.
     choices.defaultAnswer = 1;
     editor::GraphEditDialog& f = form();
     for (bool byFrame : {false, true}) {
         SCOPED_TRACE(byFrame);
         writeLfCatalogue(threeEntries);
         OnShow script(&f, {[&] {
-            QTest::mouseClick(f.newVertexButton, Qt::LeftButton); // a new vertex
-            f.cellTextEdited(1, 1, QStringLiteral("4"));
+            QTest::mouseClick(FormControls(f).newVertexButton, Qt::LeftButton); // a new vertex
+            typeIntoCell(f, 1, 1, QStringLiteral("4"));
             if (byFrame)
                 f.close();
             else
-                QTest::mouseClick(f.discardButton, Qt::LeftButton);
+                QTest::mouseClick(FormControls(f).discardButton, Qt::LeftButton);
         }});
         QTest::mouseClick(mainWindow().modifyButton, Qt::LeftButton);
         EXPECT_EQ(f.result(), 2);
         EXPECT_EQ(readBytes(QStringLiteral("egy.txt")), newGraphBytes);
         EXPECT_EQ(row(1), (QStringList{"Első", "egy.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
-        EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes(threeEntries));
+        EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
+                  byFrame ? QByteArray(catalogueBytes(threeEntries)).replace("\r\n", "\n")
+                          : catalogueBytes(threeEntries));
+        EXPECT_TRUE(choices.texts.isEmpty());
     }
 }
 
@@ -328,8 +332,8 @@ TEST_F(MainWindow, AGraphThatCannotBeReadIsReportedAndNothingIsRewritten)
     EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("„x”")));
     EXPECT_TRUE(messages.texts[2].contains(QStringLiteral("harom.txt")));
     EXPECT_EQ(never.showings(), 0);
-    EXPECT_EQ(form().graph, nullptr);
-    EXPECT_EQ(form().markerCount, 0);
+    EXPECT_FALSE(form().document().isOpen());
+    EXPECT_EQ(markerCount(form()), 0);
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before);
 }
 
@@ -341,14 +345,14 @@ TEST_F(MainWindow, AFailedSaveKeepsTheRowAndTheFormOpen)
     bool openAfterFailure = false;
     QStringList rowAfterFailure;
     OnShow script(&f, {[&] {
-        QTest::mouseClick(f.newVertexButton, Qt::LeftButton);
+        QTest::mouseClick(FormControls(f).newVertexButton, Qt::LeftButton);
         // The graph's file name now names a folder: the save cannot replace it.
         QFile::remove(QStringLiteral("egy.txt"));
         QDir().mkdir(QStringLiteral("egy.txt"));
-        QTest::mouseClick(f.saveAndCloseButton, Qt::LeftButton);
+        QTest::mouseClick(FormControls(f).saveAndCloseButton, Qt::LeftButton);
         openAfterFailure = f.isVisible();
         rowAfterFailure = row(1);
-        QTest::mouseClick(f.discardButton, Qt::LeftButton);
+        QTest::mouseClick(FormControls(f).discardButton, Qt::LeftButton);
     }});
     QTest::mouseClick(mainWindow().modifyButton, Qt::LeftButton);
     EXPECT_TRUE(openAfterFailure);

@@ -51,24 +51,25 @@ public:
         writeGraph(QStringLiteral("g.txt"), setup);
         start({{"G", "g.txt", setup.count, 0, setup.directed, setup.weighted}});
         openForm(1);
-        form().hintsBox->setChecked(false);
+        c().hintsBox->setChecked(false);
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     }
     GraphEditDialog& f() { return form(); }
-    drawing::VertexMarker* marker(int v) { return f().markers[std::size_t(v - 1)]; }
-    int index() { return f().undoStack->index(); }
+    FormControls c() { return FormControls(form()); }
+    drawing::VertexMarker* marker(int v) { return f().marker(v); }
+    int index() { return c().undoStack->index(); }
 
     FormState state()
     {
         FormState s;
-        s.bytes = f().graph->toBytes();
-        widgets::StringGrid& g = *f().matrixGrid;
+        s.bytes = graph().toBytes();
+        widgets::StringGrid& g = *c().matrixGrid;
         s.grid << QStringLiteral("%1x%2").arg(g.colCount()).arg(g.rowCountAll());
         for (int r = 0; r < g.rowCountAll(); ++r)
             for (int c = 0; c < g.colCount(); ++c)
                 s.grid << g.cell(c, r);
-        for (int k = 1; k <= f().markerCount; ++k)
+        for (int k = 1; k <= markerCount(f()); ++k)
             s.markers << QStringLiteral("%1@%2,%3")
                              .arg(marker(k)->caption())
                              .arg(marker(k)->centreX())
@@ -76,55 +77,38 @@ public:
         return s;
     }
 
-    // The picture of the model drawn afresh on an empty surface of the same size, as a paint
-    // draws it.
-    QImage freshDrawing()
+    QImage freshDrawing() { return editor_testing::freshDrawing(f()); }
+
+    // The grid shows the graph: its size, and every cell the matrix value.
+    void expectGridShowsGraph()
     {
-        const QImage& shown = f().surface->drawing();
-        QImage image(shown.size(), QImage::Format_RGB32);
-        widgets::ImageCanvas canvas(image);
-        canvas.setFont(f().surface->imageCanvas().font());
-        canvas.clear(GraphEditDialog::formColor);
-        canvas.setPenColor(toolkit::clBlack);
-        canvas.setFontColor(GraphEditDialog::labelColor);
-        canvas.setBrush(widgets::BrushStyle::Solid, toolkit::clWhite);
-        drawing::drawAllEdges(canvas, *f().graph);
-        canvas.flush();
-        return image;
+        const widgets::StringGrid& g = *c().matrixGrid;
+        const int n = graph().count;
+        ASSERT_EQ(g.colCount(), std::max(n, 1) + 1);
+        ASSERT_EQ(g.rowCountAll(), std::max(n, 1) + 1);
+        for (int row = 1; row <= n; ++row)
+            for (int col = 1; col <= n; ++col)
+                ASSERT_EQ(g.cell(col, row), QString::number(graph().matrix[std::size_t(row)][std::size_t(col)]))
+                    << "row " << row << ", column " << col;
     }
 
     // Each marker stands on its vertex's position.
     void expectMarkersOnTheirVertices()
     {
-        ASSERT_EQ(f().markerCount, f().graph->count);
-        for (int k = 1; k <= f().markerCount; ++k) {
+        ASSERT_EQ(markerCount(f()), graph().count);
+        for (int k = 1; k <= markerCount(f()); ++k) {
             EXPECT_EQ(marker(k)->caption(), QString::number(k));
-            EXPECT_EQ((graph::Coord{marker(k)->centreX(), marker(k)->centreY()}), f().graph->coords[std::size_t(k)])
-                << k;
+            EXPECT_EQ((graph::Coord{marker(k)->centreX(), marker(k)->centreY()}), graph().coords[std::size_t(k)]) << k;
         }
     }
 
     void ctrl(Qt::Key key, Qt::KeyboardModifiers more = {})
     {
-        QTest::keyClick(f().surface, key, Qt::ControlModifier | more);
+        QTest::keyClick(c().surface, key, Qt::ControlModifier | more);
     }
 
     // Opens the cell editor, types the text over the cell's and closes it with Enter.
-    void typeIntoCell(int col, int row, const QString& text)
-    {
-        widgets::StringGrid* grid = f().matrixGrid;
-        const QModelIndex at = grid->model()->index(row - 1, col - 1);
-        grid->setCurrentIndex(at);
-        grid->edit(at);
-        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(editor, Qt::Key_Backspace);
-        typeText(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents(); // the editor closes on the next round of the event loop
-    }
+    void typeIntoCell(int col, int row, const QString& text) { editor_testing::typeIntoCell(f(), col, row, text); }
 
     // Presses the marker of v in its middle, moves the pointer by `by` in three steps and
     // releases it; the moves reach the marker in its own coordinates as it goes.
@@ -140,24 +124,22 @@ public:
 
     void newVertexAt(QPoint at)
     {
-        QTest::mouseClick(f().newVertexButton, Qt::LeftButton);
-        moveMouse(f().surface, at, Qt::NoButton);
-        clickMarker(f(), f().markerCount);
+        QTest::mouseClick(c().newVertexButton, Qt::LeftButton);
+        moveMouse(c().surface, at, Qt::NoButton);
+        clickMarker(f(), markerCount(f()));
     }
 
     void edgeCommand(QPushButton* button, int a, int b, const QString& weight = QStringLiteral("1"))
     {
         editor::EdgeWeightDialog& dialog = *windows->edgeWeightDialog;
         OnShow answer(&dialog, {});
-        if (f().graph->weighted && button == f().newEdgeButton)
+        if (graph().weighted && button == c().newEdgeButton)
             answer.add([&dialog, weight] {
                 dialog.weightEdit->clear();
                 typeText(dialog.weightEdit, weight);
                 QTest::keyClick(dialog.weightEdit, Qt::Key_Return);
             });
-        MarkerPicker picker(f(), {a, b});
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_TRUE(picker.done());
+        runPicks(f(), button, {a, b});
         EXPECT_TRUE(answer.done());
         // The offscreen platform leaves the closed dialog the active window; a desktop gives the
         // activation back to the form.
@@ -165,12 +147,7 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
     }
 
-    void deleteVertex(int v)
-    {
-        MarkerPicker picker(f(), {v});
-        QTest::mouseClick(f().deleteVertexButton, Qt::LeftButton);
-        EXPECT_TRUE(picker.done());
-    }
+    void deleteVertex(int v) { runPicks(f(), c().deleteVertexButton, {v}); }
 };
 
 const GraphSetup directedWeighted =
@@ -191,7 +168,8 @@ const GraphSetup undirectedUneven = {4,
 
 // A random sequence of every kind of edit, each one step; undone step by step, every state is
 // the one before the step, the picture equals a fresh drawing, and the start gives the file's
-// own bytes; redone, every state comes back, and "Ment, Kilép" writes the edited graph.
+// own bytes; redone, every state comes back, and "Ment, Kilép" writes the edited graph. At every
+// moment the grid shows the graph.
 TEST_F(Undo, RandomEditsUndoneAndRedone)
 {
     struct Case {
@@ -206,18 +184,18 @@ TEST_F(Undo, RandomEditsUndoneAndRedone)
         {"undirected with an uneven entry, seed 11", &undirectedUneven, 11},
     };
     const QStringList texts = {"5", "-7", "x", "-1", "0", "123456", "+8", "", "-2147483648", "1"};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Case& run : cases) {
+        SCOPED_TRACE(run.name);
         testing_support::WorkDir own;
-        openGraph(*c.setup);
+        openGraph(*run.setup);
         const QByteArray original = readBytes(QStringLiteral("g.txt"));
-        std::mt19937 random(c.seed);
+        std::mt19937 random(run.seed);
         auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
 
         std::vector<FormState> states{state()};
         std::vector<std::string> done;
         for (int step = 0; step < 24; ++step) {
-            const int n = f().graph->count;
+            const int n = graph().count;
             const int kind = pick(0, 5);
             std::string what;
             const int before = index();
@@ -245,14 +223,14 @@ TEST_F(Undo, RandomEditsUndoneAndRedone)
                 const int a = pick(1, n);
                 const int b = pick(1, n);
                 what = "new edge " + std::to_string(a) + "," + std::to_string(b);
-                edgeCommand(f().newEdgeButton, a, b, QString::number(pick(-5, 30)));
+                edgeCommand(c().newEdgeButton, a, b, QString::number(pick(-5, 30)));
                 break;
             }
             case 4: {
                 const int a = pick(1, n);
                 const int b = pick(1, n);
                 what = "delete edge " + std::to_string(a) + "," + std::to_string(b);
-                edgeCommand(f().deleteEdgeButton, a, b);
+                edgeCommand(c().deleteEdgeButton, a, b);
                 break;
             }
             default: {
@@ -265,6 +243,7 @@ TEST_F(Undo, RandomEditsUndoneAndRedone)
             }
             }
             SCOPED_TRACE(what);
+            expectGridShowsGraph();
             const FormState now = state();
             // One step for an edit that changed something, none for one that did not.
             ASSERT_EQ(index() - before, now == states.back() ? 0 : 1) << describe(now);
@@ -278,35 +257,37 @@ TEST_F(Undo, RandomEditsUndoneAndRedone)
 
         for (int k = int(done.size()); k > 0; --k) {
             SCOPED_TRACE("undoing " + done[std::size_t(k - 1)]);
-            EXPECT_TRUE(f().undoButton->isEnabled());
+            EXPECT_TRUE(c().undoButton->isEnabled());
             if (k % 2)
                 ctrl(Qt::Key_Z);
             else
-                QTest::mouseClick(f().undoButton, Qt::LeftButton);
+                QTest::mouseClick(c().undoButton, Qt::LeftButton);
             ASSERT_EQ(index(), k - 1);
+            expectGridShowsGraph();
             EXPECT_EQ(state(), states[std::size_t(k - 1)]) << describe(state());
-            EXPECT_TRUE(f().surface->drawing() == freshDrawing());
+            EXPECT_TRUE(c().surface->drawing() == freshDrawing());
             expectMarkersOnTheirVertices();
         }
-        EXPECT_EQ(f().graph->toBytes(), original);
-        EXPECT_FALSE(f().undoButton->isEnabled());
+        EXPECT_EQ(graph().toBytes(), original);
+        EXPECT_FALSE(c().undoButton->isEnabled());
 
         for (int k = 1; k <= int(done.size()); ++k) {
             SCOPED_TRACE("redoing " + done[std::size_t(k - 1)]);
-            EXPECT_TRUE(f().redoButton->isEnabled());
+            EXPECT_TRUE(c().redoButton->isEnabled());
             if (k % 3 == 0)
                 ctrl(Qt::Key_Y);
             else if (k % 3 == 1)
                 ctrl(Qt::Key_Z, Qt::ShiftModifier);
             else
-                QTest::mouseClick(f().redoButton, Qt::LeftButton);
+                QTest::mouseClick(c().redoButton, Qt::LeftButton);
             ASSERT_EQ(index(), k);
+            expectGridShowsGraph();
             EXPECT_EQ(state(), states[std::size_t(k)]) << describe(state());
-            EXPECT_TRUE(f().surface->drawing() == freshDrawing());
+            EXPECT_TRUE(c().surface->drawing() == freshDrawing());
             expectMarkersOnTheirVertices();
         }
-        EXPECT_FALSE(f().redoButton->isEnabled());
-        QTest::mouseClick(f().saveAndCloseButton, Qt::LeftButton);
+        EXPECT_FALSE(c().redoButton->isEnabled());
+        QTest::mouseClick(c().saveAndCloseButton, Qt::LeftButton);
         EXPECT_EQ(readBytes(QStringLiteral("g.txt")), states.back().bytes);
         windows.reset();
     }
@@ -323,28 +304,35 @@ TEST_F(Undo, ADragIsOneStep)
     drag(3, QPoint(40, 25));
     drag(3, QPoint(-10, 5));
     EXPECT_EQ(index(), 2);
-    EXPECT_EQ(f().graph->coords[3], (graph::Coord{150, 190}));
+    EXPECT_EQ(graph().coords[3], (graph::Coord{150, 190}));
     ctrl(Qt::Key_Z);
-    EXPECT_EQ(f().graph->coords[3], (graph::Coord{160, 185}));
+    EXPECT_EQ(graph().coords[3], (graph::Coord{160, 185}));
+    // An undone or redone move is drawn as a drag step: the picture is that of a full redraw.
+    EXPECT_TRUE(c().surface->drawing() == freshDrawing());
     ctrl(Qt::Key_Z);
     EXPECT_EQ(state(), before);
-    EXPECT_TRUE(f().surface->drawing() == freshDrawing());
+    EXPECT_TRUE(c().surface->drawing() == freshDrawing());
+    ctrl(Qt::Key_Y);
+    EXPECT_EQ(graph().coords[3], (graph::Coord{160, 185}));
+    EXPECT_TRUE(c().surface->drawing() == freshDrawing());
+    ctrl(Qt::Key_Z);
+    EXPECT_TRUE(c().surface->drawing() == freshDrawing());
     // An undo in the middle of a drag takes back what the drag did so far and ends it.
     drawing::VertexMarker* m = marker(3);
     press(m, QPoint(9, 9));
     moveMouse(m, QPoint(29, 9));
-    ASSERT_EQ(f().graph->coords[3], (graph::Coord{140, 160}));
+    ASSERT_EQ(graph().coords[3], (graph::Coord{140, 160}));
     ctrl(Qt::Key_Z);
     EXPECT_EQ(state(), before);
     moveMouse(m, QPoint(49, 9));
     release(m, QPoint(49, 9));
     EXPECT_EQ(state(), before);
     EXPECT_EQ(index(), 0);
-    EXPECT_TRUE(f().redoButton->isEnabled());
+    EXPECT_TRUE(c().redoButton->isEnabled());
 }
 
-// The changes made in one cell editor are one step: typing -5 first stores -1 with "invalid
-// data", but one undo brings back the value and the texts from before the editor opened, in an
+// The value typed in one cell editor is one step, taken as the editor closes (nothing is said or
+// stored at the lone minus sign): one undo brings back the value and the texts from before, in an
 // undirected graph the mirror's too. Another editor on the same cell is another step.
 TEST_F(Undo, ATypedValueIsOneStep)
 {
@@ -355,8 +343,8 @@ TEST_F(Undo, ATypedValueIsOneStep)
         const FormState before = state();
         messages.texts.clear();
         typeIntoCell(2, 1, QStringLiteral("-5"));
-        EXPECT_EQ(messages.texts, QStringList{QStringLiteral("invalid data")});
-        EXPECT_EQ(f().graph->matrix[1][2], -5);
+        EXPECT_TRUE(messages.texts.isEmpty());
+        EXPECT_EQ(graph().matrix[1][2], -5);
         EXPECT_EQ(index(), 1);
         const FormState typed = state();
         typeIntoCell(2, 1, QStringLiteral("77"));
@@ -365,8 +353,8 @@ TEST_F(Undo, ATypedValueIsOneStep)
         EXPECT_EQ(state(), typed) << describe(state());
         ctrl(Qt::Key_Z);
         EXPECT_EQ(state(), before) << describe(state());
-        EXPECT_EQ(f().graph->matrix[2][1], 4);
-        EXPECT_EQ(f().matrixGrid->cell(2, 1), QStringLiteral("3"));
+        EXPECT_EQ(graph().matrix[2][1], 4);
+        EXPECT_EQ(c().matrixGrid->cell(2, 1), QStringLiteral("3"));
         ctrl(Qt::Key_Y);
         EXPECT_EQ(state(), typed) << describe(state());
         // An editor opened and closed without a change is no step.
@@ -376,13 +364,14 @@ TEST_F(Undo, ATypedValueIsOneStep)
     }
 }
 
-// Within an open cell editor Ctrl+Z undoes the editor's typing, not the form's last step.
+// Within an open cell editor Ctrl+Z undoes the editor's typing, not the form's last step. The
+// value is taken only when the editor closes.
 TEST_F(Undo, CtrlZInACellEditorActsOnItsText)
 {
     openGraph(directedWeighted);
     drag(1, QPoint(20, 20));
     ASSERT_EQ(index(), 1);
-    widgets::StringGrid* grid = f().matrixGrid;
+    widgets::StringGrid* grid = c().matrixGrid;
     const QModelIndex at = grid->model()->index(0, 2);
     grid->setCurrentIndex(at);
     grid->edit(at);
@@ -391,23 +380,24 @@ TEST_F(Undo, CtrlZInACellEditorActsOnItsText)
     editor->setFocus();
     editor->selectAll();
     typeText(editor, QStringLiteral("12"));
-    EXPECT_EQ(f().graph->matrix[1][3], 12);
+    EXPECT_EQ(graph().matrix[1][3], 0);
+    EXPECT_EQ(index(), 1);
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), QStringLiteral("0"));
-    EXPECT_EQ(f().graph->matrix[1][3], 0);
-    EXPECT_EQ(f().graph->coords[1], (graph::Coord{60, 60})); // the drag stays
+    EXPECT_EQ(graph().matrix[1][3], 0);
+    EXPECT_EQ(graph().coords[1], (graph::Coord{60, 60})); // the drag stays
     typeText(editor, QStringLiteral("5"));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     // The editor's changes are one step; undoing it and the drag gives the start.
-    EXPECT_EQ(f().graph->matrix[1][3], 5);
+    EXPECT_EQ(graph().matrix[1][3], 5);
     EXPECT_EQ(index(), 2);
     ctrl(Qt::Key_Z);
     ctrl(Qt::Key_Z);
-    EXPECT_EQ(f().graph->toBytes(), readBytes(QStringLiteral("g.txt")));
+    EXPECT_EQ(graph().toBytes(), readBytes(QStringLiteral("g.txt")));
 }
 
-// While a command waits for a pick, undo and redo are off, by button and by key alike.
+// While a pick waits, undo and redo are off, by button and by key alike.
 TEST_F(Undo, NothingIsUndoneWhileAPickWaits)
 {
     openGraph(directedWeighted);
@@ -415,33 +405,36 @@ TEST_F(Undo, NothingIsUndoneWhileAPickWaits)
     drag(2, QPoint(30, 30));
     ctrl(Qt::Key_Z);
     ASSERT_EQ(index(), 1);
-    int rounds = 0;
+    int picks = 0;
     bool offWhileWaiting = true;
-    testing_support::WaitDriver driver([&] {
-        if (!f().picking)
-            return;
-        ++rounds;
-        offWhileWaiting = offWhileWaiting && !f().undoButton->isEnabled() && !f().redoButton->isEnabled();
-        if (rounds == 1) {
+    auto atPick = [&](int v) {
+        ASSERT_NE(f().pick(), GraphEditDialog::Pick::None);
+        ++picks;
+        offWhileWaiting = offWhileWaiting && !c().undoButton->isEnabled() && !c().redoButton->isEnabled();
+        if (picks == 1) {
             ctrl(Qt::Key_Z);
             ctrl(Qt::Key_Y);
-            QTest::mouseClick(f().undoButton, Qt::LeftButton);
-            f().undoClick();
-        } else {
-            clickMarker(f(), rounds == 2 ? 1 : 4);
+            ctrl(Qt::Key_Z, Qt::ShiftModifier);
+            QTest::mouseClick(c().undoButton, Qt::LeftButton);
+            QTest::mouseClick(c().redoButton, Qt::LeftButton);
+            EXPECT_EQ(index(), 1);
         }
-    });
+        clickMarker(f(), v);
+    };
     editor::EdgeWeightDialog& dialog = *windows->edgeWeightDialog;
     OnShow weight(&dialog, {[&dialog] { QTest::keyClick(dialog.weightEdit, Qt::Key_Return); }});
-    QTest::mouseClick(f().newEdgeButton, Qt::LeftButton);
+    QTest::mouseClick(c().newEdgeButton, Qt::LeftButton);
+    atPick(1);
+    atPick(4);
     EXPECT_EQ(weight.showings(), 1);
     EXPECT_TRUE(offWhileWaiting);
-    EXPECT_EQ(rounds, 3);
+    EXPECT_EQ(picks, 2);
+    EXPECT_EQ(f().pick(), GraphEditDialog::Pick::None);
     // The edge is the second step; the redo history it replaced is gone.
     EXPECT_EQ(index(), 2);
-    EXPECT_EQ(f().undoStack->count(), 2);
-    EXPECT_TRUE(f().undoButton->isEnabled());
-    EXPECT_FALSE(f().redoButton->isEnabled());
+    EXPECT_EQ(c().undoStack->count(), 2);
+    EXPECT_TRUE(c().undoButton->isEnabled());
+    EXPECT_FALSE(c().redoButton->isEnabled());
 }
 
 // Adding a vertex and placing it is one step; an undo during the placement ends it first.
@@ -451,62 +444,67 @@ TEST_F(Undo, ANewVertexAndItsPlacementAreOneStep)
     const FormState before = state();
     newVertexAt(QPoint(150, 330));
     EXPECT_EQ(index(), 1);
-    EXPECT_EQ(f().graph->coords[5], (graph::Coord{150, 330}));
+    EXPECT_EQ(graph().coords[5], (graph::Coord{150, 330}));
     ctrl(Qt::Key_Z);
     EXPECT_EQ(state(), before) << describe(state());
     ctrl(Qt::Key_Y);
-    EXPECT_EQ(f().markerCount, 5);
-    EXPECT_EQ(f().graph->coords[5], (graph::Coord{150, 330}));
+    EXPECT_EQ(markerCount(f()), 5);
+    EXPECT_EQ(graph().coords[5], (graph::Coord{150, 330}));
+    EXPECT_TRUE(c().surface->drawing() == freshDrawing());
     EXPECT_EQ((graph::Coord{marker(5)->centreX(), marker(5)->centreY()}), (graph::Coord{150, 330}));
 
     // Undone while its marker still follows the pointer.
-    QTest::mouseClick(f().newVertexButton, Qt::LeftButton);
-    moveMouse(f().surface, QPoint(100, 100), Qt::NoButton);
-    ASSERT_TRUE(f().placing);
+    QTest::mouseClick(c().newVertexButton, Qt::LeftButton);
+    moveMouse(c().surface, QPoint(100, 100), Qt::NoButton);
+    ASSERT_TRUE(f().isPlacing());
     ctrl(Qt::Key_Z);
-    EXPECT_FALSE(f().placing);
-    EXPECT_EQ(f().graph->count, 5);
+    EXPECT_FALSE(f().isPlacing());
+    EXPECT_EQ(graph().count, 5);
     ctrl(Qt::Key_Y);
-    EXPECT_EQ(f().graph->coords[6], (graph::Coord{100, 100}));
-    moveMouse(f().surface, QPoint(200, 200), Qt::NoButton);
+    EXPECT_EQ(graph().coords[6], (graph::Coord{100, 100}));
+    moveMouse(c().surface, QPoint(200, 200), Qt::NoButton);
     EXPECT_EQ((graph::Coord{marker(6)->centreX(), marker(6)->centreY()}), (graph::Coord{100, 100}));
 }
 
 // A deleted vertex comes back with its number, edges and position, the others renumbered back,
-// and the grid as it was, values it did not show yet included.
+// and the grid as it was. The grid shows the new edge at once, and a refused text never stands
+// in it.
 TEST_F(Undo, ADeletedVertexComesBackWithEverything)
 {
     openGraph(directedWeighted);
-    edgeCommand(f().newEdgeButton, 4, 2, QStringLiteral("9")); // the grid does not show it yet
-    typeIntoCell(1, 5, QStringLiteral("x"));                   // the grid shows x, the graph -1
+    edgeCommand(c().newEdgeButton, 4, 2, QStringLiteral("9"));
+    typeIntoCell(1, 5, QStringLiteral("x")); // refused: the cell keeps its 0
+    typeIntoCell(1, 4, QStringLiteral("-3"));
     const FormState before = state();
-    ASSERT_EQ(f().matrixGrid->cell(2, 4), QStringLiteral("0"));
+    ASSERT_EQ(c().matrixGrid->cell(2, 4), QStringLiteral("9"));
+    ASSERT_EQ(c().matrixGrid->cell(1, 5), QStringLiteral("0"));
     deleteVertex(3);
-    EXPECT_EQ(f().graph->count, 4);
-    EXPECT_EQ(f().matrixGrid->cell(2, 3), QStringLiteral("9")); // refilled: vertex 4 is now 3
+    EXPECT_EQ(graph().count, 4);
+    EXPECT_EQ(c().matrixGrid->cell(2, 3), QStringLiteral("9")); // refilled: vertex 4 is now 3
     ctrl(Qt::Key_Z);
     EXPECT_EQ(state(), before) << describe(state());
-    EXPECT_EQ(f().matrixGrid->cell(2, 4), QStringLiteral("0"));
-    EXPECT_EQ(f().matrixGrid->cell(1, 5), QStringLiteral("x"));
+    EXPECT_EQ(c().matrixGrid->cell(2, 4), QStringLiteral("9"));
+    EXPECT_EQ(c().matrixGrid->cell(1, 5), QStringLiteral("0"));
+    EXPECT_EQ(c().matrixGrid->cell(1, 4), QStringLiteral("-3"));
     expectMarkersOnTheirVertices();
-    EXPECT_TRUE(f().surface->drawing() == freshDrawing());
+    EXPECT_TRUE(c().surface->drawing() == freshDrawing());
 }
 
 // Each opening starts with an empty history; "Nem Ment" drops the changes and their history.
 TEST_F(Undo, EachOpeningStartsAfresh)
 {
     openGraph(directedWeighted);
-    EXPECT_FALSE(f().undoButton->isEnabled());
-    EXPECT_FALSE(f().redoButton->isEnabled());
+    EXPECT_FALSE(c().undoButton->isEnabled());
+    EXPECT_FALSE(c().redoButton->isEnabled());
     drag(1, QPoint(10, 10));
-    EXPECT_TRUE(f().undoButton->isEnabled());
-    QTest::mouseClick(f().discardButton, Qt::LeftButton);
+    EXPECT_TRUE(c().undoButton->isEnabled());
+    QTest::mouseClick(c().discardButton, Qt::LeftButton);
     EXPECT_EQ(readBytes(QStringLiteral("g.txt")), makeGraph(directedWeighted).toBytes());
     openForm(1);
     EXPECT_EQ(index(), 0);
-    EXPECT_EQ(f().undoStack->count(), 0);
-    EXPECT_FALSE(f().undoButton->isEnabled());
-    EXPECT_EQ(f().graph->coords[1], (graph::Coord{40, 40}));
+    EXPECT_EQ(c().undoStack->count(), 0);
+    EXPECT_FALSE(c().undoButton->isEnabled());
+    EXPECT_EQ(graph().coords[1], (graph::Coord{40, 40}));
 }
 
 // In an undirected graph a file may hold an entry without its mirror; an undone edit brings both
@@ -518,19 +516,19 @@ TEST_F(Undo, UnevenEntriesComeBackExactly)
         std::function<void(Undo&)> edit;
     };
     const Case cases[] = {
-        {"new edge", [](Undo& t) { t.edgeCommand(t.f().newEdgeButton, 3, 2); }},
-        {"delete edge", [](Undo& t) { t.edgeCommand(t.f().deleteEdgeButton, 3, 2); }},
+        {"new edge", [](Undo& t) { t.edgeCommand(t.c().newEdgeButton, 3, 2); }},
+        {"delete edge", [](Undo& t) { t.edgeCommand(t.c().deleteEdgeButton, 3, 2); }},
         {"typed cell", [](Undo& t) { t.typeIntoCell(2, 3, QStringLiteral("4")); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Case& run : cases) {
+        SCOPED_TRACE(run.name);
         testing_support::WorkDir own;
         openGraph(undirectedUneven);
-        ASSERT_EQ(f().graph->matrix[2][3], 1);
-        ASSERT_EQ(f().graph->matrix[3][2], 0);
+        ASSERT_EQ(graph().matrix[2][3], 1);
+        ASSERT_EQ(graph().matrix[3][2], 0);
         const FormState before = state();
-        c.edit(*this);
-        EXPECT_EQ(f().graph->matrix[2][3], f().graph->matrix[3][2]);
+        run.edit(*this);
+        EXPECT_EQ(graph().matrix[2][3], graph().matrix[3][2]);
         EXPECT_EQ(index(), 1);
         ctrl(Qt::Key_Z);
         EXPECT_EQ(state(), before) << describe(state());
@@ -538,22 +536,22 @@ TEST_F(Undo, UnevenEntriesComeBackExactly)
     }
 }
 
-// A graph without vertices: its grid's one cell keeps what an earlier opening left there, and an
-// undone first vertex gives that text back.
-TEST_F(Undo, TheFirstVertexUndoneLeavesTheLoneCellAsItWas)
+// A graph without vertices: its grid's one cell stands for no vertex and stays empty, also when
+// an earlier opening left a value there; an undone first vertex leaves it empty again.
+TEST_F(Undo, TheFirstVertexUndoneLeavesTheLoneCellEmpty)
 {
     writeGraph(QStringLiteral("egy.txt"), {1, false, false, {{1, 1, 7}}, {{30, 30}}});
     writeGraph(QStringLiteral("ures.txt"), {0, false, false, {}, {}});
     start({{"Egy", "egy.txt"}, {"Üres", "ures.txt", 0}});
     openForm(1);
-    EXPECT_EQ(f().matrixGrid->cell(1, 1), QStringLiteral("7"));
-    QTest::mouseClick(f().discardButton, Qt::LeftButton);
+    EXPECT_EQ(c().matrixGrid->cell(1, 1), QStringLiteral("7"));
+    QTest::mouseClick(c().discardButton, Qt::LeftButton);
     openForm(2);
     const FormState before = state();
-    EXPECT_EQ(f().matrixGrid->cell(1, 1), QStringLiteral("7"));
-    QTest::mouseClick(f().newVertexButton, Qt::LeftButton);
-    EXPECT_EQ(f().matrixGrid->cell(1, 1), QStringLiteral("0"));
-    f().undoClick();
+    EXPECT_EQ(c().matrixGrid->cell(1, 1), QString());
+    QTest::mouseClick(c().newVertexButton, Qt::LeftButton);
+    EXPECT_EQ(c().matrixGrid->cell(1, 1), QStringLiteral("0"));
+    QTest::mouseClick(c().undoButton, Qt::LeftButton);
     EXPECT_EQ(state(), before) << describe(state());
-    EXPECT_EQ(f().markerCount, 0);
+    EXPECT_EQ(markerCount(f()), 0);
 }

@@ -159,14 +159,15 @@ TEST(RoundTrip, DotTextFollowsGraphvizConventions)
 {
     const graph::Graph g = made(2, false, true, {{1, 2, -5}}, {{20, 30}, {100, 40}});
     const QByteArray dot = exchange::toDot(g, QStringLiteral("Városok"), QStringLiteral("G"));
-    EXPECT_TRUE(dot.startsWith("graph Városok {")) << dot.constData();
-    EXPECT_TRUE(dot.contains("1\t[pos=\"20,-30\"];")) << dot.constData();
-    EXPECT_TRUE(dot.contains("1 -- 2\t[label=-5,\n\t\tweight=-5];")) << dot.constData();
+    // Every name is quoted.
+    EXPECT_TRUE(dot.startsWith("graph \"Városok\" {")) << dot.constData();
+    EXPECT_TRUE(dot.contains("\"1\"\t[pos=\"20,-30\"];")) << dot.constData();
+    EXPECT_TRUE(dot.contains("\"1\" -- \"2\"\t[label=-5,\n\t\tweight=-5];")) << dot.constData();
     // An undirected edge is written once.
     EXPECT_EQ(dot.count("--"), 1);
     const graph::Graph plain = made(2, true, false, {{1, 2, 1}}, {{20, 30}, {100, 40}});
     const QByteArray plainDot = exchange::toDot(plain, QStringLiteral("G"), QStringLiteral("G"));
-    EXPECT_TRUE(plainDot.contains("1 -> 2;")) << plainDot.constData();
+    EXPECT_TRUE(plainDot.contains("\"1\" -> \"2\";")) << plainDot.constData();
     EXPECT_FALSE(plainDot.contains("weight")) << plainDot.constData();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 // A cut name as a failure shows it.
@@ -464,4 +465,66 @@ TEST(Catalogue, NoClickTakesTheSelectionAway)
         EXPECT_EQ(g.selectedEntry(), c.selected);
         EXPECT_EQ(g.selectionModel()->selectedRows().size(), 1);
     }
+}
+
+// A catalogue beyond its limits: more entries than a catalogue may hold are read up to the limit
+// and the reading fails (the editor keeps the file before it writes the catalogue again); a file
+// too large, or not a regular file, is not read at all.
+TEST(Catalogue, ReadsAtMostItsLimitsAndOnlyRegularFiles)
+{
+    WorkDir dir;
+    auto entries = [](int n) {
+        QByteArray t = QByteArray::number(n) + "\r\n";
+        for (int k = 1; k <= n; ++k)
+            t += "G" + QByteArray::number(k) + "\r\ng" + QByteArray::number(k) + ".txt\r\n1\r\n0\r\n0\r\n0\r\n";
+        return t;
+    };
+    const int most = graph::catalogue::maxEntries;
+    graph::Catalogue c;
+    writeBytes(graph::catalogue::fileName, entries(most));
+    EXPECT_EQ(c.load(), QString());
+    EXPECT_EQ(c.count(), most);
+
+    writeBytes(graph::catalogue::fileName, entries(most + 1));
+    const graph::Catalogue::StartReading over = c.loadAtStart();
+    EXPECT_TRUE(over.failed);
+    EXPECT_TRUE(over.message.startsWith(
+        QStringLiteral("A(z) „grafok.txt” katalógus több mint 10000 bejegyzést tartalmaz; egy katalógusban legfeljebb "
+                       "10000 gráf lehet.")))
+        << over.message.toStdString();
+    EXPECT_EQ(c.count(), most);
+    EXPECT_EQ(c.entry(most).name, QStringLiteral("G10000"));
+
+    writeBytes(graph::catalogue::fileName, "1\r\nA\r\na.txt\r\n1\r\n0\r\n0\r\n0\r\n" + QByteArray(17 << 20, ' '));
+    const graph::Catalogue::StartReading large = c.loadAtStart();
+    EXPECT_TRUE(large.failed);
+    EXPECT_TRUE(large.message.contains(QStringLiteral("a fájl nagyobb, mint 16 MB"))) << large.message.toStdString();
+    EXPECT_EQ(c.count(), 0);
+
+    QFile::remove(graph::catalogue::fileName);
+    ASSERT_EQ(::mkfifo("grafok.txt", 0600), 0);
+    const graph::Catalogue::StartReading fifo = c.loadAtStart();
+    EXPECT_TRUE(fifo.failed);
+    EXPECT_TRUE(fifo.message.contains(QStringLiteral("FIFO"))) << fifo.message.toStdString();
+}
+
+// There is nothing to save when the file holds what a save would write.
+TEST(Catalogue, TellsWhenTheFileHoldsWhatASaveWouldWrite)
+{
+    WorkDir dir;
+    graph::Catalogue c;
+    EXPECT_FALSE(c.unchangedSinceFile()); // never read: there is no file to keep
+    writeBytes(graph::catalogue::fileName, k4);
+    c.load();
+    EXPECT_TRUE(c.unchangedSinceFile());
+    c.append({QStringLiteral("B"), QStringLiteral("b.txt"), 1, 0, false, false});
+    EXPECT_FALSE(c.unchangedSinceFile());
+    c.remove(2);
+    EXPECT_TRUE(c.unchangedSinceFile());
+    // A file with bare LF line ends reads the same, but a save would write other bytes.
+    writeBytes(graph::catalogue::fileName, QByteArray(k4).replace("\r\n", "\n"));
+    c.load();
+    EXPECT_FALSE(c.unchangedSinceFile());
+    c.save();
+    EXPECT_TRUE(c.unchangedSinceFile());
 }

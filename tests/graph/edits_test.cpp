@@ -218,32 +218,3 @@ TEST(GraphEdits, NumbersOutsideTheGraphAreRefusedAndChangeNothing)
     EXPECT_THROW(full.insertVertex(one), toolkit::Error);
     EXPECT_EQ(full.count, graph::Graph::capacity);
 }
-
-TEST(GraphEdits, TheTypedCellRule)
-{
-    struct Case {
-        const char* text;
-        graph::Graph::CellValue expected;
-    };
-    const Case cases[] = {
-        {"", {true, false, 0}},
-        {"42", {false, false, 42}},
-        {"+8", {false, false, 8}},
-        {"0", {false, false, 0}},
-        {"-5", {false, false, -5}},
-        {"-", {false, true, -1}},
-        {"-1", {false, true, -1}},
-        {"x", {false, true, -1}},
-        {"1.5", {false, true, -1}},
-        {" 3", {false, true, -1}},
-        {"+-3", {false, true, -1}},
-        {"2147483647", {false, false, 2147483647}},
-        {"-2147483648", {false, false, -2147483647 - 1}},
-        {"2147483648", {false, true, -1}},
-        {"１２", {false, true, -1}}, // full-width digits are no decimal digits
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(graph::Graph::cellValue(QString::fromUtf8(c.text)), c.expected);
-    }
-}

@@ -78,3 +78,70 @@ TEST(GraphFileNames, OnlyPlainNamesOfTheWorkingFolderAreUsed)
         }
     }
 }
+
+// What a command writes under a name the user gave is never written through a link that leads
+// to a catalogue or out of the link's folder; the real path itself may be given.
+TEST(GraphFileNames, OutputsAreNotWrittenThroughLinksToACatalogueOrElsewhere)
+{
+    WorkDir dir;
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString elsewhere = outside.filePath(QStringLiteral("notes.txt"));
+    writeBytes(elsewhere, "2\r\n");
+    test_graphs::writeCatalogue({});
+    writeBytes(QStringLiteral("g.txt"), "x");
+    QDir().mkdir(QStringLiteral("sub"));
+    QFile::link(QStringLiteral("grafok.txt"), QStringLiteral("cat.txt"));
+    QFile::link(outside.filePath(QStringLiteral("grafok.txt")), QStringLiteral("other_cat.txt"));
+    QFile::link(elsewhere, QStringLiteral("out.dot"));
+    QFile::link(QStringLiteral("out.dot"), QStringLiteral("chain.dot"));
+    QFile::link(outside.filePath(QStringLiteral("none.dot")), QStringLiteral("dangling_out.dot"));
+    QFile::link(QStringLiteral("g.txt"), QStringLiteral("inside.txt"));
+    QFile::link(QStringLiteral("none.txt"), QStringLiteral("dangling_in.txt"));
+    QFile::link(QStringLiteral("../grafok.txt"), QStringLiteral("sub/up.txt"));
+    QFile::link(QStringLiteral("../g.txt"), QStringLiteral("sub/up_g.txt"));
+    const struct {
+        const char* name;
+        QString file;
+        const char* why; // empty: may be written
+        QString real;
+    } cases[] = {
+        {"a plain file", QStringLiteral("g.txt"), "", {}},
+        {"a new file", QStringLiteral("new.txt"), "", {}},
+        {"the real path outside", elsewhere, "", {}},
+        {"a link to a file of its folder", QStringLiteral("inside.txt"), "", {}},
+        {"a link to nowhere in its folder", QStringLiteral("dangling_in.txt"), "", {}},
+        {"a link to the catalogue", QStringLiteral("cat.txt"), "egy katalógusra mutat",
+         QDir::current().canonicalPath() + QStringLiteral("/grafok.txt")},
+        {"a link to another folder's catalogue", QStringLiteral("other_cat.txt"), "egy katalógusra mutat",
+         outside.filePath(QStringLiteral("grafok.txt"))},
+        {"a link out of the folder", QStringLiteral("out.dot"), "saját mappáján kívülre mutat",
+         QFileInfo(elsewhere).canonicalFilePath()},
+        {"a link to such a link", QStringLiteral("chain.dot"), "saját mappáján kívülre mutat",
+         QFileInfo(elsewhere).canonicalFilePath()},
+        {"a link to nowhere outside", QStringLiteral("dangling_out.dot"), "saját mappáján kívülre mutat",
+         outside.filePath(QStringLiteral("none.dot"))},
+        {"a link in a sub-folder to the catalogue above", QStringLiteral("sub/up.txt"), "egy katalógusra mutat",
+         QDir::current().canonicalPath() + QStringLiteral("/grafok.txt")},
+        {"a link in a sub-folder to a file above", QStringLiteral("sub/up_g.txt"), "saját mappáján kívülre mutat",
+         QDir::current().canonicalPath() + QStringLiteral("/g.txt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        try {
+            graph::checkOutputFile(c.file);
+        } catch (const toolkit::Error& e) {
+            message = e.message();
+        }
+        if (*c.why == '\0') {
+            EXPECT_EQ(message, QString());
+        } else {
+            EXPECT_TRUE(message.startsWith(QStringLiteral("A(z) „%1” nem írható: ").arg(c.file)))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.why))) << message.toStdString();
+            EXPECT_TRUE(message.endsWith(QStringLiteral("adja meg a valódi útvonalat: „%1”.").arg(c.real)))
+                << message.toStdString();
+        }
+    }
+}

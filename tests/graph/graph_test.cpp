@@ -4,11 +4,13 @@
 #include "graph_helpers.h"
 #include "toolkit/error.h"
 
+#include <QFile>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <new>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
 #include <vector>
 
 using graph_test::firstDifference;
@@ -441,5 +443,42 @@ TEST(Graph, EdgeCountCountsTheBlockOnlyAndHalvesUndirected)
         for (auto [a, b] : c.entries)
             g->matrix[a][b] = a == 1 ? -4 : 2;
         EXPECT_EQ(g->edgeCount(), c.edges);
+    }
+}
+
+// A graph file is read only when it is a regular file of at most 16 MB: a FIFO, a device or a
+// large sparse file in its place is refused at once, and the graph keeps what it held.
+TEST(Graph, LoadReadsOnlyRegularFilesOfBoundedSize)
+{
+    WorkDir dir;
+    ASSERT_EQ(::mkfifo("cso.txt", 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("nulla.txt")));
+    {
+        QFile sparse(QStringLiteral("ritka.txt"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.write("1\r\n0\r\n0\r\n0 \r\n1 1 ") > 0);
+        ASSERT_TRUE(sparse.resize(qint64(2) << 30));
+    }
+    const struct {
+        const char* file;
+        const char* why;
+    } cases[] = {
+        {"cso.txt", "ez nem közönséges fájl, hanem egy névvel ellátott csővezeték (FIFO)"},
+        {"nulla.txt", "ez nem közönséges fájl, hanem egy eszközfájl"},
+        {"ritka.txt", "a fájl nagyobb, mint 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto g = markedGraph();
+        const QByteArray before = g->toBytes();
+        try {
+            g->load(QString::fromLatin1(c.file));
+            ADD_FAILURE() << "read";
+        } catch (const toolkit::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(
+                QStringLiteral("A(z) „%1” nem olvasható be: %2").arg(QLatin1String(c.file), QString::fromUtf8(c.why))))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(g->toBytes(), before);
     }
 }

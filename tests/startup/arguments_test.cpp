@@ -70,9 +70,10 @@ TEST(ArgumentsOfEachProgram, CommandsBelongToTheirProgram)
         QStringList arguments;
         Kind kind;
     } cases[] = {
-        {viewer::program(), {"--trace"}, Kind::Command},      {viewer::program(), {"--import"}, Kind::Bad},
-        {editor::program(), {"--import"}, Kind::Command},     {editor::program(), {"--export"}, Kind::Command},
-        {editor::program(), {"a", "--force"}, Kind::Command}, {editor::program(), {"--trace"}, Kind::Bad},
+        {viewer::program(), {"--trace"}, Kind::Command},  {viewer::program(), {"--questions"}, Kind::Command},
+        {viewer::program(), {"--import"}, Kind::Bad},     {editor::program(), {"--import"}, Kind::Command},
+        {editor::program(), {"--export"}, Kind::Command}, {editor::program(), {"a", "--force"}, Kind::Command},
+        {editor::program(), {"--trace"}, Kind::Bad},      {editor::program(), {"--questions"}, Kind::Bad},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.program.name + QLatin1Char(' ') + c.arguments.join(QLatin1Char(' '))).toStdString());
@@ -88,9 +89,13 @@ TEST(ArgumentsOfEachProgram, HelpListsEverything)
         QStringList parts;
     } cases[] = {
         {viewer::program(),
-         {"Használat:\n  bejaro [MAPPA]\n  bejaro --trace dfs|bfs|dijkstra|floyd GRÁFFÁJL KEZDŐSZÖGPONT\n"
+         {"Használat:\n  bejaro [MAPPA]\n  bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
+          "  bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
           "  bejaro --help | --version\n",
-          "Gráfbejáró: ", "\n  MAPPA ", "\n  --trace ", "\n  --help ", "\n  --version "}},
+          "Gráfbejáró: ", "\n  MAPPA ", "\n  --trace ", "\n               bellman-ford  Bellman–Ford-algoritmus\n",
+          "\n               floyd-all     Floyd–Warshall-algoritmus minden összehasonlítással\n",
+          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --help ",
+          "\n  --version "}},
         {editor::program(),
          {"Használat:\n  szerkeszto [MAPPA]\n  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]\n"
           "  szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]\n"

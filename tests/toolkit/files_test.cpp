@@ -7,6 +7,7 @@
 #include <QFile>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -389,4 +390,74 @@ TEST(Files, AFileThatCannotBeReadBeforeAWriteIsAFailedSave)
     QFile::setPermissions(QDir::currentPath(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(outcome, 0);
+}
+
+// Only a regular file is read, and only up to its limit: a FIFO is refused at once instead of
+// waiting for a writer, a device instead of being read without end, a large file before any of
+// it is read. The same holds for the check before a write, and a write never replaces one.
+TEST(Files, OnlyRegularFilesUpToTheirLimitAreRead)
+{
+    WorkDir dir;
+    ASSERT_EQ(::mkfifo("cso.txt", 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("nulla.txt")));
+    {
+        QFile sparse(QStringLiteral("ritka.txt"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(2) << 30));
+    }
+    writeBytes(QStringLiteral("tiz.txt"), "0123456789");
+    const struct {
+        const char* file;
+        qint64 limit;
+        const char* why; // empty: read
+    } cases[] = {
+        {"cso.txt", toolkit::defaultMaxFileBytes,
+         "ez nem közönséges fájl, hanem egy névvel ellátott csővezeték (FIFO)"},
+        {"nulla.txt", toolkit::defaultMaxFileBytes, "ez nem közönséges fájl, hanem egy eszközfájl"},
+        {"/dev/null", toolkit::defaultMaxFileBytes, "ez nem közönséges fájl, hanem egy eszközfájl"},
+        {"ritka.txt", toolkit::defaultMaxFileBytes, "a fájl nagyobb, mint 16 MB; ekkora fájlt a program nem olvas be"},
+        {"tiz.txt", 10, ""},
+        {"tiz.txt", 9, "a fájl nagyobb, mint"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        const QString why = QString::fromUtf8(c.why);
+        QByteArray bytes;
+        const QString message = errorOf([&] { bytes = toolkit::readFileBytes(file, c.limit); });
+        if (why.isEmpty()) {
+            EXPECT_EQ(message, QString());
+            EXPECT_EQ(bytes, readBytes(file));
+        } else {
+            EXPECT_TRUE(message.startsWith(QStringLiteral("A(z) „%1” nem olvasható be: %2").arg(file, why)))
+                << message.toStdString();
+        }
+    }
+    // Before a save: a FIFO or a device where the file was cannot be checked, so it is not saved.
+    for (const char* file : {"cso.txt", "nulla.txt"}) {
+        const QString message = errorOf([&] { toolkit::checkOnDisk(QString::fromLatin1(file), toolkit::FileStamp()); });
+        EXPECT_TRUE(message.contains(QStringLiteral("nem menthető"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("nem közönséges fájl"))) << message.toStdString();
+    }
+    // A write leaves a FIFO and a device as they are.
+    for (const char* file : {"cso.txt", "nulla.txt"}) {
+        const QString message = errorOf([&] { toolkit::writeFileAtomic(QString::fromLatin1(file), "x"); });
+        EXPECT_TRUE(
+            message.startsWith(QStringLiteral("A(z) „%1” nem írható: ez nem közönséges fájl").arg(QLatin1String(file))))
+            << message.toStdString();
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat("cso.txt", &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("nulla.txt")).isSymLink());
+}
+
+// A file whose size the system does not know beforehand (as /proc's files, of size 0) is read up
+// to one byte beyond the limit and refused there.
+TEST(Files, AFileLongerThanItsSizeSaysIsReadOnlyUpToTheLimit)
+{
+    const QString status = QStringLiteral("/proc/self/status");
+    ASSERT_EQ(QFileInfo(status).size(), 0);
+    EXPECT_TRUE(toolkit::readFileBytes(status).startsWith("Name:"));
+    EXPECT_TRUE(errorOf([&] { toolkit::readFileBytes(status, 100); }).contains(QStringLiteral("a fájl nagyobb, mint")));
 }

@@ -1,5 +1,5 @@
 // The Dijkstra and Floyd-Warshall walkthroughs: runs stepped through and jumped, the arrays and
-// matrices with their highlights, the refusal of a negative edge before the run, the stop at a
+// matrices with their highlights, the warning of a negative edge before the run, the stop at a
 // negative cycle and the path shown after the end.
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
@@ -258,32 +258,57 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     EXPECT_EQ(graphPixels(window), endPixels);
 }
 
-// A negative edge is refused at "|<< Indítás": the message says why, and no pick begins.
-TEST_F(ShortestTest, DijkstraRefusesANegativeEdgeBeforeThePick)
+// A negative edge is warned of at "|<< Indítás", before the pick, and the run is made: its end
+// names the vertices whose distance is wrong on the note line and colours them; a negative cycle
+// that can be reached is said in a message box at the end and drawn.
+TEST_F(ShortestTest, DijkstraWarnsOfANegativeEdgeBeforeThePick)
 {
-    writeGraph(QStringLiteral("n.grf"), 3, false, {{1, 2, 3}, {3, 2, -4}}, true);
+    const QString warning =
+        QStringLiteral("Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat.");
+    const QString pickStart = QStringLiteral("Kérem válassza ki a kezdő szögpontot!");
+    writeGraph(QStringLiteral("w.grf"), 4, true, {{1, 2, 2}, {1, 3, 3}, {3, 2, -2}, {2, 4, 1}}, true);
     DijkstraWindow window;
-    window.prepare(QStringLiteral("n.grf"));
+    window.prepare(QStringLiteral("w.grf"));
     window.show();
-    QTest::mouseClick(window.startButton, Qt::LeftButton);
-    ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_TRUE(
-        messages.texts[0].startsWith(QStringLiteral("A(z) 2 – 3 él súlya negatív (-4), ezért a Dijkstra-algoritmus "
-                                                    "hibás eredményt adhatna.")))
-        << messages.texts[0].toStdString();
-    EXPECT_FALSE(window.picking());
+    RunDriver wrong(window, 1);
+    wrong.atPick = [&] {
+        EXPECT_EQ(messages.texts, (QStringList{warning, pickStart}));
+        EXPECT_TRUE(window.picking());
+        EXPECT_TRUE(window.startVertexBox->isEnabled());
+    };
+    wrong.run();
+    EXPECT_EQ(wrong.picks, 1);
+    EXPECT_EQ(messages.texts, (QStringList{warning, pickStart}));
     EXPECT_FALSE(window.running());
-    EXPECT_FALSE(window.hasRun());
-    EXPECT_TRUE(window.startButton->isEnabled());
-    EXPECT_FALSE(window.nextButton->isEnabled());
-    EXPECT_FALSE(window.startVertexBox->isEnabled());
+    EXPECT_EQ(gridTexts(*window.arrays, 0), (QStringList{"0", "2", "3", "3"}));
+    EXPECT_EQ(window.note(),
+              QStringLiteral("A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus "
+                             "szerint): a(z) 2. szögpontba 2 helyett 1, a(z) 4. szögpontba 3 helyett 2."));
+    EXPECT_EQ(vertexColours(window), (std::vector<toolkit::Color>{colors::finished, colors::wrongVertex,
+                                                                  colors::finished, colors::wrongVertex}));
+
+    writeGraph(QStringLiteral("n.grf"), 3, false, {{1, 2, 3}, {3, 2, -4}}, true);
+    window.prepare(QStringLiteral("n.grf"));
+    RunDriver cycle(window, 1);
+    cycle.run();
+    ASSERT_EQ(messages.texts.size(), 5);
+    EXPECT_EQ(messages.texts.mid(2, 2), (QStringList{warning, pickStart}));
+    EXPECT_TRUE(messages.texts[4].startsWith(
+        QStringLiteral("A(z) 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -8).")))
+        << messages.texts[4].toStdString();
+    EXPECT_EQ(window.note(), QStringLiteral("Negatív kör érhető el a(z) 1. szögpontból: 2 → 3 → 2, ezért nincs "
+                                            "legrövidebb út."));
+    EXPECT_EQ(vertexColours(window),
+              (std::vector<toolkit::Color>{colors::finished, colors::cycleVertex, colors::cycleVertex}));
+    EXPECT_EQ(window.graphPanel->edgeColors[2][3], colors::cycleEdge);
+    EXPECT_EQ(window.graphPanel->edgeColors[3][2], colors::cycleEdge);
 
     writeGraph(QStringLiteral("p.grf"), 3, false, {{1, 2, 3}, {3, 2, 4}}, true);
     window.prepare(QStringLiteral("p.grf"));
     RunDriver driver(window, 2);
     driver.run();
-    EXPECT_EQ(messages.texts.size(), 2);
-    EXPECT_EQ(messages.texts[1], QStringLiteral("Kérem válassza ki a kezdő szögpontot!"));
+    EXPECT_EQ(messages.texts.size(), 6);
+    EXPECT_EQ(messages.texts[5], pickStart);
     EXPECT_EQ(gridTexts(*window.arrays, 0), (QStringList{"3", "0", "4"}));
 }
 

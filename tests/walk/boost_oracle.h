@@ -1,16 +1,24 @@
 #pragma once
-// Shortest paths by the Boost Graph Library: the independent reference the shortest-path walks
-// are checked against. A graph is read from its matrix as the file format defines it: 0 is no
+// The Boost Graph Library: the independent reference the shortest-path, spanning-tree and
+// topological-order walks are checked against. A graph is read from its matrix as the file format defines it: 0 is no
 // edge, a weighted graph's edge is as long as its value, an unweighted graph's edge is 1 long, and
 // an undirected graph (whose matrix holds each edge both ways) becomes an undirected Boost graph.
 #include "graph/graph.h"
 
+#include <algorithm>
 #include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/bellman_ford_shortest_paths.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <boost/graph/floyd_warshall_shortest.hpp>
+#include <boost/graph/kruskal_min_spanning_tree.hpp>
+#include <boost/graph/prim_minimum_spanning_tree.hpp>
+#include <boost/graph/topological_sort.hpp>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace oracle {
@@ -109,6 +117,109 @@ inline bool onNegativeCycle(const ::graph::Graph& g, int v)
     used[std::size_t(v)] = 1;
     walk(walk, v, 0);
     return found;
+}
+
+// Distances from s (1-based) by Bellman-Ford, index 1..n, `none` where there is no path; none at
+// all when a negative cycle can be reached from s. An undirected edge becomes two directed ones,
+// so that a negative undirected edge is a negative cycle of two steps, as the walks count it.
+inline std::optional<std::vector<std::int64_t>> bellmanFord(const ::graph::Graph& g, int s)
+{
+    using Directed = BoostGraph<boost::directedS>;
+    const std::size_t n = std::size_t(g.count);
+    Directed bg(n);
+    for (int a = 1; a <= g.count; ++a)
+        for (int b = 1; b <= g.count; ++b)
+            if (const auto l = length(g, a, b))
+                boost::add_edge(std::size_t(a - 1), std::size_t(b - 1), *l, bg);
+    std::vector<std::int64_t> d(n, none);
+    std::vector<std::size_t> p(n);
+    std::iota(p.begin(), p.end(), std::size_t(0));
+    d[std::size_t(s - 1)] = 0;
+    if (!boost::bellman_ford_shortest_paths(bg, n, boost::get(boost::edge_weight, bg), p.data(), d.data(),
+                                            boost::closed_plus<std::int64_t>(none), std::less<std::int64_t>(),
+                                            boost::default_bellman_visitor()))
+        return std::nullopt;
+    std::vector<std::int64_t> result{0};
+    result.insert(result.end(), d.begin(), d.end());
+    return result;
+}
+
+// An undirected graph for the spanning trees: every edge once, loops left out (no tree holds
+// one), each weight raised by `lift`.
+inline BoostGraph<boost::undirectedS> spanningGraph(const ::graph::Graph& g, std::int64_t lift = 0)
+{
+    BoostGraph<boost::undirectedS> bg(std::size_t(g.count));
+    for (int a = 1; a <= g.count; ++a)
+        for (int b = a + 1; b <= g.count; ++b)
+            if (const auto l = length(g, a, b))
+                boost::add_edge(std::size_t(a - 1), std::size_t(b - 1), *l + lift, bg);
+    return bg;
+}
+
+// A spanning tree or forest: its edges as (smaller, larger) 1-based pairs, sorted, and its weight.
+struct Tree {
+    std::vector<std::pair<int, int>> edges;
+    std::int64_t weight = 0;
+};
+
+// Prim's tree from s (1-based): the tree of s's component. Boost's Prim refuses negative weights,
+// so every weight is raised until none is negative; every tree of the component has the same
+// number of edges, so the same trees are minimal, and the lift is taken off the weight again.
+inline Tree prim(const ::graph::Graph& g, int s)
+{
+    std::int64_t lift = 0;
+    for (int a = 1; a <= g.count; ++a)
+        for (int b = 1; b <= g.count; ++b)
+            if (const auto l = length(g, a, b))
+                lift = std::max(lift, -*l);
+    const auto bg = spanningGraph(g, lift);
+    std::vector<std::size_t> p(std::size_t(g.count));
+    boost::prim_minimum_spanning_tree(bg, p.data(), boost::root_vertex(std::size_t(s - 1)));
+    Tree tree;
+    for (std::size_t v = 0; v < p.size(); ++v)
+        if (p[v] != v) {
+            const int a = int(std::min(v, p[v])) + 1;
+            const int b = int(std::max(v, p[v])) + 1;
+            tree.edges.emplace_back(a, b);
+            tree.weight += *length(g, a, b);
+        }
+    std::sort(tree.edges.begin(), tree.edges.end());
+    return tree;
+}
+
+// Kruskal's spanning forest.
+inline Tree kruskal(const ::graph::Graph& g)
+{
+    const auto bg = spanningGraph(g);
+    using Edge = boost::graph_traits<BoostGraph<boost::undirectedS>>::edge_descriptor;
+    std::vector<Edge> chosen;
+    boost::kruskal_minimum_spanning_tree(bg, std::back_inserter(chosen));
+    Tree tree;
+    for (const Edge& e : chosen) {
+        const int a = int(std::min(boost::source(e, bg), boost::target(e, bg))) + 1;
+        const int b = int(std::max(boost::source(e, bg), boost::target(e, bg))) + 1;
+        tree.edges.emplace_back(a, b);
+        tree.weight += boost::get(boost::edge_weight, bg, e);
+    }
+    std::sort(tree.edges.begin(), tree.edges.end());
+    return tree;
+}
+
+// A topological order of a directed graph (1-based), or none when it has a cycle (a loop
+// included).
+inline std::optional<std::vector<int>> topologicalOrder(const ::graph::Graph& g)
+{
+    const auto bg = boostGraph<boost::directedS>(g);
+    std::vector<std::size_t> reversed;
+    try {
+        boost::topological_sort(bg, std::back_inserter(reversed));
+    } catch (const boost::not_a_dag&) {
+        return std::nullopt;
+    }
+    std::vector<int> order;
+    for (auto v = reversed.rbegin(); v != reversed.rend(); ++v)
+        order.push_back(int(*v) + 1);
+    return order;
 }
 
 } // namespace oracle

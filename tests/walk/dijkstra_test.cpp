@@ -1,13 +1,16 @@
 // Dijkstra's algorithm without a window: the pauses of whole runs on hand-worked graphs and what
-// they show, the refusal of negative edges, the path shown after the end, and the results against
-// the Boost Graph Library on a table of graphs and on random ones.
+// they show, what goes wrong on negative edges, the path shown after the end, and the results
+// against the Boost Graph Library on a table of graphs and on random ones.
 #include "boost_oracle.h"
+#include "walk/cycle.h"
 #include "walk/dijkstra.h"
 #include "walk/shortest.h"
 #include "walk_support.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <random>
 
 using namespace walk_support;
@@ -255,46 +258,167 @@ TEST(DijkstraWalk, UndirectedEdgesAreColouredBothWays)
         EXPECT_EQ(end.edgeColour(a, b), colour) << a << "-" << b;
 }
 
-struct RefusedCase {
+namespace {
+
+struct NegativeCase {
     const char* name;
     bool directed;
     std::vector<Edge> edges;
-    const char* message; // the start of the message
+    int start;
+    std::vector<int> wrong; // the vertices whose distance is wrong
+    std::vector<int> cycle; // the negative cycle that can be reached; empty when none
+    const char* note;       // at the end
+    const char* failure;    // the start of the failure; empty when none
 };
 
-class DijkstraRefuses : public ::testing::TestWithParam<RefusedCase> {};
-
-// A negative edge anywhere in the graph, even one the start cannot reach, refuses the run before
-// it starts, and the message names the edge and says why.
-TEST_P(DijkstraRefuses, ANegativeEdge)
+void PrintTo(const NegativeCase& c, std::ostream* os)
 {
-    const RefusedCase& c = GetParam();
+    *os << c.name;
+}
+
+class DijkstraOnNegativeEdges : public ::testing::TestWithParam<NegativeCase> {};
+
+} // namespace
+
+// A negative edge anywhere in the graph, even one the start cannot reach, is warned of before the
+// run, which is made all the same. Its end compares the distances with Bellman-Ford's: it names
+// and colours the vertices whose distance is wrong, or says that none is; a negative cycle that
+// can be reached is drawn and the run gives no result.
+TEST_P(DijkstraOnNegativeEdges, RunsAndSaysWhatWentWrong)
+{
+    const NegativeCase& c = GetParam();
     const ::graph::Graph g = makeGraph(4, c.directed, c.edges, true);
     Dijkstra dijkstra;
-    for (int start : {1, 4}) {
-        try {
-            recordFresh(dijkstra, g, start);
-            ADD_FAILURE() << "the run was made from " << start;
-        } catch (const walk::Refused& e) {
-            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.message))) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(QStringLiteral("ezért a Dijkstra-algoritmus hibás eredményt adhatna")))
-                << e.message().toStdString();
-            EXPECT_TRUE(e.steps.isEmpty());
-        }
+    EXPECT_EQ(dijkstra.warning(g),
+              QStringLiteral("Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat."));
+    EXPECT_NO_THROW(dijkstra.check(g));
+    Recording r = recordFresh(dijkstra, g, c.start);
+    const Scene end = r.seek(r.endPosition());
+    EXPECT_EQ(end.line(), -1);
+    EXPECT_TRUE(Dijkstra::negativeEdges(end));
+    EXPECT_EQ(dijkstra.note(end), QString::fromUtf8(c.note));
+    EXPECT_EQ(Dijkstra::negativeCycle(end), c.cycle);
+    const QString failure = dijkstra.failure(end);
+    EXPECT_EQ(failure.isEmpty(), c.cycle.empty()) << failure.toStdString();
+    if (!c.cycle.empty()) {
+        EXPECT_TRUE(failure.startsWith(QString::fromUtf8(c.failure))) << failure.toStdString();
     }
-    EXPECT_THROW(dijkstra.check(g), walk::Refused);
+    if (!c.cycle.empty()) {
+        for (std::size_t k = 0; k < c.cycle.size(); ++k) {
+            const int a = c.cycle[k];
+            const int b = c.cycle[(k + 1) % c.cycle.size()];
+            EXPECT_EQ(end.vertexColour(a), colors::cycleVertex) << a;
+            EXPECT_EQ(end.edgeColour(a, b), colors::cycleEdge) << a << "-" << b;
+        }
+        return;
+    }
+    const auto correct = oracle::bellmanFord(g, c.start);
+    ASSERT_TRUE(correct.has_value());
+    QStringList wrongLine = {QStringLiteral("hibás")};
+    for (int v = 1; v <= 4; ++v) {
+        const bool wrong = std::find(c.wrong.begin(), c.wrong.end(), v) != c.wrong.end();
+        EXPECT_EQ(Dijkstra::wrong(end, v), wrong) << v;
+        EXPECT_EQ(Dijkstra::correctDistance(end, v), (*correct)[std::size_t(v)]) << v;
+        EXPECT_EQ(Dijkstra::distance(end, v) != (*correct)[std::size_t(v)], wrong) << v;
+        EXPECT_EQ(end.vertexColour(v) == colors::wrongVertex, wrong) << v;
+        if (wrong)
+            wrongLine << QString::number(v);
+    }
+    const QStringList result = dijkstra.resultLines(end);
+    ASSERT_EQ(result.size(), 3);
+    EXPECT_EQ(result[2], wrongLine.join(QLatin1Char('\t')));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Graphs, DijkstraRefuses,
-    ::testing::Values(RefusedCase{"Directed", true, {{1, 2, 3}, {2, 3, -4}}, "A(z) 2 → 3 él súlya negatív (-4), "},
-                      RefusedCase{"Undirected", false, {{1, 2, 3}, {3, 2, -7}}, "A(z) 2 – 3 él súlya negatív (-7), "},
-                      RefusedCase{"NegativeLoop", true, {{1, 2, 3}, {2, 2, -1}}, "A(z) 2 → 2 él súlya negatív (-1), "},
-                      RefusedCase{"Unreachable",
-                                  true,
-                                  {{1, 2, 3}, {4, 3, -2147483647 - 1}},
-                                  "A(z) 4 → 3 él súlya negatív (-2147483648), "}),
+    Graphs, DijkstraOnNegativeEdges,
+    ::testing::Values(
+        // 1 -> 3 -> 2 (1) is found after 2 is finished at 2: 2 and 4, behind it, stay wrong.
+        NegativeCase{"Wrong",
+                     true,
+                     {{1, 2, 2}, {1, 3, 3}, {3, 2, -2}, {2, 4, 1}},
+                     1,
+                     {2, 4},
+                     {},
+                     "A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus szerint): a(z) 2. "
+                     "szögpontba 2 helyett 1, a(z) 4. szögpontba 3 helyett 2.",
+                     ""},
+        NegativeCase{"HappenedRight",
+                     true,
+                     {{1, 2, 3}, {2, 3, -4}},
+                     1,
+                     {},
+                     {},
+                     "Negatív súlyú él van a gráfban, a Dijkstra-algoritmus mégis helyes távolságokat adott: a "
+                     "Bellman–Ford-algoritmus ugyanezeket adja.",
+                     ""},
+        NegativeCase{"Unreachable",
+                     true,
+                     {{1, 2, 3}, {4, 3, -2147483647 - 1}},
+                     1,
+                     {},
+                     {},
+                     "Negatív súlyú él van a gráfban, a Dijkstra-algoritmus mégis helyes távolságokat adott: a "
+                     "Bellman–Ford-algoritmus ugyanezeket adja.",
+                     ""},
+        NegativeCase{"UnreachableFromTheStart",
+                     false,
+                     {{1, 2, 3}, {3, 2, -7}},
+                     4,
+                     {},
+                     {},
+                     "Negatív súlyú él van a gráfban, a Dijkstra-algoritmus mégis helyes távolságokat adott: a "
+                     "Bellman–Ford-algoritmus ugyanezeket adja.",
+                     ""},
+        // An undirected negative edge that can be reached is a negative cycle of two steps.
+        NegativeCase{"Undirected",
+                     false,
+                     {{1, 2, 3}, {3, 2, -7}},
+                     1,
+                     {},
+                     {2, 3},
+                     "Negatív kör érhető el a(z) 1. szögpontból: 2 → 3 → 2, ezért nincs legrövidebb út.",
+                     "A(z) 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -14). Ilyen gráfban "
+                     "nincs legrövidebb út"},
+        NegativeCase{"NegativeLoop",
+                     true,
+                     {{1, 2, 3}, {2, 2, -1}},
+                     1,
+                     {},
+                     {2},
+                     "Negatív kör érhető el a(z) 1. szögpontból: 2 → 2, ezért nincs legrövidebb út.",
+                     "A(z) 1. szögpontból negatív hosszúságú kör érhető el: 2 → 2 (hossza -1)."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A graph without a negative edge gets no warning and no line of wrong vertices.
+TEST(DijkstraWalk, NoWarningWithoutANegativeEdge)
+{
+    Dijkstra dijkstra;
+    const ::graph::Graph weighted = makeGraph(3, true, {{1, 2, 4}, {2, 3, 1}}, true);
+    // An unweighted graph's edges are 1 long whatever the matrix holds.
+    const ::graph::Graph unweighted = makeGraph(3, true, {{1, 2, -4}, {2, 3, 1}});
+    for (const ::graph::Graph* g : {&weighted, &unweighted}) {
+        EXPECT_TRUE(dijkstra.warning(*g).isEmpty());
+        Recording r = recordFresh(dijkstra, *g, 1);
+        const Scene end = r.seek(r.endPosition());
+        EXPECT_FALSE(Dijkstra::negativeEdges(end));
+        EXPECT_EQ(dijkstra.resultLines(end).size(), 2);
+    }
+}
+
+// A second run starts from the end of a first one on a graph with a negative cycle: nothing of the
+// first one's comparison is left.
+TEST(DijkstraWalk, ASecondRunForgetsTheFirstComparison)
+{
+    const ::graph::Graph g = makeGraph(4, true, {{1, 2, 3}, {2, 2, -1}, {3, 4, 1}}, true);
+    Dijkstra dijkstra;
+    Recording first = recordFresh(dijkstra, g, 1);
+    Recording second = dijkstra.record(g, 3, first.seek(first.endPosition()));
+    Recording fresh = recordFresh(dijkstra, g, 3);
+    ASSERT_EQ(second.pauseCount(), fresh.pauseCount());
+    for (int k = 0; k <= fresh.endPosition(); ++k)
+        ASSERT_EQ(second.seek(k), fresh.seek(k)) << k;
+    EXPECT_TRUE(dijkstra.failure(second.seek(second.endPosition())).isEmpty());
+}
 
 // After the end a click shows the shortest path to the vertex pressed, replacing the one before;
 // the start vertex and an unreachable vertex are answered in words.
@@ -421,10 +545,46 @@ TEST(DijkstraAgainstBoost, TableOfGraphs)
 
 // Random graphs, directed and undirected, weighted and unweighted, with unreachable vertices;
 // those with a negative edge are refused.
+namespace {
+
+// A run on a graph with a negative edge agrees with Bellman-Ford by Boost: each vertex is named
+// wrong exactly where its distance differs; where Boost finds a negative cycle that can be
+// reached, the run found one of the graph's cycles, negative, and gives no result. Returns whether
+// some distance was wrong, or none when there was a cycle.
+std::optional<bool> expectNegativeAsBoost(const ::graph::Graph& g, int s, const std::string& what)
+{
+    Dijkstra dijkstra;
+    EXPECT_FALSE(dijkstra.warning(g).isEmpty()) << what;
+    Recording r = recordFresh(dijkstra, g, s);
+    const Scene end = r.seek(r.endPosition());
+    const auto correct = oracle::bellmanFord(g, s);
+    const std::vector<int> cycle = Dijkstra::negativeCycle(end);
+    if (!correct) {
+        EXPECT_FALSE(cycle.empty()) << what;
+        EXPECT_FALSE(dijkstra.failure(end).isEmpty()) << what;
+        EXPECT_LT(walk::cycleLength(g, cycle), 0) << what;
+        return std::nullopt;
+    }
+    EXPECT_TRUE(cycle.empty()) << what;
+    EXPECT_TRUE(dijkstra.failure(end).isEmpty()) << what;
+    bool anyWrong = false;
+    for (int v = 1; v <= g.count; ++v) {
+        const bool wrong = Dijkstra::distance(end, v) != (*correct)[std::size_t(v)];
+        EXPECT_EQ(Dijkstra::wrong(end, v), wrong) << what << ": " << v;
+        EXPECT_EQ(Dijkstra::correctDistance(end, v), (*correct)[std::size_t(v)]) << what << ": " << v;
+        anyWrong = anyWrong || wrong;
+    }
+    return anyWrong;
+}
+
+} // namespace
+
+// Random graphs, directed and undirected, weighted and unweighted, with unreachable vertices;
+// those with a negative edge are warned of and run.
 TEST(DijkstraAgainstBoost, RandomGraphs)
 {
     std::mt19937 rng(20240917);
-    int refused = 0;
+    int warned = 0;
     int made = 0;
     for (int round = 0; round < 300; ++round) {
         const bool negatives = round % 4 == 0;
@@ -435,17 +595,48 @@ TEST(DijkstraAgainstBoost, RandomGraphs)
         for (int a = 1; a <= g.count; ++a)
             for (int b = 1; b <= g.count; ++b)
                 negative = negative || (g.weighted && g.matrix[std::size_t(a)][std::size_t(b)] < 0);
+        const std::string what = "round " + std::to_string(round);
         if (negative) {
-            Dijkstra dijkstra;
-            EXPECT_THROW(recordFresh(dijkstra, g, s), walk::Refused) << "round " << round;
-            ++refused;
+            ++warned;
+            expectNegativeAsBoost(g, s, what);
             continue;
         }
+        EXPECT_TRUE(Dijkstra().warning(g).isEmpty()) << what;
         ++made;
-        expectAsBoost(g, s, "round " + std::to_string(round));
+        expectAsBoost(g, s, what);
     }
-    EXPECT_GT(refused, 10);
+    EXPECT_GT(warned, 10);
     EXPECT_GT(made, 200);
+}
+
+// Random directed graphs whose negative edges lead forward only (from a lower to a higher
+// number) and whose backward edges are heavier than any forward path is short, so that no
+// negative cycle hides the lesson: some runs go wrong, some happen to be
+// right, and the end tells which.
+TEST(DijkstraAgainstBoost, NegativeEdgesWithoutCycles)
+{
+    std::mt19937 rng(20250102);
+    int wrong = 0;
+    int right = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int n = std::uniform_int_distribution<int>(3, 10)(rng);
+        std::uniform_int_distribution<int> coin(0, 2);
+        std::uniform_int_distribution<int> weight(-6, 15);
+        std::vector<Edge> edges;
+        for (int a = 1; a <= n; ++a)
+            for (int b = 1; b <= n; ++b)
+                if (a != b && coin(rng) == 0) {
+                    const int w = weight(rng);
+                    edges.push_back({a, b, a < b ? (w == 0 ? 1 : w) : 100 + std::abs(w)});
+                }
+        edges.push_back({1, n, -1});
+        const ::graph::Graph g = makeGraph(n, true, edges, true);
+        const auto outcome = expectNegativeAsBoost(g, 1, "round " + std::to_string(round));
+        ASSERT_TRUE(outcome.has_value()) << "round " << round;
+        (*outcome ? wrong : right) += 1;
+    }
+    EXPECT_GT(wrong, 10);
+    EXPECT_GT(right, 100);
 }
 
 // Weights at the 32-bit limit summed along a chain of 100 vertices do not wrap.

@@ -2,6 +2,7 @@
 // and what they show, the stop at a negative cycle, the path shown after the end, and the
 // results against the Boost Graph Library on a table of graphs and on random ones.
 #include "boost_oracle.h"
+#include "walk/cycle.h"
 #include "walk/floydwarshall.h"
 #include "walk/shortest.h"
 #include "walk_support.h"
@@ -194,6 +195,105 @@ TEST(FloydWalk, ScenesOfThePath)
               (QStringList{"távolság 1\t0\t1\t2", "távolság 2\t1\t0\t1", "távolság 3\t2\t1\t0"}));
 }
 
+// With every comparison asked for, the run also pauses at each of the n³ comparisons, on the `if`
+// line with k, i and j set, whether it changes anything or not; the end is the same.
+TEST(FloydWalk, EveryComparison)
+{
+    const ::graph::Graph g = makeGraph(3, false, {{1, 2}, {2, 3}});
+    FloydWarshall all(true);
+    EXPECT_TRUE(all.everyComparison());
+    EXPECT_FALSE(FloydWarshall().everyComparison());
+    Recording r = recordFresh(all, g, 1);
+    const std::vector<int> nine(9, 7);
+    std::vector<int> expected{3, 4};
+    expected.insert(expected.end(), nine.begin(), nine.end());
+    for (int line : {4, 7, 7, 7, 8, 9, 10, 7, 7, 7, 7, 8, 9, 10, 7, 7, 4})
+        expected.push_back(line);
+    expected.insert(expected.end(), nine.begin(), nine.end());
+    EXPECT_EQ(lines(r), expected);
+    const walk::Color K = colors::chosen;
+    const walk::Color IJ = colors::reached;
+    struct Pause {
+        int k;
+        int kk, i, j;
+        std::vector<walk::Color> colours;
+        std::int64_t d13;
+    };
+    const Pause pauses[] = {
+        {2, 1, 1, 1, {K, W, W}, inf},
+        // k = 1, i = 2, j = 3: D[2,1] + D[1,3] is ∞, nothing changes.
+        {7, 1, 2, 3, {K, IJ, IJ}, inf},
+        {14, 2, 1, 3, {IJ, K, IJ}, inf},
+        {17, 2, 1, 3, {IJ, K, IJ}, 2},
+        // k = 2, i = 2, j = 1: no change.
+        {18, 2, 2, 1, {IJ, K, W}, 2},
+    };
+    for (const Pause& p : pauses) {
+        const Scene& s = r.seek(p.k);
+        EXPECT_EQ(FloydWarshall::k(s), p.kk) << p.k;
+        EXPECT_EQ(FloydWarshall::i(s), p.i) << p.k;
+        EXPECT_EQ(FloydWarshall::j(s), p.j) << p.k;
+        EXPECT_EQ(vertexColours(s), p.colours) << p.k;
+        EXPECT_EQ(FloydWarshall::distance(s, 1, 3), p.d13) << p.k;
+    }
+    FloydWarshall updates;
+    Recording u = recordFresh(updates, g, 1);
+    EXPECT_EQ(r.seek(r.endPosition()), u.seek(u.endPosition()));
+
+    // Only on small graphs: n³ pauses.
+    EXPECT_NO_THROW(all.check(makeGraph(FloydWarshall::maxEveryComparison, true, {})));
+    EXPECT_NO_THROW(updates.check(makeGraph(100, true, {})));
+    try {
+        all.check(makeGraph(21, true, {}));
+        ADD_FAILURE() << "21 vertices taken";
+    } catch (const walk::Refused& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("A „Minden összehasonlítás” legfeljebb 20 szögpontú gráfon választható: "
+                                              "ennek a gráfnak 21 szögpontja van, a futás 9261 összehasonlítást "
+                                              "mutatna."));
+    }
+}
+
+// The negative cycle the run stops at is drawn on the graph and named in the failure.
+TEST(FloydWalk, TheNegativeCycleIsDrawn)
+{
+    struct Case {
+        const char* name;
+        ::graph::Graph g;
+        std::vector<int> cycle;
+    };
+    const Case cases[] = {
+        {"two edges", makeGraph(3, true, {{1, 2, 2}, {2, 1, -3}, {2, 3, 1}}, true), {1, 2}},
+        {"loop", makeGraph(2, true, {{1, 2, 1}, {2, 2, -1}}, true), {2}},
+        {"undirected edge", makeGraph(3, false, {{1, 2, 4}, {2, 3, -1}}, true), {2, 3}},
+        {"three edges", makeGraph(4, true, {{1, 2, 1}, {2, 3, -2}, {3, 1, -1}, {3, 4, 5}}, true), {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        FloydWarshall floyd;
+        Recording r = recordFresh(floyd, c.g, 1);
+        const Scene end = r.seek(r.endPosition());
+        EXPECT_EQ(FloydWarshall::negativeCycle(end), c.cycle) << c.name;
+        EXPECT_TRUE(floyd.failure(end).endsWith(QStringLiteral("A kör: %1.").arg(walk::cycleText(c.cycle))))
+            << c.name << ": " << floyd.failure(end).toStdString();
+        for (int v = 1; v <= c.g.count; ++v) {
+            const bool on = std::find(c.cycle.begin(), c.cycle.end(), v) != c.cycle.end();
+            EXPECT_EQ(end.vertexColour(v) == colors::cycleVertex, on) << c.name << ": " << v;
+        }
+        for (std::size_t k = 0; k < c.cycle.size(); ++k) {
+            const int a = c.cycle[k];
+            const int b = c.cycle[(k + 1) % c.cycle.size()];
+            EXPECT_EQ(end.edgeColour(a, b), colors::cycleEdge) << c.name;
+            if (!c.g.directed) {
+                EXPECT_EQ(end.edgeColour(b, a), colors::cycleEdge) << c.name;
+            }
+        }
+        // A second run from this end shows what a first one does: no cycle left over.
+        const ::graph::Graph plain = makeGraph(c.g.count, true, {{1, 2, 1}}, true);
+        Recording second = floyd.record(plain, 1, end);
+        Recording fresh = recordFresh(floyd, plain, 1);
+        EXPECT_EQ(second.seek(second.endPosition()), fresh.seek(fresh.endPosition())) << c.name;
+    }
+}
+
 // After the end two clicks show the shortest path between the vertices pressed; the next click
 // starts a new path. After a negative cycle a click changes nothing.
 TEST(FloydWalk, PathShownAfterTheEnd)
@@ -296,6 +396,18 @@ void expectAsBoost(const ::graph::Graph& g, const std::string& what)
         const int lastLine = r.seek(r.pauseCount() - 1).line();
         EXPECT_TRUE(lastLine == FloydWarshall::LineCheck || lastLine == FloydWarshall::LineStart) << what;
         EXPECT_FALSE(floyd.failure(end).isEmpty()) << what;
+        // The cycle drawn: of the graph's edges, negative, no vertex twice, through v.
+        const std::vector<int> cycle = FloydWarshall::negativeCycle(end);
+        ASSERT_FALSE(cycle.empty()) << what;
+        EXPECT_LT(walk::cycleLength(g, cycle), 0) << what;
+        std::vector<int> sorted = cycle;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << what;
+        EXPECT_NE(std::find(cycle.begin(), cycle.end(), v), cycle.end()) << what << ": " << v << " not on the cycle";
+        for (std::size_t k = 0; k < cycle.size(); ++k) {
+            EXPECT_EQ(end.vertexColour(cycle[k]), colors::cycleVertex) << what;
+            EXPECT_EQ(end.edgeColour(cycle[k], cycle[(k + 1) % cycle.size()]), colors::cycleEdge) << what;
+        }
         return;
     }
     ASSERT_EQ(v, 0) << what << ": a negative cycle where Boost finds none";

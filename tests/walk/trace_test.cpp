@@ -85,20 +85,29 @@ TEST(Trace, ShortestPathsEndWithTheResult)
                                        "k: 1, i: 4, j: 2\t\t"));
 }
 
-// A run the algorithm refuses gives no trace; a run stopped by a negative cycle gives the steps
-// up to the stop, and neither gives result lines.
+// A run stopped by a negative cycle gives the steps up to the stop and no result lines: Floyd-
+// Warshall's at the update that finds it, Dijkstra's (warned of the negative edge, and run) to
+// its end, where Bellman-Ford's distances show the cycle.
 TEST(Trace, RefusedRunsGiveNoResult)
 {
     WorkDir dir;
     test_graphs::writeGraphFile(QStringLiteral("n.grf"),
                                 walk_support::makeGraph(3, true, {{1, 2, 2}, {2, 3, -3}, {3, 2, 1}}, true));
     try {
-        walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("n.grf"), QStringLiteral("1"));
+        QString warning;
+        walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("n.grf"), QStringLiteral("1"), &warning);
         ADD_FAILURE() << "no refusal";
     } catch (const walk::Refused& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A(z) 2 → 3 él súlya negatív (-3)")))
+        EXPECT_TRUE(e.message().startsWith(
+            QStringLiteral("A(z) 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -2).")))
             << e.message().toStdString();
-        EXPECT_TRUE(e.steps.isEmpty());
+        const QStringList steps = traceLines(e.steps);
+        ASSERT_FALSE(steps.isEmpty());
+        EXPECT_TRUE(steps.back().startsWith(QStringLiteral("%1\t18\t").arg(steps.size())))
+            << steps.back().toStdString();
+        for (const QString& line : steps)
+            EXPECT_FALSE(line.startsWith(QStringLiteral("távolság")) || line.startsWith(QStringLiteral("hibás")))
+                << line.toStdString();
     }
     try {
         walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("n.grf"), QStringLiteral("1"));
@@ -107,6 +116,7 @@ TEST(Trace, RefusedRunsGiveNoResult)
         EXPECT_TRUE(
             e.message().startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) 3. szögponton")))
             << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral("A kör: 2 → 3 → 2."))) << e.message().toStdString();
         // k = 1 and k = 2 pass; at k = 2 the update of D[3,3] to -2 stops the run.
         const QStringList steps = traceLines(e.steps);
         ASSERT_FALSE(steps.isEmpty());
@@ -115,6 +125,133 @@ TEST(Trace, RefusedRunsGiveNoResult)
         EXPECT_TRUE(steps.back().contains(QStringLiteral("D[3,3]=-2"))) << steps.back().toStdString();
         for (const QString& line : steps)
             EXPECT_FALSE(line.startsWith(QStringLiteral("távolság"))) << line.toStdString();
+    }
+}
+
+// Dijkstra's algorithm on a negative edge without a negative cycle: the warning, the steps, the
+// result and a line of the vertices whose distance is wrong (none, when it happened to be right).
+TEST(Trace, DijkstraOnANegativeEdge)
+{
+    WorkDir dir;
+    test_graphs::writeGraphFile(QStringLiteral("w.grf"),
+                                walk_support::makeGraph(4, true, {{1, 2, 2}, {1, 3, 3}, {3, 2, -2}, {2, 4, 1}}, true));
+    QString warning;
+    const QStringList wrong = traceLines(
+        walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("w.grf"), QStringLiteral("1"), &warning));
+    EXPECT_EQ(warning,
+              QStringLiteral("Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat."));
+    ASSERT_GT(wrong.size(), 3);
+    EXPECT_EQ(wrong.mid(wrong.size() - 3), (QStringList{"távolság\t0\t2\t3\t3", "előző\t0\t1\t1\t2", "hibás\t2\t4"}));
+    const QStringList right = traceLines(
+        walk::traceOfFile(QStringLiteral("dijkstra"), QStringLiteral("w.grf"), QStringLiteral("3"), &warning));
+    EXPECT_FALSE(warning.isEmpty());
+    EXPECT_EQ(right.mid(right.size() - 3), (QStringList{"távolság\t∞\t-2\t0\t-1", "előző\t0\t3\t0\t2", "hibás"}));
+}
+
+// The new walks' traces on small graphs: their columns and their result lines.
+TEST(Trace, SpanningTreesBellmanFordAndTheTopologicalOrder)
+{
+    WorkDir dir;
+    // 1 - 2 (4), 1 - 3 (1), 2 - 3 (2), 3 - 4 (5), 2 - 4 (1); 5 alone.
+    test_graphs::writeGraphFile(QStringLiteral("u.grf"),
+                                walk_support::makeGraph(5, false,
+                                                        {{1, 2, 4}, {1, 3, 1}, {2, 3, 2}, {3, 4, 5}, {2, 4, 1}}, true));
+    QString warning = QStringLiteral("-");
+    const QStringList prim =
+        traceLines(walk::traceOfFile(QStringLiteral("prim"), QStringLiteral("u.grf"), QStringLiteral("1"), &warning));
+    EXPECT_TRUE(warning.isEmpty());
+    ASSERT_GT(prim.size(), 3);
+    EXPECT_EQ(prim[0], QStringLiteral("1\t3\t     for v:=1 to Szögpontszám do Kulcs[v]:=∞;\t"
+                                      "Kulcs: - - - - - | Szülő: - - - - -\tu: 0, v: 0\tFFFFF\t"));
+    EXPECT_EQ(prim.mid(prim.size() - 3), (QStringList{"fa\t1-3\t2-3\t2-4", "súly\t4", "kimaradt\t5"}));
+    EXPECT_EQ(prim[prim.size() - 4], QStringLiteral("%1\t19\t     until u=0;\tKulcs: 0 2 1 1 ∞ | Szülő: 0 3 1 2 0\t"
+                                                    "u: 0, v: 5\tTTTTF\t1 1-3 2-3 2-4")
+                                         .arg(prim.size() - 3));
+
+    // Kruskal takes any integer for the start vertex and ignores it.
+    const QByteArray kruskalBytes =
+        walk::traceOfFile(QStringLiteral("kruskal"), QStringLiteral("u.grf"), QStringLiteral("0"));
+    EXPECT_EQ(walk::traceOfFile(QStringLiteral("kruskal"), QStringLiteral("u.grf"), QStringLiteral("-9")),
+              kruskalBytes);
+    const QStringList kruskal = traceLines(kruskalBytes);
+    ASSERT_GT(kruskal.size(), 2);
+    EXPECT_EQ(kruskal.mid(kruskal.size() - 2), (QStringList{"fa\t1-3\t2-4\t2-3", "súly\t4"}));
+    EXPECT_EQ(kruskal[2], QStringLiteral("3\t5\t     for i:=1 to Élszám do begin\t{1} {2} {3} {4} {5}\t"
+                                         "i: 0, u: 0, v: 0\t\t"));
+    EXPECT_EQ(kruskal[kruskal.size() - 3],
+              QStringLiteral("%1\t11\t               Elvet(u,v)\t{1, 2, 3, 4} {5}\ti: 5, u: 3, v: 4\tA(z) 3-4 él két "
+                             "vége ugyanabban a halmazban van ({1, 2, 3, 4}): az él kört zárna, ezért kimarad.\t"
+                             "1-3 2-4 2-3")
+                  .arg(kruskal.size() - 2));
+
+    // 1 -> 3, 2 -> 3, 3 -> 4, 2 -> 5, 5 -> 4.
+    test_graphs::writeGraphFile(QStringLiteral("d.grf"),
+                                walk_support::makeGraph(5, true, {{1, 3}, {2, 3}, {3, 4}, {2, 5}, {5, 4}}));
+    const QStringList topo =
+        traceLines(walk::traceOfFile(QStringLiteral("topo"), QStringLiteral("d.grf"), QStringLiteral("7")));
+    ASSERT_GT(topo.size(), 2);
+    EXPECT_EQ(topo.back(), QStringLiteral("sorrend\t1\t2\t3\t5\t4"));
+    EXPECT_EQ(topo[1], QStringLiteral("2\t4\t     for v:=1 to Szögpontszám do\tBefok: 0 0 2 2 1 | Sor: \t"
+                                      "u: 0, v: 0\tFFFFF\t"));
+    for (qsizetype k = 0; k < topo.size() - 1; ++k)
+        EXPECT_EQ(topo[k].count(QLatin1Char('\t')), 6) << topo[k].toStdString();
+
+    const QStringList bellmanFord =
+        traceLines(walk::traceOfFile(QStringLiteral("bellman-ford"), QStringLiteral("d.grf"), QStringLiteral("2")));
+    ASSERT_GT(bellmanFord.size(), 2);
+    EXPECT_EQ(bellmanFord.mid(bellmanFord.size() - 2),
+              (QStringList{"távolság\t∞\t0\t1\t2\t1", "előző\t0\t0\t2\t3\t2"}));
+}
+
+// Floyd-Warshall with every comparison pauses at each of the n³ comparisons besides the updates.
+TEST(Trace, FloydWithEveryComparison)
+{
+    WorkDir dir;
+    test_graphs::writeGraphFile(QStringLiteral("p.grf"), walk_support::makeGraph(3, false, {{1, 2}, {2, 3}}));
+    const QStringList all =
+        traceLines(walk::traceOfFile(QStringLiteral("floyd-all"), QStringLiteral("p.grf"), QStringLiteral("1")));
+    const QStringList updates =
+        traceLines(walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("p.grf"), QStringLiteral("1")));
+    ASSERT_EQ(all.size(), updates.size() + 27);
+    EXPECT_EQ(all.mid(all.size() - 3), updates.mid(updates.size() - 3));
+    EXPECT_EQ(all[2], QStringLiteral("3\t7\t                    if D[i,k]+D[k,j]<D[i,j] then begin\t"
+                                     "D[1,1]=0 Előző[1,1]=0\tk: 1, i: 1, j: 1\t\t"));
+}
+
+// The walks refused on a graph give no steps; a cycle stops the topological order, with the
+// steps made until then.
+TEST(Trace, NewWalksRefuseWithAMessage)
+{
+    WorkDir dir;
+    test_graphs::writeGraphFile(QStringLiteral("d.grf"),
+                                walk_support::makeGraph(4, true, {{1, 2}, {2, 3}, {3, 2}, {4, 1}}));
+    test_graphs::writeGraphFile(QStringLiteral("u.grf"), walk_support::makeGraph(3, false, {{1, 2}}));
+    struct Refusal {
+        const char* walk;
+        const char* file;
+        const char* message; // its start
+        bool steps;
+    };
+    const Refusal refusals[] = {
+        {"prim", "d.grf", "A Prim-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf viszont irányított.",
+         false},
+        {"kruskal", "d.grf",
+         "A Kruskal-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf viszont irányított.", false},
+        {"topo", "u.grf", "Topologikus sorrendje csak irányított gráfnak van, ez a gráf viszont irányítatlan.", false},
+        {"topo", "d.grf",
+         "A gráfban irányított kör van, ezért nincs topologikus sorrendje: a(z) 2, 3 szögpont nem kerülhetett sorra, "
+         "mert mindegyikbe vezet él a többi közül. Egy kör köztük: 2 → 3 → 2.",
+         true},
+    };
+    for (const Refusal& c : refusals) {
+        try {
+            walk::traceOfFile(QString::fromUtf8(c.walk), QString::fromUtf8(c.file), QStringLiteral("1"));
+            ADD_FAILURE() << c.walk << " " << c.file << ": no refusal";
+        } catch (const walk::Refused& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+            EXPECT_EQ(!e.steps.isEmpty(), c.steps) << c.walk;
+            EXPECT_FALSE(e.steps.contains("sorrend\t")) << c.walk;
+        }
     }
 }
 
@@ -145,7 +282,7 @@ TEST_P(TraceRefused, WithAMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TraceRefused,
-    ::testing::Values(BadTrace{"UnknownWalk", "prim", "p.grf", "1", "Ismeretlen bejárás: „prim”"},
+    ::testing::Values(BadTrace{"UnknownWalk", "astar", "p.grf", "1", "Ismeretlen bejárás: „astar”"},
                       BadTrace{"MissingFile", "dfs", "nincs.grf", "1",
                                "„nincs.grf” fájl nem nyitható meg olvasásra: a fájl nem létezik"},
                       BadTrace{"Folder", "bfs", "mappa", "1", "ez a név egy mappáé"},
@@ -153,5 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTrace{"StartTooLarge", "bfs", "p.grf", "4", "A(z) 4 nem szögpontja a gráfnak"},
                       BadTrace{"StartNotANumber", "dfs", "p.grf", "egy", "„egy”"},
                       BadTrace{"DijkstraStartTooLarge", "dijkstra", "p.grf", "4", "A(z) 4 nem szögpontja a gráfnak"},
-                      BadTrace{"FloydStartNotANumber", "floyd", "p.grf", "x", "„x”"}),
+                      BadTrace{"FloydStartNotANumber", "floyd", "p.grf", "x", "„x”"},
+                      BadTrace{"TopoStartNotANumber", "topo", "p.grf", "x", "„x”"},
+                      BadTrace{"PrimStartTooLarge", "prim", "p.grf", "4", "A(z) 4 nem szögpontja a gráfnak"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,9 +1,8 @@
-// The message box and wait seams, and the handler guard that reports through the message box.
+// The message box seams, and the handler guard that reports through the message box.
 #include "common/support.h"
 #include "toolkit/error.h"
 #include "widgets/guard.h"
 #include "widgets/message.h"
-#include "widgets/wait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +16,6 @@
 #include <stdexcept>
 
 using testing_support::MessageRecorder;
-using testing_support::WaitDriver;
 
 namespace {
 
@@ -247,81 +245,4 @@ TEST(Guard, GuardedHandlerPassesArgumentsAndStopsAtTheThrow)
     widgets::MessageHook previous = widgets::setMessageHook([](const QString&) { throw std::runtime_error("x"); });
     widgets::guard([] { throw toolkit::Error(QStringLiteral("y")); });
     widgets::setMessageHook(std::move(previous));
-}
-
-TEST(WaitHook, WaitEndsWhenTheHookMakesTheConditionTrue)
-{
-    int rounds = 0;
-    bool pressed = false;
-    {
-        WaitDriver driver([&] {
-            if (++rounds == 3)
-                pressed = true;
-        });
-        widgets::waitUntil([&] { return pressed; });
-    }
-    EXPECT_EQ(rounds, 3);
-
-    // A condition already true does not wait at all.
-    int calls = 0;
-    WaitDriver driver([&] { ++calls; });
-    widgets::waitUntil([] { return true; });
-    EXPECT_EQ(calls, 0);
-}
-
-TEST(WaitHook, EventsPostedByTheHookAreHandledWithinTheWait)
-{
-    bool done = false;
-    bool posted = false;
-    WaitDriver driver([&] {
-        if (!posted) {
-            posted = true;
-            QTimer::singleShot(0, [&] { done = true; });
-        }
-    });
-    widgets::waitUntil([&] { return done; });
-    EXPECT_TRUE(done);
-}
-
-TEST(WaitHook, AWaitTheHookNeverEndsFailsInsteadOfHanging)
-{
-    int rounds = 0;
-    WaitDriver driver([&] { ++rounds; });
-    try {
-        widgets::waitUntil([] { return false; });
-        ADD_FAILURE() << "the wait returned";
-    } catch (const toolkit::Error& e) {
-        EXPECT_FALSE(e.message().isEmpty());
-    }
-    EXPECT_GT(rounds, 100);
-}
-
-TEST(WaitHook, HookMayReplaceItself)
-{
-    QStringList log;
-    bool done = false;
-    auto tag = std::make_shared<QString>(QStringLiteral("első"));
-    WaitDriver driver([&, tag] {
-        widgets::setWaitHook([&] {
-            log << QStringLiteral("második");
-            done = true;
-        });
-        log << *tag;
-    });
-    widgets::waitUntil([&] { return done; });
-    EXPECT_EQ(log, (QStringList{QStringLiteral("első"), QStringLiteral("második")}));
-}
-
-TEST(Wait, WithoutHookTheWaitSleepsUntilAnEventEndsIt)
-{
-    bool done = false;
-    int checks = 0;
-    QTimer::singleShot(20, [&] { done = true; });
-    widgets::waitUntil([&] {
-        ++checks;
-        return done;
-    });
-    EXPECT_TRUE(done);
-    // It slept for events instead of spinning: only a handful of checks in 20 ms.
-    EXPECT_LT(checks, 1000);
 }

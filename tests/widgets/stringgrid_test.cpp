@@ -2,12 +2,14 @@
 // selection by top row, widths and in-place editing.
 #include "common/support.h"
 #include "toolkit/error.h"
+#include "widgets/guard.h"
 #include "widgets/stringgrid.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using widgets::StringGrid;
@@ -178,87 +180,126 @@ TEST(StringGrid, WidthsAndHeightsIncludeTheFixedColumnAndRow)
     EXPECT_EQ(g.rowHeightAt(2), 25);
 }
 
-TEST(StringGrid, EditHandlerSeesEveryChangeAfterTheCellHoldsIt)
+namespace {
+
+struct Commit {
+    int col, row;
+    QString text;
+    bool operator==(const Commit&) const = default;
+};
+
+// A shown grid of 3 x 3 cells (the fixed row and column included) whose commits are recorded.
+class EditedGrid : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.setColCount(3);
+        grid.setRowCountAll(3);
+        grid.setEditable(true);
+        grid.setEditTriggers(QAbstractItemView::EditKeyPressed); // editors open by F2 alone
+        grid.setCell(2, 1, QStringLiteral("15"));
+        grid.resize(400, 200);
+        grid.show();
+        grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        QObject::connect(&grid, &StringGrid::cellCommitted, &grid, [this](int col, int row, const QString& text) {
+            commits.append({col, row, text});
+        });
+    }
+    // Opens the editor of grid cell (col, row) by F2.
+    QLineEdit* openEditor(int col, int row)
+    {
+        grid.setCurrentCell(row - 1, col - 1);
+        QTest::keyClick(grid.viewport(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+        if (editor)
+            editor->setFocus();
+        return editor;
+    }
+    void settle() { QApplication::processEvents(); } // the view closes its editor by a posted call
+
+    StringGrid grid;
+    QList<Commit> commits;
+};
+
+} // namespace
+
+// Nothing is told while a text is typed; Enter, Tab and the focus leaving tell a changed text once,
+// and the cell keeps its text for the receiver to set. Esc, or an unchanged text, tells nothing.
+TEST_F(EditedGrid, ACellEditorTellsItsTextWhenItCloses)
 {
-    StringGrid g;
-    g.setColCount(3);
-    g.setRowCountAll(3);
-    g.resize(400, 200);
-    g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
-
-    struct Call {
-        int col, row;
-        QString text, cellThen;
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::function<void(StringGrid&, QLineEdit*)> close;
+        bool committed;
     };
-    QList<Call> calls;
-    g.setEditTextHandler([&](int col, int row, const QString& text) {
-        calls.append({col, row, text, g.cell(col, row)});
-    });
-
-    // Not editable: typing changes nothing.
-    g.setCurrentCell(1, 1);
-    QTest::keyClicks(g.viewport(), QStringLiteral("9"));
-    EXPECT_TRUE(calls.isEmpty());
-    EXPECT_EQ(g.cell(2, 2), QString());
-
-    g.setEditable(true);
-    g.setCurrentCell(1, 1); // grid cell (2, 2)
-    QTest::keyClick(g.viewport(), Qt::Key_F2);
-    auto* editor = g.viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("42"));
-    ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls[0].col, 2);
-    EXPECT_EQ(calls[0].row, 2);
-    EXPECT_EQ(calls[0].text, QStringLiteral("4"));
-    EXPECT_EQ(calls[0].cellThen, QStringLiteral("4"));
-    EXPECT_EQ(calls[1].text, QStringLiteral("42"));
-    EXPECT_EQ(calls[1].cellThen, QStringLiteral("42"));
-
-    QTest::keyClick(editor, Qt::Key_Return); // closing the editor reports once more
-    QApplication::processEvents();           // the item view closes its editor by a posted call
-    ASSERT_EQ(calls.size(), 3);
-    EXPECT_EQ(calls[2].text, QStringLiteral("42"));
-    EXPECT_EQ(g.cell(2, 2), QStringLiteral("42"));
-
-    // An error in the handler is reported, and the edit still stands.
-    testing_support::MessageRecorder messages;
-    g.setEditTextHandler([](int, int, const QString&) { throw toolkit::Error(QStringLiteral("rossz érték")); });
-    g.cellEdited(1, 1, QStringLiteral("z"));
-    EXPECT_EQ(g.cell(1, 1), QStringLiteral("z"));
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("rossz érték")});
+    const Case cases[] = {
+        {"Enter", "-7", [](StringGrid&, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }, true},
+        {"Tab", "42", [](StringGrid&, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Tab); }, true},
+        {"the focus leaving", "x",
+         [](StringGrid& g, QLineEdit*) {
+             g.setFocus();
+             QApplication::processEvents();
+         },
+         true},
+        {"an empty text", "", [](StringGrid&, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }, true},
+        {"Esc", "99", [](StringGrid&, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Escape); }, false},
+        {"the same text", "15", [](StringGrid&, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        commits.clear();
+        QLineEdit* editor = openEditor(2, 1);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QStringLiteral("15"));
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(commits.isEmpty());
+        EXPECT_EQ(grid.cell(2, 1), QStringLiteral("15"));
+        c.close(grid, editor);
+        settle();
+        EXPECT_EQ(grid.indexWidget(grid.model()->index(0, 1)), nullptr); // the editor is closed
+        if (c.committed)
+            EXPECT_EQ(commits, (QList<Commit>{{2, 1, QString::fromLatin1(c.typed)}}));
+        else
+            EXPECT_TRUE(commits.isEmpty());
+        EXPECT_EQ(grid.cell(2, 1), QStringLiteral("15"));
+    }
 }
 
-// During the handler the grid tells which editor made the change and what the cell held before
-// it; typing in the middle of a text keeps the cursor there, and the editor's own undo works.
-TEST(StringGrid, EditHandlerKnowsTheEditorAndTheTextBefore)
+// A receiver sets what the cell shows; an error it throws is reported through the guard.
+TEST_F(EditedGrid, TheReceiverDecidesWhatTheCellShows)
 {
-    StringGrid g;
-    g.setColCount(3);
-    g.setRowCountAll(3);
-    g.setEditable(true);
-    g.setEditTriggers(QAbstractItemView::EditKeyPressed); // editors open by F2 alone
-    g.setCell(2, 1, QStringLiteral("15"));
-    g.resize(400, 200);
-    g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
-    struct Call {
-        int session;
-        QString before, text;
-        bool operator==(const Call&) const = default;
-    };
-    QList<Call> calls;
-    g.setEditTextHandler([&](int, int, const QString& text) {
-        calls.append({g.editSession(), g.textBeforeEdit(), text});
-    });
-    auto openEditor = [&] {
-        g.setCurrentCell(0, 1); // grid cell (2, 1)
-        QTest::keyClick(g.viewport(), Qt::Key_F2);
-        return qobject_cast<QLineEdit*>(g.indexWidget(g.currentIndex()));
-    };
-    QLineEdit* editor = openEditor();
+    QObject::connect(&grid, &StringGrid::cellCommitted, &grid,
+                     [this](int col, int row, const QString& text) { grid.setCell(col, row, text.trimmed()); });
+    QLineEdit* editor = openEditor(1, 2);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral(" 8 "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(grid.cell(1, 2), QStringLiteral("8"));
+
+    testing_support::MessageRecorder messages;
+    QObject::connect(&grid, &StringGrid::cellCommitted, &grid, widgets::guarded([](int, int, const QString&) {
+        throw toolkit::Error(QStringLiteral("rossz érték"));
+    }));
+    editor = openEditor(2, 2);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("z"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("rossz érték")});
+    EXPECT_EQ(grid.cell(2, 2), QStringLiteral("z"));
+    EXPECT_EQ(grid.indexWidget(grid.model()->index(1, 1)), nullptr);
+}
+
+// Typing in the middle of a text keeps the cursor there, and the editor's own undo works: a text
+// undone back to the cell's is no change.
+TEST_F(EditedGrid, TheEditorKeepsItsCursorAndItsOwnUndo)
+{
+    QLineEdit* editor = openEditor(2, 1);
     ASSERT_NE(editor, nullptr);
     editor->setCursorPosition(1);
     QTest::keyClicks(editor, QStringLiteral("23"));
@@ -267,19 +308,27 @@ TEST(StringGrid, EditHandlerKnowsTheEditorAndTheTextBefore)
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), QStringLiteral("15"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-    const int first = calls.isEmpty() ? 0 : calls[0].session;
-    EXPECT_GE(first, 1);
-    EXPECT_EQ(calls,
-              (QList<Call>{{first, "15", "125"}, {first, "125", "1235"}, {first, "1235", "15"}, {first, "15", "15"}}));
-    calls.clear();
-    editor = openEditor();
+    settle();
+    EXPECT_TRUE(commits.isEmpty());
+    // The cell changed meanwhile keeps the editor's text as the user typed it.
+    editor = openEditor(2, 1);
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, QStringLiteral("0"));
-    ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0].session, first + 1);
-    // A change from outside an editor is no editor's.
-    calls.clear();
-    g.cellEdited(1, 1, QStringLiteral("z"));
-    EXPECT_EQ(calls, (QList<Call>{{0, "", "z"}}));
+    QTest::keyClicks(editor, QStringLiteral("6"));
+    grid.setCell(2, 1, QStringLiteral("0"));
+    EXPECT_EQ(editor->text(), QStringLiteral("6"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(commits, (QList<Commit>{{2, 1, QStringLiteral("6")}}));
+}
+
+// A grid that is not editable opens no editor.
+TEST_F(EditedGrid, AGridThatIsNotEditableOpensNoEditor)
+{
+    grid.setEditable(false);
+    grid.setCurrentCell(0, 1);
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    QTest::keyClicks(grid.viewport(), QStringLiteral("9"));
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+    EXPECT_TRUE(commits.isEmpty());
+    EXPECT_EQ(grid.cell(2, 1), QStringLiteral("15"));
 }
