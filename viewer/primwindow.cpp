@@ -27,7 +27,7 @@ const QString uvText = QStringLiteral("   u: %1   v: %2");
 const QString widestUv = QStringLiteral("   u: 100   v: 100");
 } // namespace texts
 
-// As the Dijkstra window: the graph, the matrix and the explanation along the top; the listing at
+// As the Dijkstra window (the rounds two rows high): the graph, the matrix and the explanation along the top; the listing at
 // the left, the arrays, the tree set, u and v and the rounds beside it; the controls at the bottom.
 FrameLayout windowLayout()
 {
@@ -39,12 +39,12 @@ FrameLayout windowLayout()
             {{8, 8, 369, 257, texts::graph, false},
              {384, 8, 300, 257, texts::matrix, false},
              {8, 272, 352, 297, texts::algorithm, false},
-             {367, 384, 641, 88, texts::inTree, false},
+             {367, 384, 641, 80, texts::inTree, false},
              {367, 272, 641, 105, texts::arrays, false},
              {8, 576, 1000, 126, texts::controls, false},
              {691, 8, 317, 257, texts::explanation, false},
-             {808, 479, 200, 90, texts::uv, true},
-             {367, 479, 434, 90, texts::rounds, false}},
+             {808, 471, 200, 98, texts::uv, true},
+             {367, 471, 434, 98, texts::rounds, false}},
             walk::Prim().explanation(),
             true,
             true};
