@@ -56,7 +56,7 @@ void importDotWithLayout(benchmark::State& state)
     }
     int count = 0;
     measure(state, [&] {
-        const graph::Graph g = exchange::importFile(file);
+        const graph::Graph g = exchange::importFile(file).graph;
         count = g.count;
         benchmark::DoNotOptimize(g.coords[1]);
     });

@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("accept/complete.dot (100 vertices, 9900 edges, laid out)",
                                  [complete](benchmark::State& state) {
                                      for (auto _ : state)
-                                         benchmark::DoNotOptimize(exchange::importFile(complete).count);
+                                         benchmark::DoNotOptimize(exchange::importFile(complete).graph.count);
                                  })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.2);

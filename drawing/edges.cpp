@@ -1,5 +1,7 @@
 #include "drawing/edges.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -182,6 +184,116 @@ void drawArrowLine(widgets::Canvas& canvas, const graph::Graph& graph, int x1, i
     drawArrowAndLine(canvas, graph, x1, y1, x2, y2, len, angle, true);
 }
 
+namespace {
+
+int roundToInt(double v)
+{
+    // Beyond the range of int the value is kept at its end (far coordinates of a file).
+    constexpr double lo = double(std::numeric_limits<int>::min());
+    constexpr double hi = double(std::numeric_limits<int>::max());
+    return int(std::llround(std::clamp(v, lo, hi)));
+}
+
+// The curve of one of a pair of opposite edges: from (x1, y1) to (x2, y2), bending to the right
+// of its direction. Its points lie on a parabola, t of the way along the straight line and
+// 4 t (1 - t) pairBulge off it, so that the middle stands pairBulge pixels away.
+struct Curve {
+    int x1, y1, x2, y2;
+    double dx, dy; // the straight line
+    double nx, ny; // unit normal toward the bend
+
+    Curve(const graph::Coord& from, const graph::Coord& to)
+        : x1(from.x), y1(from.y), x2(to.x), y2(to.y), dx(double(to.x) - from.x), dy(double(to.y) - from.y)
+    {
+        const double length = std::hypot(dx, dy);
+        nx = -dy / length;
+        ny = dx / length;
+    }
+
+    // Point i of pairSegments + 1, the ends exactly the centres.
+    QPoint point(int i) const
+    {
+        if (i <= 0)
+            return {x1, y1};
+        if (i >= pairSegments)
+            return {x2, y2};
+        const double t = double(i) / pairSegments;
+        const double off = 4 * t * (1 - t) * pairBulge;
+        return {roundToInt(x1 + t * dx + off * nx), roundToInt(y1 + t * dy + off * ny)};
+    }
+    QPoint middle() const { return point(pairSegments / 2); }
+};
+
+static_assert(pairSegments % 2 == 0, "the middle of a curve is one of its points");
+
+void drawCurvedArrowAndLine(widgets::Canvas& canvas, const Curve& curve, bool withLine)
+{
+    // The arrowhead first, as for a straight edge: at the middle of the curve, whose direction
+    // there is that of the straight line.
+    const Arrowhead& head =
+        cachedArrowhead(std::int64_t(curve.x2) - curve.x1, std::int64_t(curve.y2) - curve.y1, arrowLength, arrowAngle);
+    const QPoint tip = curve.middle();
+    line(canvas, tip.x(), tip.y(), head.first);
+    line(canvas, tip.x(), tip.y(), head.second);
+    if (!withLine)
+        return;
+    canvas.moveTo(curve.x1, curve.y1);
+    for (int i = 1; i <= pairSegments; ++i) {
+        const QPoint p = curve.point(i);
+        canvas.lineTo(p.x(), p.y());
+    }
+}
+
+// The weight's box beside a curve: on the outer side, its nearest point weightClearance pixels
+// beyond the line's middle (measured across the straight line).
+QRect curveWeightBox(const Curve& curve, int width, int height)
+{
+    const double halfW = width / 2.0;
+    const double halfH = height / 2.0;
+    const double reach = halfW * std::abs(curve.nx) + halfH * std::abs(curve.ny); // of the box across
+    const double away = pairBulge + weightClearance + reach;
+    const double cx = (double(curve.x1) + curve.x2) / 2 + away * curve.nx;
+    const double cy = (double(curve.y1) + curve.y2) / 2 + away * curve.ny;
+    return {roundToInt(cx - halfW), roundToInt(cy - halfH), width, height};
+}
+
+// The corner of a straight edge's weight: the middle of the line, raised in a directed graph for
+// an edge toward a lower number.
+QPoint straightWeightCorner(const widgets::Canvas& canvas, const graph::Graph& graph, int a, int b, const QString& text)
+{
+    const graph::Coord& from = graph.coords[std::size_t(a)];
+    const graph::Coord& to = graph.coords[std::size_t(b)];
+    const int x = half(from.x, to.x);
+    int y = half(from.y, to.y);
+    // The weight of an edge toward a lower number stands above the other one of the pair.
+    if (graph.directed && b < a)
+        y = clampInt(std::int64_t(y) + 2 - canvas.textHeight(text));
+    return {x, y};
+}
+
+} // namespace
+
+bool drawnApart(const graph::Graph& graph, int a, int b)
+{
+    return graph.directed && a != b && graph.matrix[std::size_t(a)][std::size_t(b)] != 0 &&
+           graph.matrix[std::size_t(b)][std::size_t(a)] != 0 &&
+           graph.coords[std::size_t(a)] != graph.coords[std::size_t(b)];
+}
+
+QRect weightBox(const widgets::Canvas& canvas, const graph::Graph& graph, int a, int b)
+{
+    const std::int32_t w = graph.matrix[std::size_t(a)][std::size_t(b)];
+    if (w == 0 || !graph.weighted)
+        return {};
+    QString scratch;
+    const QString& text = weightText(w, scratch);
+    const int width = canvas.textWidth(text);
+    const int height = canvas.textHeight(text);
+    if (drawnApart(graph, a, b))
+        return curveWeightBox(Curve(graph.coords[std::size_t(a)], graph.coords[std::size_t(b)]), width, height);
+    return {straightWeightCorner(canvas, graph, a, b, text), QSize(width, height)};
+}
+
 void drawEdge(widgets::Canvas& canvas, const graph::Graph& graph, int a, int b)
 {
     drawEdge(canvas, graph, a, b, EdgeParts::all());
@@ -194,27 +306,34 @@ void drawEdge(widgets::Canvas& canvas, const graph::Graph& graph, int a, int b, 
         return;
     const graph::Coord& from = graph.coords[std::size_t(a)];
     const graph::Coord& to = graph.coords[std::size_t(b)];
-    drawArrowAndLine(canvas, graph, from.x, from.y, to.x, to.y, arrowLength, arrowAngle, parts.line);
-    if (!graph.weighted || !parts.weight)
+    const bool withWeight = graph.weighted && parts.weight;
+    if (drawnApart(graph, a, b)) {
+        const Curve curve(from, to);
+        drawCurvedArrowAndLine(canvas, curve, parts.line);
+        if (withWeight) {
+            QString scratch;
+            const QString& text = weightText(w, scratch);
+            const QRect box = curveWeightBox(curve, canvas.textWidth(text), canvas.textHeight(text));
+            canvas.textOut(box.x(), box.y(), text);
+        }
         return;
-    QString scratch;
-    const QString& text = weightText(w, scratch);
-    const int x = half(from.x, to.x);
-    int y = half(from.y, to.y);
-    // The weight of an edge toward a lower number stands above the other one of the pair.
-    if (graph.directed && b < a)
-        y = clampInt(std::int64_t(y) + 2 - canvas.textHeight(text));
-    canvas.textOut(x, y, text);
+    }
+    drawArrowAndLine(canvas, graph, from.x, from.y, to.x, to.y, arrowLength, arrowAngle, parts.line);
+    if (withWeight) {
+        QString scratch;
+        const QString& text = weightText(w, scratch);
+        const QPoint corner = straightWeightCorner(canvas, graph, a, b, text);
+        canvas.textOut(corner.x(), corner.y(), text);
+    }
 }
 
 EdgeParts partsToDraw(const graph::Graph& graph, int a, int b, bool linesAlike, bool samePen, bool sameFont)
 {
     EdgeParts parts;
-    if (linesAlike && a < b && graph.matrix[std::size_t(b)][std::size_t(a)] != 0) {
+    if (linesAlike && !graph.directed && a < b && graph.matrix[std::size_t(b)][std::size_t(a)] != 0) {
         parts.line = !samePen;
-        parts.weight = graph.directed ||
-                       graph.matrix[std::size_t(a)][std::size_t(b)] != graph.matrix[std::size_t(b)][std::size_t(a)] ||
-                       !sameFont;
+        parts.weight =
+            graph.matrix[std::size_t(a)][std::size_t(b)] != graph.matrix[std::size_t(b)][std::size_t(a)] || !sameFont;
     }
     return parts;
 }

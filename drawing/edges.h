@@ -1,11 +1,13 @@
 #pragma once
 // How the edges of a graph are drawn on a canvas: a line between the vertex centres, for a
 // directed graph an arrowhead of two strokes at the midpoint, for a weighted graph the weight at
-// the midpoint. The routines set no colour of their own: the host sets the canvas's pen colour
-// (lines and strokes) and font colour (weights).
+// the midpoint; the two edges of a directed graph that join the same vertices both ways are
+// drawn apart (see drawnApart). The routines set no colour of their own: the host sets the
+// canvas's pen colour (lines and strokes) and font colour (weights).
 #include "graph/graph.h"
 #include "widgets/canvas.h"
 
+#include <QRect>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -26,6 +28,24 @@ void drawArrowLine(widgets::Canvas& canvas, const graph::Graph& graph, int x1, i
                    double angle);
 // The edge from a to b with its arrowhead and weight, if the graph has it.
 void drawEdge(widgets::Canvas& canvas, const graph::Graph& graph, int a, int b);
+
+// Opposite edges of a directed graph (a -> b and b -> a, a != b, at different centres) are drawn
+// apart, so that neither hides the other: each as a gentle curve bending to its own right-hand
+// side (seen along its direction, y growing downward), its middle pairBulge pixels off the
+// straight line, drawn as pairSegments straight pieces so that every canvas draws the same
+// points and drawing it again in another colour covers it whole. Its arrowhead stands at the
+// middle of the curve, pointing along the straight line; its weight stands beside the curve on
+// the outer side, weightClearance pixels beyond the middle of the line, where neither its own
+// arrowhead nor the other curve reaches. Every other edge is one straight line between the
+// centres.
+inline constexpr int pairBulge = 12;
+inline constexpr int pairSegments = 8;
+inline constexpr int weightClearance = 10;
+// Whether the edge from a to b is one of such a pair.
+bool drawnApart(const graph::Graph& graph, int a, int b);
+// The box of the weight of a -> b, its top-left corner where the text is drawn, in the canvas's
+// font; an empty rectangle when the graph has no such edge or no weights.
+QRect weightBox(const widgets::Canvas& canvas, const graph::Graph& graph, int a, int b);
 // The same with parts left out: a host that knows that a later drawing sets the same pixels in
 // the same colour (the opposite edge's line, the weight of an undirected edge's other half) may
 // leave them out, and the picture stays the same.
@@ -35,11 +55,12 @@ struct EdgeParts {
     static constexpr EdgeParts all() { return {}; }
 };
 void drawEdge(widgets::Canvas& canvas, const graph::Graph& graph, int a, int b, EdgeParts parts);
-// The parts of a->b worth drawing when every edge is drawn in the order below: the edge b->a,
-// drawn later, sets the same line pixels (when the canvas's lines are alike both ways) and, in an
-// undirected graph, the same weight at the same place. A part that b->a draws again in the same
+// The parts of a->b worth drawing when every edge is drawn in the order below: in an undirected
+// graph the edge b->a, drawn later, sets the same line pixels (when the canvas's lines are alike
+// both ways) and the same weight at the same place. A part that b->a draws again in the same
 // colour is left out; the picture stays the same. samePen and sameFont tell whether b->a is
-// drawn in a->b's pen and font colours.
+// drawn in a->b's pen and font colours. Opposite edges of a directed graph are drawn apart and
+// share nothing: both are drawn whole.
 EdgeParts partsToDraw(const graph::Graph& graph, int a, int b, bool linesAlike, bool samePen, bool sameFont);
 // The edges at v, both ways, drawn whole in the background colour (pen and font).
 void eraseEdgesAt(widgets::Canvas& canvas, const graph::Graph& graph, int v, toolkit::Color background);

@@ -34,7 +34,7 @@ const startup::Program& program()
     return szerkeszto;
 }
 
-int runCommand(const QStringList& arguments, QString& message)
+int runCommand(const QStringList& arguments, QString& message, QString* output)
 {
     bool import = false;
     bool exportGraph = false;
@@ -75,7 +75,10 @@ int runCommand(const QStringList& arguments, QString& message)
         // Not even --force writes through a link to a catalogue or out of the output's folder.
         graph::checkOutputFile(out);
         if (import) {
-            exchange::importFile(in).save(out);
+            const exchange::Import imported = exchange::importFile(in);
+            imported.graph.save(out);
+            if (output)
+                *output = exchange::vertexNamesMessage(imported.names, in);
         } else {
             graph::Graph graph;
             graph.load(in);
@@ -102,8 +105,10 @@ startup::Answer runCommandLine(const QStringList& arguments)
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     QString message;
-    const int status = runCommand(arguments, message);
-    return {status, {}, message.isEmpty() ? QString() : message + QLatin1Char('\n')};
+    QString output;
+    const int status = runCommand(arguments, message, &output);
+    return {status, output.isEmpty() ? QByteArray() : (output + QLatin1Char('\n')).toUtf8(),
+            message.isEmpty() ? QString() : message + QLatin1Char('\n')};
 }
 
 } // namespace editor

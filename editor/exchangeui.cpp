@@ -10,6 +10,7 @@
 #include "toolkit/error.h"
 #include "widgets/app.h"
 #include "widgets/filedialog.h"
+#include "widgets/message.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -22,6 +23,10 @@ namespace {
 
 // A picture grows with the graph up to this many pixels a side.
 constexpr int maxPictureSide = 4000;
+
+// The import's message lists up to this many vertex names a line each, more in a paragraph, so
+// that the box stays within a laptop's screen.
+constexpr std::size_t maxNameLines = 20;
 
 // The kinds a save dialog offers: pictures, and for export also the two exchange formats.
 std::vector<drawing::PictureKind> exportKinds()
@@ -69,7 +74,7 @@ drawing::GraphScene editorScene(const graph::Graph& graph)
 {
     drawing::GraphScene scene = editorLook();
     scene.graph = &graph;
-    QSize size = exchange::layoutArea;
+    QSize size = exchange::editFormArea;
     for (int v = 1; v <= std::clamp<int>(graph.count, 0, graph::Graph::capacity); ++v) {
         const graph::Coord& c = graph.coords[std::size_t(v)];
         // Room for the marker and a little more; far coordinates are not followed.
@@ -99,7 +104,8 @@ void importGraph(EditorMainWindow& mainWindow)
     if (source.fileName.isEmpty())
         return;
     // Bad input is reported here, before anything is asked or written.
-    const graph::Graph graph = exchange::importFile(source.fileName);
+    const exchange::Import imported = exchange::importFile(source.fileName);
+    const graph::Graph& graph = imported.graph;
 
     // The name and file name, with the rules of "Új Gráf"; the kind comes from the file.
     NewGraphDialog& dialog = *mainWindow.newGraphDialog;
@@ -116,7 +122,15 @@ void importGraph(EditorMainWindow& mainWindow)
     dialog.weightedBox->show();
     if (result != NewGraphDialog::resultOk)
         return;
+    const int entries = mainWindow.catalogue.count();
     mainWindow.addGraph(dialog.nameEdit->text(), dialog.fileEdit->text(), graph);
+    // Once the graph is in the catalogue: the names of its vertices that its file cannot hold.
+    const QString names =
+        exchange::vertexNamesMessage(imported.names, source.fileName,
+                                     imported.names.size() <= maxNameLines ? exchange::NameListing::Lines
+                                                                           : exchange::NameListing::Paragraph);
+    if (mainWindow.catalogue.count() > entries && !names.isEmpty())
+        widgets::showMessage(names);
 }
 
 void exportGraph(EditorMainWindow& mainWindow)

@@ -63,7 +63,7 @@ bool fitsInt(double v)
 
 } // namespace
 
-graph::Graph GraphBuilder::finish(bool weighted, QSize area) const
+graph::Graph GraphBuilder::finish(bool weighted, QSize area, std::vector<VertexName>* names) const
 {
     graph::Graph g;
     const int n = vertexCount();
@@ -88,6 +88,13 @@ graph::Graph GraphBuilder::finish(bool weighted, QSize area) const
     for (int v = 1; v <= n; ++v)
         if (!byName)
             number[std::size_t(v)] = v;
+    if (names) {
+        // Numbered in the order of the names, so already by number.
+        names->clear();
+        for (int v = 1; v <= n; ++v)
+            if (name(v) != QString::number(number[std::size_t(v)]))
+                names->push_back({name(v), number[std::size_t(v)]});
+    }
     for (const Edge& e : edges_) {
         const std::int32_t value = weighted ? e.weight : 1;
         const std::size_t tail = std::size_t(number[std::size_t(e.tail)]);

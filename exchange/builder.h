@@ -2,6 +2,7 @@
 // What the DOT and GraphML readers share: collecting the vertices in the order the file names
 // them, the edges with their weights and the positions, the checks of bad input, and the graph
 // made of them (laid out when positions are missing).
+#include "exchange/exchange.h"
 #include "graph/graph.h"
 
 #include <QPointF>
@@ -35,8 +36,9 @@ public:
     void addEdge(int tail, int head, std::int32_t weight);
 
     // The graph: positions as given when every vertex has one (moved and scaled into the area
-    // when one of them is negative), otherwise laid out into the area.
-    graph::Graph finish(bool weighted, QSize area) const;
+    // when one of them is negative), otherwise laid out into the area. The names that are not
+    // the numbers their vertices got go to `names`, by number, when one is given.
+    graph::Graph finish(bool weighted, QSize area, std::vector<VertexName>* names = nullptr) const;
 
 private:
     QString fileName_;

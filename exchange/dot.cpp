@@ -202,7 +202,7 @@ QByteArray quoted(const QString& name)
 
 } // namespace
 
-graph::Graph fromDot(const QByteArray& bytes, const QString& fileName, QSize area)
+graph::Graph fromDot(const QByteArray& bytes, const QString& fileName, QSize area, std::vector<VertexName>* names)
 {
     if (bytes.size() > limits::maxFileBytes)
         throw toolkit::Error(texts::fileTooLarge.arg(fileName, QString::number(limits::maxFileBytes >> 20)));
@@ -266,7 +266,7 @@ graph::Graph fromDot(const QByteArray& bytes, const QString& fileName, QSize are
             graph.addEdge(tail, head, w);
         }
     }
-    return graph.finish(weighted, area);
+    return graph.finish(weighted, area, names);
 }
 
 // The layout of Graphviz's own writer (agwrite), with every name quoted: the vertices in order

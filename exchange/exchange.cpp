@@ -6,6 +6,7 @@
 #include "toolkit/files.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace exchange {
 
@@ -38,13 +39,55 @@ void checkExportable(const graph::Graph& graph, const QString& what)
 
 } // namespace detail
 
-graph::Graph importFile(const QString& fileName, QSize area)
+Import importFile(const QString& fileName, QSize area)
 {
     const std::optional<Format> format = formatOf(fileName);
     if (!format)
         throw toolkit::Error(texts::unknownExtension.arg(fileName));
     const QByteArray text = toolkit::readFileBytes(fileName, limits::maxFileBytes);
-    return *format == Format::Dot ? fromDot(text, fileName, area) : fromGraphml(text, fileName, area);
+    Import result;
+    result.graph = *format == Format::Dot ? fromDot(text, fileName, area, &result.names)
+                                          : fromGraphml(text, fileName, area, &result.names);
+    return result;
+}
+
+namespace {
+
+// A name as a line shows it: control characters (a DOT name may hold a line break) as their
+// visible pictures, so that every name stays on its own line.
+QString visibleName(const QString& name)
+{
+    QString shown = name;
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return shown;
+}
+
+} // namespace
+
+QString vertexNamesMessage(const std::vector<VertexName>& names, const QString& fileName, NameListing listing)
+{
+    if (names.empty())
+        return {};
+    QStringList entries;
+    for (const VertexName& n : names) {
+        QString entry = texts::vertexNameLine.arg(visibleName(n.name), QString::number(n.number));
+        if (listing == NameListing::Paragraph) {
+            // No break around the arrow.
+            const qsizetype arrow = entry.lastIndexOf(QChar(0x2192));
+            if (arrow > 0 && entry[arrow - 1] == QLatin1Char(' '))
+                entry[arrow - 1] = QChar(0x00A0);
+            if (arrow >= 0 && arrow + 1 < entry.size() && entry[arrow + 1] == QLatin1Char(' '))
+                entry[arrow + 1] = QChar(0x00A0);
+        }
+        entries << entry;
+    }
+    return texts::vertexNames.arg(fileName, entries.join(listing == NameListing::Lines ? QStringLiteral("\n")
+                                                                                       : texts::vertexNameSeparator));
 }
 
 void exportFile(const graph::Graph& graph, const QString& fileName, const QString& what)

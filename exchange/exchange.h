@@ -21,6 +21,7 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace exchange {
 
@@ -29,9 +30,28 @@ enum class Format { Dot, GraphML };
 // The format named by a file name's extension (.dot or .gv; .graphml), if any.
 std::optional<Format> formatOf(const QString& fileName);
 
-// The drawing area that a graph without positions is laid out into: the edit form's drawing
-// surface at its design size.
-inline constexpr QSize layoutArea{378, 516};
+// The surfaces a graph is shown on, at their design sizes: the graph panel of the viewer's
+// walkthrough windows (with its one-pixel bevel) and the edit form's drawing surface.
+inline constexpr QSize viewerPanelArea{367, 233};
+inline constexpr QSize editFormArea{378, 516};
+// The drawing area that a graph without positions is laid out into: what both show, so that an
+// imported graph is whole in the viewer as well as in the editor. At a spacing of 24 pixels (a
+// marker of 19 and 5 between) it has places for 126 markers, more than a graph can have.
+inline constexpr QSize layoutArea = viewerPanelArea.boundedTo(editFormArea);
+
+// A name a file gave a vertex, which the graph file cannot hold, with the number the vertex got.
+struct VertexName {
+    QString name;
+    int number = 0;
+    bool operator==(const VertexName&) const = default;
+};
+
+// What an import gives: the graph, and the names of its vertices that are not just their
+// numbers, by number (none when the file names its vertices 1..n).
+struct Import {
+    graph::Graph graph;
+    std::vector<VertexName> names;
+};
 
 // How much an import reads. Beyond any of these a file is refused as soon as the reader has
 // counted that far, before Graphviz or the XML reader does the work that grows with it: so every
@@ -80,13 +100,23 @@ QByteArray toGraphml(const graph::Graph& graph, const QString& what);
 // text. The names are read in the file's charset (DOT: the graph's `charset`, UTF-8 by default;
 // GraphML: its XML declaration), and bytes not valid in it are refused; a UTF-8 byte order mark
 // is skipped. A DOT text holds one graph and nothing after it but blanks and comments; each
-// reading starts Graphviz's parser afresh, so that one import never changes the next.
-graph::Graph fromDot(const QByteArray& text, const QString& fileName, QSize area = layoutArea);
-graph::Graph fromGraphml(const QByteArray& text, const QString& fileName, QSize area = layoutArea);
+// reading starts Graphviz's parser afresh, so that one import never changes the next. The names
+// of the vertices that are not their numbers go to `names` when one is given.
+graph::Graph fromDot(const QByteArray& text, const QString& fileName, QSize area = layoutArea,
+                     std::vector<VertexName>* names = nullptr);
+graph::Graph fromGraphml(const QByteArray& text, const QString& fileName, QSize area = layoutArea,
+                         std::vector<VertexName>* names = nullptr);
 
 // Reads a DOT or GraphML file, the format by its extension: a regular file of at most
 // limits::maxFileBytes.
-graph::Graph importFile(const QString& fileName, QSize area = layoutArea);
+Import importFile(const QString& fileName, QSize area = layoutArea);
+// What an import tells its user besides the graph: the vertex names the graph file cannot hold,
+// each as "„név” → sorszám", under a sentence that names the file; empty when there are none.
+// As Lines each stands on a line of its own; as a Paragraph they follow one another, kept whole
+// where the text wraps (a message box of many names stays on the screen).
+enum class NameListing { Lines, Paragraph };
+QString vertexNamesMessage(const std::vector<VertexName>& names, const QString& fileName,
+                           NameListing listing = NameListing::Lines);
 // Writes the graph as a DOT or GraphML file, the format by its extension; the file is written
 // whole or left as it was. The DOT graph is named after the file, quoted like every name of
 // the DOT text, so that any file name reads back.

@@ -199,7 +199,7 @@ struct Frame {
 
 } // namespace
 
-graph::Graph fromGraphml(const QByteArray& bytes, const QString& fileName, QSize area)
+graph::Graph fromGraphml(const QByteArray& bytes, const QString& fileName, QSize area, std::vector<VertexName>* names)
 {
     if (bytes.size() > limits::maxFileBytes)
         throw toolkit::Error(texts::fileTooLarge.arg(fileName, QString::number(limits::maxFileBytes >> 20)));
@@ -417,7 +417,7 @@ graph::Graph fromGraphml(const QByteArray& bytes, const QString& fileName, QSize
         }
         graph.addEdge(tail, head, w);
     }
-    return graph.finish(weighted, area);
+    return graph.finish(weighted, area, names);
 }
 
 QByteArray toGraphml(const graph::Graph& graph, const QString& what)

@@ -16,7 +16,9 @@ std::vector<QPointF> layOut(int count, const std::vector<std::pair<int, int>>& e
 
 // The positions moved and scaled (at most twice enlarged) into the area, leaving room for the
 // markers at the edges; where that would bring two markers too close, they are spread over a
-// grid of free places near their own.
+// grid of free places near their own, markerSpacing apart. In the layout area (367 x 233) that
+// grid has 14 x 9 = 126 places, so even 100 vertices keep their markers apart inside it; in an
+// area too small for the vertices the grid goes on below the area.
 std::vector<graph::Coord> fitIntoArea(const std::vector<QPointF>& positions, QSize area);
 
 // Smallest distance between two centres that keeps markers apart, and the room left at the

@@ -171,6 +171,15 @@ inline const QString farPosition =
                    "legfeljebb %4 lehet.");
 inline const QString layoutFailed = QStringLiteral("A(z) „%1” fájl gráfját a Graphviz nem tudta elrendezni.");
 
+// The import's message about the vertex names that the graph file cannot hold; %2: the lines.
+inline const QString vertexNames =
+    QStringLiteral("A gráffájl a szögpontokat csak a sorszámukkal tárolja, ezért a(z) „%1” fájl szögpontjai a "
+                   "nevük helyett ezeket a sorszámokat kapták:\n%2");
+// One line of it: %1 the name, %2 the number.
+inline const QString vertexNameLine = QStringLiteral("„%1” → %2");
+// Between two of them when they follow one another in a paragraph.
+inline const QString vertexNameSeparator = QStringLiteral(", ");
+
 // Export refusals; %1 names the graph.
 inline const QString asymmetric =
     QStringLiteral("A(z) „%1” gráf irányítatlan, de a(z) %2–%3 élének két iránya különböző értéket tárol (%4 és "

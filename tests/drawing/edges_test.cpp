@@ -2,6 +2,7 @@
 // strokes, order of drawing, placing of the weights.
 #include "common/recordingcanvas.h"
 #include "drawing/edges.h"
+#include "drawing/vertexmarker.h"
 #include "widgets/app.h"
 #include "widgets/qcolor.h"
 
@@ -103,19 +104,139 @@ TEST(Edges, DirectedLoopPointsDownAndItsWeightIsNotRaised)
     EXPECT_EQ(canvas.ops[3].y1, 40);
 }
 
-TEST(Edges, OppositeWeightsStandOneAboveTheOther)
+// Opposite edges of a directed graph: each a curve of connected pieces bending to its right,
+// its arrowhead at the middle of the curve, its weight beyond it on the outer side.
+TEST(Edges, OppositeEdgesAreDrawnApartEachWithItsArrowheadAndWeight)
 {
     graph::Graph g = twoVertices({10, 50}, {110, 50}, true, true, 7);
     g.matrix[2][1] = 5;
     testing_support::RecordingCanvas canvas(13);
     drawing::drawAllEdges(canvas, g);
-    std::vector<std::tuple<QString, int, int>> texts;
-    for (const Op& op : canvas.ops)
-        if (op.kind == Op::Text)
-            texts.emplace_back(op.text, op.x1, op.y1);
-    const std::vector<std::tuple<QString, int, int>> expected{{QStringLiteral("7"), 60, 50},
-                                                              {QStringLiteral("5"), 60, 39}};
-    EXPECT_EQ(texts, expected);
+    const std::size_t perEdge = 2 + drawing::pairSegments + 1;
+    ASSERT_EQ(canvas.ops.size(), 2 * perEdge);
+    struct Expected {
+        graph::Coord from, to;
+        Seg first, second; // the arrowhead's strokes
+        int side;          // +1: the curve runs below the straight line, -1 above
+        QString weight;
+        QPoint corner;
+    };
+    // The strokes are those of the straight edge's arrowhead, moved 12 pixels to the edge's right.
+    const Expected edges[] = {
+        {{10, 50}, {110, 50}, {60, 62, 48, 69}, {60, 62, 48, 55}, 1, QStringLiteral("7"), {57, 72}},
+        {{110, 50}, {10, 50}, {60, 38, 72, 31}, {60, 38, 72, 45}, -1, QStringLiteral("5"), {57, 15}},
+    };
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const Expected& e = edges[k];
+        const auto op = [&](std::size_t i) { return canvas.ops[k * perEdge + i]; };
+        EXPECT_EQ((Seg{op(0).x1, op(0).y1, op(0).x2, op(0).y2}), e.first);
+        EXPECT_EQ((Seg{op(1).x1, op(1).y1, op(1).x2, op(1).y2}), e.second);
+        // The line: connected pieces from one centre to the other, off the straight line on one
+        // side only, farthest (12 pixels) at the middle, where the arrowhead's tip is.
+        EXPECT_EQ(QPoint(op(2).x1, op(2).y1), QPoint(e.from.x, e.from.y));
+        EXPECT_EQ(QPoint(op(1 + drawing::pairSegments).x2, op(1 + drawing::pairSegments).y2), QPoint(e.to.x, e.to.y));
+        int farthest = 0;
+        for (std::size_t i = 2; i < 2 + drawing::pairSegments; ++i) {
+            EXPECT_EQ(op(i).kind, Op::Line);
+            if (i > 2) {
+                EXPECT_EQ(QPoint(op(i).x1, op(i).y1), QPoint(op(i - 1).x2, op(i - 1).y2)) << i;
+            }
+            if (i < 1 + drawing::pairSegments) {
+                EXPECT_GT((op(i).y2 - 50) * e.side, 0) << i;
+            }
+            farthest = std::max(farthest, (op(i).y2 - 50) * e.side);
+        }
+        EXPECT_EQ(farthest, drawing::pairBulge);
+        EXPECT_EQ(op(2 + drawing::pairSegments / 2 - 1).y2, e.first.y1);
+        EXPECT_EQ(op(perEdge - 1).kind, Op::Text);
+        EXPECT_EQ(op(perEdge - 1).text, e.weight);
+        EXPECT_EQ(QPoint(op(perEdge - 1).x1, op(perEdge - 1).y1), e.corner);
+        const QRect box = drawing::weightBox(canvas, g, int(k) + 1, 2 - int(k));
+        EXPECT_EQ(box, QRect(e.corner, QSize(6, 13)));
+    }
+}
+
+// Pairs in every direction and of several lengths, as the screen draws them: each weight's box
+// holds no pixel of either line or either arrowhead, the two boxes lie apart, the two lines meet
+// only under the markers, and drawing the pair again in the background colour removes it.
+TEST(Edges, WeightsOfOppositeEdgesStandClearOfBothLinesAndArrowheads)
+{
+    constexpr toolkit::Color ground = 0xF4DAC1;
+    const QRgb groundPixel = widgets::qcolor(ground).rgb();
+    const QRgb redPixel = widgets::qcolor(toolkit::clRed).rgb();
+    QImage image(420, 420, QImage::Format_RGB32);
+    QImage red(image.size(), QImage::Format_RGB32);
+    widgets::ImageCanvas canvas(image);
+    widgets::ImageCanvas redCanvas(red);
+    canvas.setFont(widgets::uiFont(11));
+    canvas.setBrush(widgets::BrushStyle::Clear);
+    auto pixels = [](const QImage& img, QRgb c, QRect r) {
+        int n = 0;
+        r = r.intersected(img.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += line[x] == c;
+        }
+        return n;
+    };
+    const std::pair<int, int> weights[] = {{230, 230}, {5, -2}, {-2147483647 - 1, 1000}};
+    for (const int length : {30, 90, 300})
+        for (int step = 0; step < 72; ++step) {
+            const double angle = step * drawing::pi / 36 + 0.01;
+            const graph::Coord from{int(std::lround(210 - length / 2.0 * std::cos(angle))),
+                                    int(std::lround(210 - length / 2.0 * std::sin(angle)))};
+            const graph::Coord to{int(std::lround(210 + length / 2.0 * std::cos(angle))),
+                                  int(std::lround(210 + length / 2.0 * std::sin(angle)))};
+            SCOPED_TRACE(QStringLiteral("length %1, %2 degrees").arg(length).arg(step * 5).toStdString());
+            graph::Graph g = twoVertices(from, to, true, true, 1);
+            g.matrix[2][1] = 1;
+            ASSERT_TRUE(drawing::drawnApart(g, 1, 2));
+            ASSERT_TRUE(drawing::drawnApart(g, 2, 1));
+            // Lines and arrowheads alone, 1 -> 2 in red, 2 -> 1 in blue over it; and 1 -> 2 alone.
+            canvas.clear(ground);
+            canvas.setPenColor(toolkit::clRed);
+            drawing::drawEdge(canvas, g, 1, 2, {true, false});
+            canvas.setPenColor(toolkit::clBlue);
+            drawing::drawEdge(canvas, g, 2, 1, {true, false});
+            canvas.flush();
+            redCanvas.clear(ground);
+            redCanvas.setPenColor(toolkit::clRed);
+            drawing::drawEdge(redCanvas, g, 1, 2, {true, false});
+            redCanvas.flush();
+            // Where the blue line covers the red one: only under the markers.
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (red.pixel(x, y) == redPixel && image.pixel(x, y) != redPixel) {
+                        const double nearest =
+                            std::min(std::hypot(x - from.x, y - from.y), std::hypot(x - to.x, y - to.y));
+                        EXPECT_LE(nearest, drawing::VertexMarker::size / 2.0) << x << "," << y;
+                    }
+            for (const auto& [forth, back] : weights) {
+                SCOPED_TRACE(QStringLiteral("weights %1 and %2").arg(forth).arg(back).toStdString());
+                g.matrix[1][2] = forth;
+                g.matrix[2][1] = back;
+                const QRect boxes[] = {drawing::weightBox(canvas, g, 1, 2), drawing::weightBox(canvas, g, 2, 1)};
+                EXPECT_FALSE(boxes[0].intersects(boxes[1]));
+                for (const QRect& box : boxes) {
+                    ASSERT_TRUE(image.rect().contains(box));
+                    EXPECT_EQ(pixels(image, groundPixel, box), box.width() * box.height());
+                }
+            }
+            // The whole pair with its weights, in them, and again in the background colour.
+            canvas.setPenColor(toolkit::clBlack);
+            canvas.setFontColor(0x400080);
+            drawing::drawAllEdges(canvas, g);
+            canvas.flush();
+            for (const auto& [a, b] : {std::pair(1, 2), std::pair(2, 1)})
+                EXPECT_GT(pixels(image, widgets::qcolor(0x400080).rgb(), drawing::weightBox(canvas, g, a, b)), 3);
+            canvas.setPenColor(ground);
+            canvas.setFontColor(ground);
+            drawing::drawAllEdges(canvas, g);
+            canvas.flush();
+            ASSERT_EQ(pixels(image, groundPixel, image.rect()), image.width() * image.height());
+        }
 }
 
 TEST(Edges, UndirectedWeightTowardLowerNumberIsNotRaised)
@@ -295,10 +416,17 @@ TEST(Edges, FarCoordinatesDoNotOverflow)
     g.matrix[2][1] = 3;
     testing_support::RecordingCanvas canvas(13);
     drawing::drawAllEdges(canvas, g);
-    ASSERT_EQ(canvas.ops.size(), 8u);
+    // A pair drawn apart, each edge two strokes, its curve and its weight; what would lie
+    // beyond the largest coordinate stays at it.
+    const std::size_t perEdge = 2 + drawing::pairSegments + 1;
+    ASSERT_EQ(canvas.ops.size(), 2 * perEdge);
     EXPECT_EQ(canvas.ops[0].x1, 2147483646);
-    EXPECT_EQ(canvas.ops[3].x1, 2147483646);
-    EXPECT_EQ(canvas.ops[7].y1, 2147483647 - 11);
+    EXPECT_EQ(canvas.ops[0].y1, 2147483647 - drawing::pairBulge);
+    EXPECT_EQ(canvas.ops[perEdge].x1, 2147483646);
+    EXPECT_EQ(canvas.ops[perEdge].y1, 2147483647);
+    EXPECT_EQ(canvas.ops[perEdge - 1].kind, Op::Text);
+    EXPECT_EQ(canvas.ops[perEdge - 1].y1, 2147483647 - 35);
+    EXPECT_EQ(canvas.ops[2 * perEdge - 1].y1, 2147483647);
 }
 
 struct AngleCase {

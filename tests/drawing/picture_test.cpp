@@ -188,6 +188,89 @@ TEST(Picture, ColoursOfTheSceneShowInThePicture)
     }
 }
 
+// Opposite edges stand apart in every kind of picture: the two curves in their own colours on
+// either side of the straight line, each weight in its colour beside its own curve.
+TEST(Picture, OppositeEdgesShowApartInEveryPicture)
+{
+    graph::Graph g;
+    g.count = 2;
+    g.directed = true;
+    g.weighted = true;
+    g.coords[1] = {40, 100};
+    g.coords[2] = {220, 100};
+    g.matrix[1][2] = 230;
+    g.matrix[2][1] = -2;
+    drawing::EdgeColorTable lines{};
+    drawing::EdgeColorTable labels{};
+    lines[1][2] = toolkit::clRed;
+    lines[2][1] = toolkit::clBlue;
+    labels[1][2] = 0x00A000;
+    labels[2][1] = 0xFF00FF;
+    drawing::GraphScene scene = sceneOf(g);
+    scene.edgeColors = &lines;
+    scene.labelColors = &labels;
+    // Whether a pixel close to the colour lies in the rectangle (of the scene, scaled).
+    auto shows = [](const QImage& image, int scale, QRect r, toolkit::Color colour) {
+        const QColor want = widgets::qcolor(colour);
+        const QRect area(r.topLeft() * scale, r.size() * scale);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
+                    std::abs(c.blue() - want.blue()) < 40)
+                    return true;
+            }
+        return false;
+    };
+    QImage metrics(1, 1, QImage::Format_RGB32);
+    widgets::ImageCanvas canvas(metrics);
+    canvas.setFont(scene.font);
+    // The boxes of the weights, and a little larger: a picture drawn through QPainter measures
+    // its texts itself.
+    const QRect belowBox = drawing::weightBox(canvas, g, 1, 2);
+    const QRect aboveBox = drawing::weightBox(canvas, g, 2, 1);
+    const QRect below = belowBox.adjusted(-3, -3, 3, 3);
+    const QRect above = aboveBox.adjusted(-3, -3, 3, 3);
+    ASSERT_LT(above.bottom(), 100 - drawing::pairBulge);
+    ASSERT_GT(below.top(), 100 + drawing::pairBulge);
+    auto svgImage = [&](int scale) {
+        QSvgRenderer reader(drawing::renderSvg(scene, scale));
+        QImage image(QSize(260, 220) * scale, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        reader.render(&painter);
+        return image;
+    };
+    const struct {
+        const char* name;
+        QImage image;
+        int scale;
+    } pictures[] = {
+        {"PNG 1x", drawing::renderImage(scene, 1), 1},
+        {"PNG 2x", drawing::renderImage(scene, 2), 2},
+        {"SVG", svgImage(2), 2},
+    };
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.name);
+        // The middles of the curves, 12 pixels below and above the straight line.
+        EXPECT_TRUE(shows(p.image, p.scale, QRect(128, 110, 5, 5), toolkit::clRed));
+        EXPECT_TRUE(shows(p.image, p.scale, QRect(128, 86, 5, 5), toolkit::clBlue));
+        EXPECT_FALSE(shows(p.image, p.scale, QRect(100, 98, 60, 5), toolkit::clRed));
+        EXPECT_FALSE(shows(p.image, p.scale, QRect(100, 98, 60, 5), toolkit::clBlue));
+        EXPECT_TRUE(shows(p.image, p.scale, below, 0x00A000));
+        EXPECT_TRUE(shows(p.image, p.scale, above, 0xFF00FF));
+        EXPECT_FALSE(shows(p.image, p.scale, below, 0xFF00FF));
+        EXPECT_FALSE(shows(p.image, p.scale, above, 0x00A000));
+        for (const QRect& box : {belowBox, aboveBox}) {
+            EXPECT_FALSE(shows(p.image, p.scale, box, toolkit::clRed));
+            EXPECT_FALSE(shows(p.image, p.scale, box, toolkit::clBlue));
+        }
+    }
+    const SvgCount svg = readSvg(drawing::renderSvg(scene));
+    EXPECT_TRUE(svg.texts.contains(QStringLiteral("230")));
+    EXPECT_TRUE(svg.texts.contains(QStringLiteral("-2")));
+}
+
 TEST(Picture, FilesAreWrittenWholeAndBadNamesRefused)
 {
     WorkDir dir;

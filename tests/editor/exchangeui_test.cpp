@@ -74,7 +74,8 @@ TEST_F(ExchangeUi, NewButtonsStandBelowKilepAndShowTheirWholeText)
 TEST_F(ExchangeUi, ImportAsksForNameAndFileAndAddsTheEntry)
 {
     start({{"K4", "k4.txt", 4, 6, false, false}});
-    writeBytes(QStringLiteral("utak.dot"), "digraph { a -> b [label=7]; b -> c [label=-4]; c -> a [label=12] }");
+    // Vertices named by their numbers: no message about names (see the next test).
+    writeBytes(QStringLiteral("utak.dot"), "digraph { 1 -> 2 [label=7]; 2 -> 3 [label=-4]; 3 -> 1 [label=12] }");
     answers.files = {{QStringLiteral("utak.dot"), 0}};
     editor::NewGraphDialog& dialog = *windows->newGraphDialog;
     bool checksHidden = false;
@@ -99,6 +100,67 @@ TEST_F(ExchangeUi, ImportAsksForNameAndFileAndAddsTheEntry)
     EXPECT_EQ(grid().rowTexts(2), (QStringList{"Utak", "utak.txt", "3", "3", "Irányított", "Súlyzott"}));
     EXPECT_EQ(readGraph(QStringLiteral("utak.txt")).matrix[2][3], -4);
     EXPECT_TRUE(readBytes(QStringLiteral("grafok.txt")).contains("Utak\r\nutak.txt\r\n3\r\n3\r\n1\r\n1\r\n"));
+}
+
+// The names a file gives its vertices, which the graph file cannot hold, are listed once the
+// graph is in the catalogue; a file that numbers its vertices needs no message.
+TEST_F(ExchangeUi, ImportListsTheVertexNamesWithTheirNumbers)
+{
+    start({{"K4", "k4.txt", 4, 6, false, false}});
+    const struct {
+        const char* name;
+        const char* file;
+        QByteArray text;
+        QStringList lines; // of the message, after its first
+    } cases[] = {
+        {"names",
+         "utak.dot",
+         "digraph { Budapest -> Szeged [label=171]; Szeged -> \"P\xC3\xA9"
+         "cs\" [label=188] }",
+         {"„Budapest” → 1", "„Szeged” → 2", "„Pécs” → 3"}},
+        {"numbers", "szamok.dot", "digraph { 2 -> 1; 3 }", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.texts.clear();
+        writeBytes(QString::fromLatin1(c.file), c.text);
+        answers.files = {{QString::fromLatin1(c.file), 0}};
+        editor::NewGraphDialog& dialog = *windows->newGraphDialog;
+        QStringList seenWhileAsked;
+        OnShow script(&dialog, {[&] {
+            seenWhileAsked = messages.texts;
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        }});
+        QTest::mouseClick(mainWindow().importButton, Qt::LeftButton);
+        EXPECT_EQ(script.showings(), 1);
+        EXPECT_TRUE(seenWhileAsked.isEmpty());
+        if (c.lines.isEmpty()) {
+            EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(messages.texts.size(), 1);
+        QStringList lines = messages.texts[0].split(u'\n');
+        EXPECT_TRUE(lines.takeFirst().contains(QString::fromLatin1(c.file)));
+        EXPECT_EQ(lines, c.lines);
+    }
+    EXPECT_EQ(grid().entryCount(), 3);
+
+    // Many names follow one another in one paragraph, each kept whole where the box wraps it.
+    QByteArray ring = "graph {";
+    for (int v = 1; v <= 30; ++v)
+        ring += " v" + QByteArray::number(v) + " -- v" + QByteArray::number(v % 30 + 1) + ";";
+    writeBytes(QStringLiteral("gyuru.dot"), ring + " }");
+    answers.files = {{QStringLiteral("gyuru.dot"), 0}};
+    messages.texts.clear();
+    editor::NewGraphDialog& dialog = *windows->newGraphDialog;
+    OnShow script(&dialog, {[&] { QTest::mouseClick(dialog.okButton, Qt::LeftButton); }});
+    QTest::mouseClick(mainWindow().importButton, Qt::LeftButton);
+    ASSERT_EQ(messages.texts.size(), 1);
+    const QStringList lines = messages.texts[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    for (int v = 1; v <= 30; ++v)
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("„v%1”\u00A0→\u00A0%1").arg(v))) << v;
+    EXPECT_EQ(grid().entryCount(), 4);
 }
 
 TEST_F(ExchangeUi, ImportThatEndsEarlyWritesNothing)
@@ -317,6 +379,42 @@ TEST_F(ExchangeUi, CommandLineImportsAndExports)
     using Kind = startup::Request::Kind;
     EXPECT_NE(startup::parseArguments(editor::program(), {}).kind, Kind::Command);
     EXPECT_EQ(startup::parseArguments(editor::program(), {"--export"}).kind, Kind::Command);
+}
+
+// szerkeszto --import lists the vertex names on standard output, in UTF-8, and nothing for a
+// file that numbers its vertices.
+TEST_F(ExchangeUi, TheCommandLineImportListsTheVertexNames)
+{
+    writeBytes(QStringLiteral("nevek.graphml"), R"(<graphml><graph edgedefault="undirected">
+        <node id="Győr"/><node id="n1"/><edge source="Győr" target="n1"/></graph></graphml>)");
+    writeBytes(QStringLiteral("szamok.dot"), "graph { 1 -- 2 }");
+    const struct {
+        const char* name;
+        QStringList args;
+        QStringList lines; // of standard output, after the first
+    } cases[] = {
+        {"names", {"--import", "nevek.graphml", "nevek.txt"}, {"„Győr” → 1", "„n1” → 2"}},
+        {"numbers", {"--import", "szamok.dot", "szamok.txt"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess program;
+        program.setWorkingDirectory(dir.root());
+        program.start(QStringLiteral(SZERKESZTO_PATH), c.args);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_TRUE(program.readAllStandardError().isEmpty());
+        const QString output = QString::fromUtf8(program.readAllStandardOutput());
+        if (c.lines.isEmpty()) {
+            EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(output.endsWith(u'\n'));
+        QStringList lines = output.chopped(1).split(u'\n');
+        EXPECT_TRUE(lines.takeFirst().contains(QStringLiteral("„nevek.graphml”")));
+        EXPECT_EQ(lines, c.lines);
+    }
+    EXPECT_EQ(readGraph(QStringLiteral("nevek.txt")).count, 2);
 }
 
 TEST_F(ExchangeUi, TheProgramRunsTheCommandLineWithoutADisplay)

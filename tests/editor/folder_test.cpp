@@ -444,7 +444,8 @@ TEST_F(Folder, ANewGraphWhoseEntryCannotBeSavedIsTakenBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::WorkDir own;
-        writeBytes(QStringLiteral("be.dot"), "graph { a -- b }");
+        // Vertices named by their numbers, which need no message of their own.
+        writeBytes(QStringLiteral("be.dot"), "graph { 1 -- 2 }");
         writeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")});
         start({{"A", "a.txt"}, {"B", "b.txt"}, {"C", "c.txt"}});
         const QByteArray before = readBytes(QStringLiteral("grafok.txt"));

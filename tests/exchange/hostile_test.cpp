@@ -261,7 +261,7 @@ TEST(Hostile, AnyFileNameExportsToDotThatReadsBack)
         SCOPED_TRACE(name);
         const QString file = QString::fromUtf8(name);
         exchange::exportFile(g, file, QStringLiteral("G"));
-        EXPECT_EQ(outcome([&] { return exchange::importFile(file); }), g.toBytes().toStdString());
+        EXPECT_EQ(outcome([&] { return exchange::importFile(file).graph; }), g.toBytes().toStdString());
     }
     // Every name is quoted, a quote or backslash in it escaped.
     const QByteArray text = exchange::toDot(g, QStringLiteral("x\\\"y"), QStringLiteral("G"));

@@ -4,6 +4,8 @@
 #include "exchange/exchange.h"
 #include "exchange/layout.h"
 
+#include "common/support.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -230,4 +232,77 @@ TEST(Import, FittingKeepsMarkersApartWhereScalingWouldCrowdThem)
     expectInsideAndApart(g, exchange::layoutArea);
     EXPECT_LT(g.coords[1].x, g.coords[3].x);
     EXPECT_GT(g.coords[2].x, g.coords[3].x);
+}
+
+// The graph file holds vertex numbers only: the names a file gives its vertices come back from
+// the import by number, all but those that are exactly the number the vertex got.
+TEST(Import, VertexNamesThatAreNotTheirNumbersAreGivenBack)
+{
+    using Names = std::vector<exchange::VertexName>;
+    const struct {
+        const char* name;
+        const char* file;
+        QByteArray text;
+        Names names;
+    } cases[] = {
+        {"town names",
+         "varosok.dot",
+         "digraph { Budapest -> Szeged; Szeged -> \"P\xC3\xA9"
+         "cs\" }",
+         {{QStringLiteral("Budapest"), 1}, {QStringLiteral("Szeged"), 2}, {QStringLiteral("Pécs"), 3}}},
+        {"names 1..n keep their numbers", "szamok.dot", "digraph { 3 -> 1; 2 }", {}},
+        {"other numbers",
+         "mas.dot",
+         "digraph { 7 -> 0; 1 }",
+         {{QStringLiteral("7"), 1}, {QStringLiteral("0"), 2}, {QStringLiteral("1"), 3}}},
+        {"a name that happens to be its number", "vegyes.dot", "digraph { 1 -> b }", {{QStringLiteral("b"), 2}}},
+        {"a number written differently",
+         "nulla.dot",
+         "digraph { 01 -> 1 }",
+         {{QStringLiteral("01"), 1}, {QStringLiteral("1"), 2}}},
+        {"GraphML ids of another tool",
+         "mas.graphml",
+         R"(<graphml><graph edgedefault="directed"><node id="n0"/><node id="n1"/>
+            <edge source="n1" target="n0"/></graph></graphml>)",
+         {{QStringLiteral("n0"), 1}, {QStringLiteral("n1"), 2}}},
+        {"GraphML ids that are the numbers",
+         "sajat.graphml",
+         R"(<graphml><graph edgedefault="undirected"><node id="2"/><node id="1"/></graph></graphml>)",
+         {}},
+    };
+    testing_support::WorkDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = QString::fromLatin1(c.file);
+        testing_support::writeBytes(file, c.text);
+        const exchange::Import imported = exchange::importFile(file);
+        EXPECT_EQ(imported.names, c.names);
+        // The same through the readers of the text.
+        Names names{{QStringLiteral("left over"), 9}};
+        if (file.endsWith(QLatin1String(".dot")))
+            exchange::fromDot(c.text, file, exchange::layoutArea, &names);
+        else
+            exchange::fromGraphml(c.text, file, exchange::layoutArea, &names);
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+TEST(Import, TheMessageListsEachNameWithItsNumberOnALine)
+{
+    EXPECT_TRUE(exchange::vertexNamesMessage({}, QStringLiteral("g.dot")).isEmpty());
+    const QString message = exchange::vertexNamesMessage({{QStringLiteral("Budapest"), 1},
+                                                          {QStringLiteral("Pécs"), 2},
+                                                          {QStringLiteral("két\nsor\t"), 3}},
+                                                         QStringLiteral("utak.dot"));
+    EXPECT_EQ(message,
+              QStringLiteral("A gráffájl a szögpontokat csak a sorszámukkal tárolja, ezért a(z) „utak.dot” fájl "
+                             "szögpontjai a nevük helyett ezeket a sorszámokat kapták:\n"
+                             "„Budapest” → 1\n"
+                             "„Pécs” → 2\n"
+                             "„két␊sor␉” → 3"));
+    // As a paragraph: one after the other, no break around an arrow.
+    EXPECT_EQ(exchange::vertexNamesMessage({{QStringLiteral("Budapest"), 1}, {QStringLiteral("Szeged"), 2}},
+                                           QStringLiteral("utak.dot"), exchange::NameListing::Paragraph)
+                  .section(u'\n', 1),
+              QStringLiteral("„Budapest”\u00A0→\u00A01, „Szeged”\u00A0→\u00A02"));
 }

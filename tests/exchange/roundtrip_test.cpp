@@ -149,7 +149,7 @@ TEST(RoundTrip, FilesChooseTheFormatByTheirExtension)
             EXPECT_TRUE(text.startsWith("digraph")) << text.constData();
         else
             EXPECT_TRUE(text.contains("<graphml")) << text.constData();
-        EXPECT_EQ(exchange::importFile(file).toBytes(), g.toBytes());
+        EXPECT_EQ(exchange::importFile(file).graph.toBytes(), g.toBytes());
     }
     EXPECT_EQ(exchange::formatOf(QStringLiteral("x.txt")), std::nullopt);
     EXPECT_EQ(exchange::formatOf(QStringLiteral("dot")), std::nullopt);

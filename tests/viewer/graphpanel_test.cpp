@@ -357,6 +357,90 @@ TEST(GraphPanel, CoordinatesFarOutsideAreDrawnClipped)
     EXPECT_EQ(after, panel.drawing());
 }
 
+// The two sample graphs with edges both ways: "Városok" (1 <-> 4, both 230) and "Negatív súlyok"
+// (2 <-> 4, 5 and -2). Each weight of such a pair stands in a box that holds only its own text on
+// the background: no pixel of any line or arrowhead, whatever colours a walkthrough gave the
+// edges; and both lines of the pair show.
+TEST(GraphPanel, WeightsOfOppositeEdgesStandFreeOfLinesAndArrowheads)
+{
+    const struct {
+        const char* name;
+        std::initializer_list<Vertex> vertices;
+        std::initializer_list<Edge> edges;
+        int a, b; // the pair
+    } cases[] = {
+        {"Városok",
+         {{175, 95}, {45, 55}, {235, 210}, {330, 120}, {80, 200}, {295, 30}},
+         {{1, 2, 121},
+          {1, 4, 230},
+          {1, 6, 180},
+          {2, 5, 250},
+          {3, 1, 170},
+          {4, 1, 230},
+          {4, 3, 225},
+          {5, 1, 200},
+          {5, 3, 190},
+          {6, 4, 100}},
+         1,
+         4},
+        {"Negatív súlyok",
+         {{150, 130}, {35, 35}, {175, 220}, {330, 35}, {225, 95}},
+         {{1, 2, 6},
+          {1, 3, 7},
+          {2, 3, 8},
+          {2, 4, 5},
+          {2, 5, -4},
+          {3, 4, -3},
+          {3, 5, 9},
+          {4, 2, -2},
+          {5, 1, 2},
+          {5, 4, 7}},
+         2,
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        writeGraph("g.txt", true, true, c.vertices, c.edges);
+        Panel panel;
+        panel.resize(367, 233); // the walkthrough windows' graph panel
+        panel.loadGraph(QStringLiteral("g.txt"));
+        const auto a = std::size_t(c.a);
+        const auto b = std::size_t(c.b);
+        // Uncoloured, then as a walkthrough colours one edge of the pair and its weight.
+        for (const bool coloured : {false, true}) {
+            SCOPED_TRACE(coloured ? "one of them coloured" : "black");
+            if (coloured) {
+                panel.edgeColors[b][a] = toolkit::clRed;
+                panel.labelColors[b][a] = toolkit::clBlue;
+                panel.repaintSurface();
+            }
+            const QImage img = panel.drawing();
+            const QRect boxes[] = {drawing::weightBox(panel.canvas(), panel.graph, c.a, c.b),
+                                   drawing::weightBox(panel.canvas(), panel.graph, c.b, c.a)};
+            const toolkit::Color labels[] = {panel.labelColors[a][b], panel.labelColors[b][a]};
+            EXPECT_FALSE(boxes[0].intersects(boxes[1]));
+            for (int k = 0; k < 2; ++k) {
+                ASSERT_TRUE(img.rect().contains(boxes[k])) << k;
+                const int text = countColour(img, boxes[k], labels[k]);
+                EXPECT_GT(text, 3) << k;
+                EXPECT_EQ(countColour(img, boxes[k], panelColor) + text, boxes[k].width() * boxes[k].height()) << k;
+            }
+            // Both lines: the middle of each curve, on either side of the straight line.
+            const graph::Coord p = panel.graph.coords[a];
+            const graph::Coord q = panel.graph.coords[b];
+            const double length = std::hypot(q.x - p.x, q.y - p.y);
+            const QPointF right(-(q.y - p.y) / length, (q.x - p.x) / length);
+            const QPointF middle((p.x + q.x) / 2.0, (p.y + q.y) / 2.0);
+            for (const int side : {1, -1}) {
+                const QPointF at = middle + side * drawing::pairBulge * right;
+                const toolkit::Color line = side == 1 ? toolkit::clBlack : panel.edgeColors[b][a];
+                EXPECT_GT(countColour(img, QRect(int(at.x()) - 1, int(at.y()) - 1, 3, 3), line), 0) << side;
+            }
+        }
+    }
+}
+
 // Every edge drawn in full, on a fresh surface: the black edges in the order a = 1..count,
 // b = 1..count, then the coloured ones in the same order.
 QImage referencePicture(const viewer::GraphPanel& panel)

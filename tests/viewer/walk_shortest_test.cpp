@@ -202,8 +202,8 @@ TEST_F(ShortestTest, DijkstraRunAndItsDisplays)
 // another press replaces it; leaving the end takes it away; a press during a pause does nothing.
 TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
 {
-    // 3 -> 1 shares the line of the path's edge 1 -> 3 and is drawn after it in the order of
-    // the edges: the path is drawn over it all the same.
+    // 3 -> 1 runs beside the path's edge 1 -> 3 (opposite edges are drawn apart) and is drawn
+    // after it in the order of the edges: the path shows all the same.
     graph::Graph g =
         writeGraph(QStringLiteral("g.grf"), 4, true, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {4, 1, 1}, {3, 1, 5}}, true);
     g.coords[1] = {40, 40};
@@ -236,11 +236,12 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     EXPECT_EQ(window.graphPanel->edgeColors[1][2], colors::edgeIdle);
     EXPECT_EQ(window.note(),
               QStringLiteral("Legrövidebb út a(z) 1. szögpontból a(z) 2. szögpontba: 1 → 3 → 2, hossza 3."));
-    // Both edges of the path are on screen, a quarter of the way along each.
+    // Both edges of the path are on screen, a quarter of the way along each: (53, 75) on the
+    // curve of 1 -> 3, which bends 9 pixels to its right there, (140, 130) on the line 3 -> 2.
     const QImage pathPixels = graphPixels(window);
-    EXPECT_TRUE(colourNear(pathPixels, {60, 70}, colors::pathEdge));
+    EXPECT_TRUE(colourNear(pathPixels, {53, 75}, colors::pathEdge));
     EXPECT_TRUE(colourNear(pathPixels, {140, 130}, colors::pathEdge));
-    EXPECT_FALSE(colourNear(endPixels, {60, 70}, colors::pathEdge));
+    EXPECT_FALSE(colourNear(endPixels, {53, 75}, colors::pathEdge));
 
     press(window, 4);
     EXPECT_EQ(vertexColours(window),
