@@ -9,10 +9,14 @@
 // a < b for the topological order), and a step forward, a step back and a jump of the recording.
 #include "bench_support.h"
 #include "graph/graph.h"
+#include "viewer/bellmanfordwindow.h"
 #include "viewer/breadthfirstwindow.h"
 #include "viewer/depthfirstwindow.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
+#include "viewer/kruskalwindow.h"
+#include "viewer/primwindow.h"
+#include "viewer/topologicalorderwindow.h"
 #include "walk/bellmanford.h"
 #include "walk/breadthfirst.h"
 #include "walk/depthfirst.h"
@@ -372,6 +376,26 @@ void BM_JumpFloyd(benchmark::State& state)
     BM_Move<viewer::FloydWindow>(state, Move::Jump, weightedGraph);
 }
 
+// The windows of the later walks: a step forward, a step back or a jump (the argument: 0, 1, 2)
+// with its repaint, on the complete graph of 100 vertices (undirected for the spanning trees,
+// weighted for Bellman-Ford) and on the DAG of 100 vertices and 4,950 edges.
+void BM_MovePrimWindow(benchmark::State& state)
+{
+    BM_Move<viewer::PrimWindow>(state, Move(state.range(0)), undirectedGraph);
+}
+void BM_MoveKruskalWindow(benchmark::State& state)
+{
+    BM_Move<viewer::KruskalWindow>(state, Move(state.range(0)), undirectedGraph);
+}
+void BM_MoveBellmanFordWindow(benchmark::State& state)
+{
+    BM_Move<viewer::BellmanFordWindow>(state, Move(state.range(0)), weightedGraph);
+}
+void BM_MoveTopologicalOrderWindow(benchmark::State& state)
+{
+    BM_Move<viewer::TopologicalOrderWindow>(state, Move(state.range(0)), dagGraph);
+}
+
 } // namespace
 
 BENCHMARK(BM_DepthFirstCompleteGraph100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -416,6 +440,27 @@ BENCHMARK(BM_SeekBellmanFord)
 BENCHMARK(BM_SeekTopologicalOrder)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+// The argument is the move: 0 a step forward, 1 a step back, 2 a jump.
+BENCHMARK(BM_MovePrimWindow)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MoveKruskalWindow)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MoveBellmanFordWindow)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MoveTopologicalOrderWindow)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -11,11 +11,15 @@
 #include "editor/newgraphdialog.h"
 #include "startup/startoffer.h"
 #include "toolkit/error.h"
+#include "viewer/bellmanfordwindow.h"
 #include "viewer/breadthfirstwindow.h"
 #include "viewer/depthfirstwindow.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
+#include "viewer/kruskalwindow.h"
 #include "viewer/mainwindow.h"
+#include "viewer/primwindow.h"
+#include "viewer/topologicalorderwindow.h"
 #include "widgets/app.h"
 #include "widgets/guard.h"
 #include "widgets/message.h"
@@ -126,6 +130,12 @@ int main(int argc, char** argv)
         shootWalk(*viewer->dijkstraWindow, QStringLiteral("varosok.txt"), folder, QStringLiteral("viewer-dijkstra"));
         shootWalk(*viewer->floydWindow, QStringLiteral("egyirany.txt"), folder,
                   QStringLiteral("viewer-floyd-warshall"));
+        shootWalk(*viewer->bellmanFordWindow, QStringLiteral("egyirany.txt"), folder,
+                  QStringLiteral("viewer-bellman-ford"));
+        shootWalk(*viewer->primWindow, QStringLiteral("erdo.txt"), folder, QStringLiteral("viewer-prim"));
+        shootWalk(*viewer->kruskalWindow, QStringLiteral("erdo.txt"), folder, QStringLiteral("viewer-kruskal"));
+        shootWalk(*viewer->topologicalOrderWindow, QStringLiteral("egyirany.txt"), folder,
+                  QStringLiteral("viewer-topological-order"));
         viewer->hide();
 
         editor::EditorWindows editor;

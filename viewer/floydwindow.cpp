@@ -4,7 +4,10 @@
 #include "walk/shortest.h"
 #include "widgets/app.h"
 
+#include "widgets/guard.h"
+
 #include <QFontMetrics>
+#include <QVBoxLayout>
 
 namespace viewer {
 
@@ -22,6 +25,11 @@ const QString explanation = QStringLiteral("Magyarázat");
 const QString loops = QStringLiteral("k, i, j");
 const QString kijText = QStringLiteral("   k: %1   i: %2   j: %3");
 const QString widestKij = QStringLiteral("   k: 100   i: 100   j: 100");
+const QString everyComparison = QStringLiteral("Minden összehasonlítás");
+const QString everyComparisonTip = QStringLiteral("Minden összehasonlításnál megáll (az if sornál), akkor is, ha az "
+                                                  "nem változtat semmin.");
+const QString tooLargeTip = QStringLiteral("Csak legfeljebb %1 szögpontú gráfon választható: ennél több "
+                                           "összehasonlításnál túl sok lenne a megállás.");
 const QStringList memo = {
     QStringLiteral("A Floyd–Warshall-algoritmus bármely két szögpont között megkeresi a legrövidebb utat; negatív "
                    "hosszú él lehet, negatív kör nem. "),
@@ -33,7 +41,8 @@ const QStringList memo = {
     QStringLiteral("Ha D[i,i] negatív lesz, i egy negatív körön van: az algoritmus megáll, és a kört pirossal "
                    "rajzolja. "),
     QStringLiteral("Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "),
-    QStringLiteral("Csak minden új k-nál és javításnál áll meg. Sárga a k (a mátrixokban a sora és oszlopa), lila az "
+    QStringLiteral("Csak minden új k-nál és javításnál áll meg, a \"Minden összehasonlítás\" bejelölésével "
+                   "minden összehasonlításnál is (kis gráfon). Sárga a k (a mátrixokban a sora és oszlopa), lila az "
                    "i és a j; zöld a két összeadott, lazacszínű a javított cella. "),
     QStringLiteral("A végén két szögpontra kattintva megjelenik a köztük vezető legrövidebb út."),
 };
@@ -80,12 +89,23 @@ FloydWindow::FloydWindow(QWidget* parent) : WalkFrame(parent, windowLayout(), st
 
     kij = new QLabel(texts::kijText.arg(0).arg(0).arg(0));
     kij->setFont(widgets::uiFont(20));
-    kij->setAutoFillBackground(true);
-    QPalette palette = kij->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    kij->setPalette(palette);
     kij->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    panel(SecondOwnPlace)->setContent(kij);
+    everyComparisonBox = new QCheckBox(texts::everyComparison);
+    everyComparisonBox->setToolTip(texts::everyComparisonTip);
+    connect(everyComparisonBox, &QCheckBox::toggled, this,
+            widgets::guarded([this](bool on) { everyComparisonToggled(on); }));
+    // k, i and j with the check box under them, on white.
+    auto* box = new QWidget;
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    box->setPalette(palette);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 8, 2);
+    column->setSpacing(0);
+    column->addWidget(kij, 1);
+    column->addWidget(everyComparisonBox, 0, Qt::AlignRight);
+    panel(SecondOwnPlace)->setContent(box);
     // The caption fits up to the largest vertex numbers.
     const int wide = QFontMetrics(kij->font()).horizontalAdvance(texts::widestKij) + 2 + 10;
     if (panel(SecondOwnPlace)->panelWidth() < wide)
@@ -99,6 +119,19 @@ void FloydWindow::prepareDisplays()
     distances->setShape(headers, headers);
     previous->setShape(headers, headers);
     kShown_ = iShown_ = jShown_ = 0;
+    // Every comparison only on a graph small enough for it.
+    const bool small = vertexCount() <= walk::FloydWarshall::maxEveryComparison;
+    if (!small && everyComparisonBox->isChecked())
+        everyComparisonBox->setChecked(false);
+    everyComparisonBox->setEnabled(small);
+    everyComparisonBox->setToolTip(small ? texts::everyComparisonTip
+                                         : texts::tooLargeTip.arg(walk::FloydWarshall::maxEveryComparison));
+}
+
+void FloydWindow::everyComparisonToggled(bool on)
+{
+    if (static_cast<const walk::FloydWarshall&>(walk()).everyComparison() != on)
+        replaceWalk(std::make_unique<walk::FloydWarshall>(on));
 }
 
 void FloydWindow::highlight(int k, int i, int j)

@@ -2,14 +2,19 @@
 
 #include "graph/filenames.h"
 #include "toolkit/error.h"
+#include "viewer/bellmanfordwindow.h"
 #include "viewer/breadthfirstwindow.h"
 #include "viewer/depthfirstwindow.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
+#include "viewer/kruskalwindow.h"
+#include "viewer/primwindow.h"
+#include "viewer/topologicalorderwindow.h"
 #include "widgets/guard.h"
 #include "widgets/message.h"
 
 #include <QApplication>
+#include <algorithm>
 
 namespace viewer {
 
@@ -18,9 +23,12 @@ const QString caption = QStringLiteral("Gráfok");
 const QString algorithms = QStringLiteral("Algoritmusok:");
 const QString depthFirst = QStringLiteral("Mélységi Bejárás");
 const QString breadthFirst = QStringLiteral("Szélességi Bejárás");
-const QString depth = QStringLiteral("Depth Bejárás");
 const QString floyd = QStringLiteral("Floyd-Warshall algoritmus");
 const QString dijkstra = QStringLiteral("Dijkstra algoritmus");
+const QString bellmanFord = QStringLiteral("Bellman–Ford-algoritmus");
+const QString prim = QStringLiteral("Prim-algoritmus");
+const QString kruskal = QStringLiteral("Kruskal-algoritmus");
+const QString topologicalOrder = QStringLiteral("Topologikus rendezés");
 const QString exit = QStringLiteral("Kilépés");
 const QString noEntry = QStringLiteral("A gráfok listája üres: nincs megnyitható gráf.");
 const QString noSelection = QStringLiteral("Nincs kiválasztott gráf: kérem válasszon ki egy sort a listából.");
@@ -36,32 +44,45 @@ ViewerMainWindow::ViewerMainWindow(QWidget* parent) : QWidget(parent)
     catalogueGrid->setCatalogue(&catalogue);
     algorithmsLabel = new QLabel(texts::algorithms, this);
     algorithmsLabel->setGeometry(512, 16, 80, 13);
-    auto button = [this](const QString& caption, int top, bool enabled) {
+    // One column of buttons, 24 pixels apart, as wide as the widest caption needs (at least 135
+    // pixels: the substitute face is wider than the classic one).
+    const QStringList captions = {texts::depthFirst, texts::breadthFirst,     texts::floyd,
+                                  texts::dijkstra,   texts::bellmanFord,      texts::prim,
+                                  texts::kruskal,    texts::topologicalOrder, texts::exit};
+    int buttonWidth = 135;
+    for (const QString& caption : captions)
+        buttonWidth = std::max(buttonWidth, fontMetrics().horizontalAdvance(caption) + 16);
+    auto button = [this, buttonWidth](const QString& caption, int top) {
         auto* b = new QPushButton(caption, this);
-        // 135 rather than 129 pixels wide: the substitute face is wider than the classic one and
-        // "Floyd-Warshall algoritmus" would be cut off.
-        b->setGeometry(512, top, 135, 22);
-        b->setEnabled(enabled);
+        b->setGeometry(512, top, buttonWidth, 22);
         return b;
     };
-    depthFirstButton = button(texts::depthFirst, 40, true);
-    breadthFirstButton = button(texts::breadthFirst, 64, true);
-    placeholderButton = button(texts::depth, 88, false);
-    floydButton = button(texts::floyd, 112, true);
-    dijkstraButton = button(texts::dijkstra, 136, true);
-    exitButton = button(texts::exit, 552, true);
+    depthFirstButton = button(texts::depthFirst, 40);
+    breadthFirstButton = button(texts::breadthFirst, 64);
+    floydButton = button(texts::floyd, 88);
+    dijkstraButton = button(texts::dijkstra, 112);
+    bellmanFordButton = button(texts::bellmanFord, 136);
+    primButton = button(texts::prim, 160);
+    kruskalButton = button(texts::kruskal, 184);
+    topologicalOrderButton = button(texts::topologicalOrder, 208);
+    exitButton = button(texts::exit, 552);
     setTabOrder(catalogueGrid, exitButton);
-    setTabOrder(exitButton, depthFirstButton);
-    setTabOrder(depthFirstButton, breadthFirstButton);
-    setTabOrder(breadthFirstButton, placeholderButton);
-    setTabOrder(placeholderButton, floydButton);
-    setTabOrder(floydButton, dijkstraButton);
+    const QList<QWidget*> column = {exitButton,  depthFirstButton, breadthFirstButton,
+                                    floydButton, dijkstraButton,   bellmanFordButton,
+                                    primButton,  kruskalButton,    topologicalOrderButton};
+    for (qsizetype i = 1; i < column.size(); ++i)
+        setTabOrder(column[i - 1], column[i]);
     connect(depthFirstButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { openDepthFirst(); }));
     connect(breadthFirstButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { openBreadthFirst(); }));
     connect(floydButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { openFloyd(); }));
     connect(dijkstraButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { openDijkstra(); }));
+    connect(bellmanFordButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { openBellmanFord(); }));
+    connect(primButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { openPrim(); }));
+    connect(kruskalButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { openKruskal(); }));
+    connect(topologicalOrderButton, &QPushButton::clicked, this,
+            widgets::guarded([this](bool) { openTopologicalOrder(); }));
     connect(exitButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { exitClicked(); }));
-    resize(651, 613);
+    resize(512 + buttonWidth + 4, 613);
     move(155, 195);
     readCatalogue();
 }
@@ -122,6 +143,26 @@ void ViewerMainWindow::openDijkstra()
     open(dijkstraWindow);
 }
 
+void ViewerMainWindow::openBellmanFord()
+{
+    open(bellmanFordWindow);
+}
+
+void ViewerMainWindow::openPrim()
+{
+    open(primWindow);
+}
+
+void ViewerMainWindow::openKruskal()
+{
+    open(kruskalWindow);
+}
+
+void ViewerMainWindow::openTopologicalOrder()
+{
+    open(topologicalOrderWindow);
+}
+
 void ViewerMainWindow::exitClicked()
 {
     close();
@@ -134,6 +175,10 @@ std::unique_ptr<ViewerMainWindow> createViewer()
     mainWindow->breadthFirstWindow = new BreadthFirstWindow(mainWindow.get());
     mainWindow->floydWindow = new FloydWindow(mainWindow.get());
     mainWindow->dijkstraWindow = new DijkstraWindow(mainWindow.get());
+    mainWindow->bellmanFordWindow = new BellmanFordWindow(mainWindow.get());
+    mainWindow->primWindow = new PrimWindow(mainWindow.get());
+    mainWindow->kruskalWindow = new KruskalWindow(mainWindow.get());
+    mainWindow->topologicalOrderWindow = new TopologicalOrderWindow(mainWindow.get());
     return mainWindow;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The viewer's main window "Gráfok": the catalogue grid and the buttons that open the
-// walkthroughs on the selected graph: the two traversals and the two shortest-path algorithms.
+// walkthroughs on the selected graph: the two traversals, the three shortest-path algorithms, the
+// two minimum spanning trees and the topological order.
 #include "graph/catalogue.h"
 #include "views/cataloguegrid.h"
 
@@ -17,6 +18,10 @@ class DepthFirstWindow;
 class BreadthFirstWindow;
 class DijkstraWindow;
 class FloydWindow;
+class BellmanFordWindow;
+class PrimWindow;
+class KruskalWindow;
+class TopologicalOrderWindow;
 class WalkFrame;
 
 class ViewerMainWindow : public QWidget {
@@ -30,9 +35,12 @@ public:
     QLabel* algorithmsLabel;
     QPushButton* depthFirstButton;
     QPushButton* breadthFirstButton;
-    QPushButton* placeholderButton;
     QPushButton* floydButton;
     QPushButton* dijkstraButton;
+    QPushButton* bellmanFordButton;
+    QPushButton* primButton;
+    QPushButton* kruskalButton;
+    QPushButton* topologicalOrderButton;
     QPushButton* exitButton;
 
     // The walkthrough windows the buttons open; created after the main window.
@@ -40,12 +48,20 @@ public:
     BreadthFirstWindow* breadthFirstWindow = nullptr;
     FloydWindow* floydWindow = nullptr;
     DijkstraWindow* dijkstraWindow = nullptr;
+    BellmanFordWindow* bellmanFordWindow = nullptr;
+    PrimWindow* primWindow = nullptr;
+    KruskalWindow* kruskalWindow = nullptr;
+    TopologicalOrderWindow* topologicalOrderWindow = nullptr;
 
     void readCatalogue();
     void openDepthFirst();
     void openBreadthFirst();
     void openFloyd();
     void openDijkstra();
+    void openBellmanFord();
+    void openPrim();
+    void openKruskal();
+    void openTopologicalOrder();
     void exitClicked();
 
 private:
@@ -57,8 +73,8 @@ private:
 };
 
 // Creates the windows in order, all hidden: the main window (which reads the catalogue as it is
-// created), then the depth-first, the breadth-first, the Floyd-Warshall and the Dijkstra
-// walkthrough window, owned by it.
+// created), then the depth-first, the breadth-first, the Floyd-Warshall, the Dijkstra, the
+// Bellman-Ford, the Prim, the Kruskal and the topological order walkthrough window, owned by it.
 std::unique_ptr<ViewerMainWindow> createViewer();
 // Creates the windows, shows the main window and runs the event loop.
 int run(QApplication& app);

@@ -860,6 +860,17 @@ void WalkFrame::leaveRun()
     updateControls();
 }
 
+void WalkFrame::replaceWalk(std::unique_ptr<walk::Walk> walk)
+{
+    stopPlay();
+    picking_ = false;
+    recording_.reset();
+    walk_ = std::move(walk);
+    shown_ = walk_->opening(graphPanel->graph, shown_);
+    render(shown_, true);
+    updateControls();
+}
+
 void WalkFrame::done(int result)
 {
     // With no run waiting on anything, a close takes effect at once: a run is taken to its end

@@ -265,6 +265,11 @@ protected:
     // set they are written whatever they show.
     virtual void showOwn(const walk::Scene& scene, const walk::Scene& before, bool whole) = 0;
 
+    // Takes another walk of the same listing (a variant of the window's own, such as one that
+    // pauses more often) for the runs to come: a pick or a run going on is given up, and the
+    // window shows the new walk's opening on the graph shown.
+    void replaceWalk(std::unique_ptr<walk::Walk> walk);
+
     // Vertex count of the graph shown.
     int vertexCount() const { return graphPanel->graph.count; }
     // Column widths that show the grid's longest number whole, at least the given width.

@@ -33,6 +33,7 @@ public:
     Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
     bool needsStart() const override { return false; }
+    std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
     void check(const graph::Graph& graph) const override;
     QString note(const Scene& scene) const override;
     QStringList resultLines(const Scene& end) const override;

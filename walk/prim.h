@@ -39,6 +39,7 @@ public:
     Layout layout(int n) const override;
     Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
+    std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
     void check(const graph::Graph& graph) const override;
     QString note(const Scene& scene) const override;
     QStringList resultLines(const Scene& end) const override;

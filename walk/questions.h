@@ -15,11 +15,13 @@ namespace walk {
 
 // The kinds of questions, as the command line prints them.
 namespace kinds {
-inline const QString next = QStringLiteral("következő");       // the next vertex visited, taken or chosen
-inline const QString enqueued = QStringLiteral("sorba");       // the vertices that enter the queue
-inline const QString distance = QStringLiteral("távolság");    // the new value of Távolság[v]
-inline const QString newValue = QStringLiteral("új érték");    // the new value of D[i, j]
-inline const QString newValues = QStringLiteral("új értékek"); // every cell D changes in one round of k
+inline const QString next = QStringLiteral("következő");        // the next vertex visited, taken or chosen
+inline const QString enqueued = QStringLiteral("sorba");        // the vertices that enter the queue
+inline const QString distance = QStringLiteral("távolság");     // the new value of Távolság[v]
+inline const QString newValue = QStringLiteral("új érték");     // the new value of D[i, j]
+inline const QString newValues = QStringLiteral("új értékek");  // every cell D changes in one round of k
+inline const QString nextEdge = QStringLiteral("következő él"); // the edge that joins the tree next
+inline const QString accepts = QStringLiteral("elfogad");       // whether the edge examined is accepted
 } // namespace kinds
 
 // An answer: to a question, or a student's action of a hand run.

@@ -1,10 +1,14 @@
 // The viewer's main window: its controls, the start-up order and the buttons that open the
 // walkthroughs on the selected catalogue row.
+#include "viewer/bellmanfordwindow.h"
 #include "viewer/breadthfirstwindow.h"
 #include "viewer/depthfirstwindow.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
+#include "viewer/kruskalwindow.h"
 #include "viewer/mainwindow.h"
+#include "viewer/primwindow.h"
+#include "viewer/topologicalorderwindow.h"
 #include "walk_test_support.h"
 
 #include <QDir>
@@ -74,26 +78,36 @@ TEST(ViewerMain, LayoutTextsAndTabOrder)
         int top;
         bool enabled;
     };
+    // One column, 24 pixels apart; the disabled placeholder "Depth Bejárás" gave its place.
     const Button buttons[] = {{mainWindow->depthFirstButton, "Mélységi Bejárás", 40, true},
                               {mainWindow->breadthFirstButton, "Szélességi Bejárás", 64, true},
-                              {mainWindow->placeholderButton, "Depth Bejárás", 88, false},
-                              {mainWindow->floydButton, "Floyd-Warshall algoritmus", 112, true},
-                              {mainWindow->dijkstraButton, "Dijkstra algoritmus", 136, true},
+                              {mainWindow->floydButton, "Floyd-Warshall algoritmus", 88, true},
+                              {mainWindow->dijkstraButton, "Dijkstra algoritmus", 112, true},
+                              {mainWindow->bellmanFordButton, "Bellman–Ford-algoritmus", 136, true},
+                              {mainWindow->primButton, "Prim-algoritmus", 160, true},
+                              {mainWindow->kruskalButton, "Kruskal-algoritmus", 184, true},
+                              {mainWindow->topologicalOrderButton, "Topologikus rendezés", 208, true},
                               {mainWindow->exitButton, "Kilépés", 552, true}};
+    const int width = mainWindow->depthFirstButton->width();
+    EXPECT_GE(width, 135);
     for (const Button& b : buttons) {
         EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
-        EXPECT_EQ(b.button->geometry(), QRect(512, b.top, 135, 22)) << b.caption;
+        EXPECT_EQ(b.button->geometry(), QRect(512, b.top, width, 22)) << b.caption;
         EXPECT_EQ(b.button->isEnabled(), b.enabled) << b.caption;
-        EXPECT_LE(QFontMetrics(b.button->font()).horizontalAdvance(b.button->text()), 135 - 6) << b.caption;
+        EXPECT_LE(QFontMetrics(b.button->font()).horizontalAdvance(b.button->text()), width - 6) << b.caption;
         EXPECT_TRUE(mainWindow->rect().contains(b.button->geometry())) << b.caption;
     }
+    // It fits a 1366 x 768 screen with a taskbar (40 pixels), its frame (30 pixels) included.
+    EXPECT_LE(mainWindow->width() + 16, 1366);
+    EXPECT_LE(mainWindow->height() + 30 + 40, 768);
     EXPECT_EQ(mainWindow->algorithmsLabel->text(), QStringLiteral("Algoritmusok:"));
     EXPECT_EQ(mainWindow->catalogueGrid->geometry(), QRect(16, 16, 489, 561));
     EXPECT_TRUE(mainWindow->rect().contains(mainWindow->catalogueGrid->geometry()));
     const QList<QWidget*> order = {mainWindow->catalogueGrid,     mainWindow->exitButton,
                                    mainWindow->depthFirstButton,  mainWindow->breadthFirstButton,
-                                   mainWindow->placeholderButton, mainWindow->floydButton,
-                                   mainWindow->dijkstraButton};
+                                   mainWindow->floydButton,       mainWindow->dijkstraButton,
+                                   mainWindow->bellmanFordButton, mainWindow->primButton,
+                                   mainWindow->kruskalButton,     mainWindow->topologicalOrderButton};
     // The focus chain, walked from the grid, meets the controls in this order (the grid's own
     // parts lie between them).
     QList<QWidget*> met;
@@ -135,6 +149,21 @@ TEST(ViewerMain, StartUpReadsTheCatalogueAndCreatesTheWalkthroughsHidden)
     EXPECT_FALSE(mainWindow->dijkstraWindow->isVisible());
     EXPECT_EQ(mainWindow->floydWindow->windowTitle(), QStringLiteral("Floyd-Warshall algoritmus"));
     EXPECT_EQ(mainWindow->dijkstraWindow->windowTitle(), QStringLiteral("Dijkstra algoritmus"));
+    // Then the four later walks, in the order of their buttons, hidden, with their captions.
+    const std::pair<viewer::WalkFrame*, QString> later[] =
+        {{mainWindow->bellmanFordWindow, QStringLiteral("Bellman–Ford-algoritmus")},
+         {mainWindow->primWindow, QStringLiteral("Prim-algoritmus")},
+         {mainWindow->kruskalWindow, QStringLiteral("Kruskal-algoritmus")},
+         {mainWindow->topologicalOrderWindow, QStringLiteral("Topologikus rendezés")}};
+    int before = children.indexOf(mainWindow->dijkstraWindow);
+    for (const auto& [window, title] : later) {
+        ASSERT_NE(window, nullptr) << title.toStdString();
+        EXPECT_EQ(window->parent(), mainWindow.get());
+        EXPECT_LT(before, children.indexOf(window));
+        before = children.indexOf(window);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), title);
+    }
 }
 
 TEST(ViewerMain, AMissingCatalogueIsReportedAndTheWindowComesUp)
@@ -190,7 +219,7 @@ TEST(ViewerMain, TheMessageAboutABrokenCatalogueSaysWhatIsShown)
 }
 
 // The buttons that open a walkthrough, with the window each opens.
-enum class Opens { DepthFirst, BreadthFirst, FloydWarshall, Dijkstra };
+enum class Opens { DepthFirst, BreadthFirst, FloydWarshall, Dijkstra, BellmanFord, Prim, Kruskal, TopologicalOrder };
 
 struct OpenCase {
     const char* name;
@@ -207,9 +236,17 @@ std::pair<QPushButton*, viewer::WalkFrame*> buttonAndWindow(const ViewerMainWind
     case Opens::FloydWarshall:
         return {mainWindow.floydButton, mainWindow.floydWindow};
     case Opens::Dijkstra:
+        return {mainWindow.dijkstraButton, mainWindow.dijkstraWindow};
+    case Opens::BellmanFord:
+        return {mainWindow.bellmanFordButton, mainWindow.bellmanFordWindow};
+    case Opens::Prim:
+        return {mainWindow.primButton, mainWindow.primWindow};
+    case Opens::Kruskal:
+        return {mainWindow.kruskalButton, mainWindow.kruskalWindow};
+    case Opens::TopologicalOrder:
         break;
     }
-    return {mainWindow.dijkstraButton, mainWindow.dijkstraWindow};
+    return {mainWindow.topologicalOrderButton, mainWindow.topologicalOrderWindow};
 }
 
 class OpenWalkthrough : public ::testing::TestWithParam<OpenCase> {};
@@ -342,12 +379,13 @@ TEST_P(OpenWalkthrough, OnlyGraphFilesOfTheWorkingFolderAreOpened)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, OpenWalkthrough,
-                         ::testing::Values(OpenCase{"DepthFirst", Opens::DepthFirst},
-                                           OpenCase{"BreadthFirst", Opens::BreadthFirst},
-                                           OpenCase{"FloydWarshall", Opens::FloydWarshall},
-                                           OpenCase{"Dijkstra", Opens::Dijkstra}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, OpenWalkthrough,
+    ::testing::Values(OpenCase{"DepthFirst", Opens::DepthFirst}, OpenCase{"BreadthFirst", Opens::BreadthFirst},
+                      OpenCase{"FloydWarshall", Opens::FloydWarshall}, OpenCase{"Dijkstra", Opens::Dijkstra},
+                      OpenCase{"BellmanFord", Opens::BellmanFord}, OpenCase{"Prim", Opens::Prim},
+                      OpenCase{"Kruskal", Opens::Kruskal}, OpenCase{"TopologicalOrder", Opens::TopologicalOrder}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A whole session: open every walkthrough, run it, close it and leave: no file changes.
 TEST(ViewerMain, TheViewerNeverWritesAFile)

@@ -1,0 +1,144 @@
+#include "viewer/kruskalwindow.h"
+
+#include "viewer/ownpanels.h"
+#include "walk/kruskal.h"
+#include "walk/shortest.h"
+#include "widgets/app.h"
+
+namespace viewer {
+
+namespace {
+
+namespace texts {
+const QString caption = QStringLiteral("Kruskal-algoritmus");
+const QString graph = QStringLiteral("A gráf");
+const QString matrix = QStringLiteral("A gráf szomszédsági mátrixa");
+const QString algorithm = QStringLiteral("Az algoritmus");
+const QString edges = QStringLiteral("Az élek súly szerint rendezve");
+const QString sets = QStringLiteral("Halmazok");
+const QString controls = QStringLiteral("Irányítás");
+const QString explanation = QStringLiteral("Magyarázat");
+const QString iuv = QStringLiteral("i, u, v");
+const QString verdict = QStringLiteral("Elfogadás vagy elvetés");
+const QString from = QStringLiteral("u");
+const QString to = QStringLiteral("v");
+const QString weight = QStringLiteral("Súly");
+const QString iuvText = QStringLiteral("   i: %1   u: %2   v: %3");
+const QString widestIuv = QStringLiteral("   i: 4950   u: 100   v: 100");
+} // namespace texts
+
+// The graph, the matrix and the explanation along the top; the listing at the left, the sorted
+// edges, the sets, i, u and v and the verdict beside it; the controls along the bottom.
+FrameLayout windowLayout()
+{
+    return {texts::caption,
+            120,
+            40,
+            1016,
+            710,
+            {{8, 8, 369, 257, texts::graph, false},
+             {384, 8, 300, 257, texts::matrix, false},
+             {8, 272, 352, 297, texts::algorithm, false},
+             {367, 272, 641, 116, texts::edges, false},
+             {367, 395, 280, 174, texts::sets, false},
+             {8, 576, 1000, 126, texts::controls, false},
+             {691, 8, 317, 257, texts::explanation, false},
+             {654, 395, 354, 70, texts::iuv, true},
+             {654, 472, 354, 97, texts::verdict, false}},
+            walk::Kruskal().explanation(),
+            false,
+            true};
+}
+
+} // namespace
+
+KruskalWindow::KruskalWindow(QWidget* parent) : WalkFrame(parent, windowLayout(), std::make_unique<walk::Kruskal>())
+{
+    edges = new NumberGrid;
+    panel(VisitedPlace)->setContent(edges);
+    sets = new ListBox(16);
+    sets->setFocusPolicy(Qt::NoFocus);
+    sets->setSelectionMode(QAbstractItemView::NoSelection);
+    panel(OwnPlace)->setContent(sets);
+    iuv = makeValueLabel(*panel(SecondOwnPlace), texts::iuvText.arg(0).arg(0).arg(0), texts::widestIuv);
+    verdict = new QLabel;
+    verdict->setTextFormat(Qt::PlainText);
+    verdict->setWordWrap(true);
+    verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verdict->setMargin(4);
+    verdict->setAutoFillBackground(true);
+    QPalette palette = verdict->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    verdict->setPalette(palette);
+    panel(ThirdOwnPlace)->setContent(verdict);
+    prepareDisplays();
+}
+
+void KruskalWindow::prepareDisplays()
+{
+    edges->setShape({texts::from, texts::to, texts::weight}, {});
+    sets->clear();
+    verdict->clear();
+}
+
+toolkit::Color KruskalWindow::edgeBackground(const walk::Scene& scene, int i) const
+{
+    using walk::Kruskal;
+    if (i == Kruskal::current(scene))
+        return takenEdge;
+    switch (Kruskal::edgeStatus(scene, i)) {
+    case Kruskal::Accepted:
+        return acceptedEdge;
+    case Kruskal::Rejected:
+        return rejectedEdge;
+    case Kruskal::Waiting:
+        break;
+    }
+    return toolkit::clWhite;
+}
+
+void KruskalWindow::showOwn(const walk::Scene& scene, const walk::Scene& before, bool whole)
+{
+    using walk::Kruskal;
+    // The sorted list: made at the sort, gone again before it.
+    const int m = Kruskal::edgeCount(scene);
+    if (m != edges->columns()) {
+        QStringList columns;
+        for (int i = 1; i <= m; ++i)
+            columns << QString::number(i);
+        edges->setShape({texts::from, texts::to, texts::weight}, columns);
+        whole = true;
+    }
+    const bool sameList = !whole && Kruskal::edgeCount(before) == m;
+    for (int i = 1; i <= m; ++i) {
+        if (!sameList) {
+            edges->setNumber(0, i - 1, Kruskal::edgeFrom(scene, i));
+            edges->setNumber(1, i - 1, Kruskal::edgeTo(scene, i));
+            edges->setNumber(2, i - 1, Kruskal::edgeWeight(scene, i));
+        }
+        const toolkit::Color colour = edgeBackground(scene, i);
+        if (!sameList || colour != edgeBackground(before, i))
+            for (int row = 0; row < 3; ++row)
+                edges->setBackground(row, i - 1, colour);
+    }
+    const int taken = Kruskal::current(scene);
+    if (taken >= 1 && taken <= m && (!sameList || taken != Kruskal::current(before)))
+        edges->showCell(0, taken - 1);
+    edges->flush();
+
+    bool setsChanged = whole;
+    for (int v = 1; v <= scene.vertexCount() && !setsChanged; ++v)
+        setsChanged = Kruskal::set(scene, v) != Kruskal::set(before, v);
+    if (setsChanged) {
+        sets->clear();
+        sets->addItems(Kruskal::sets(scene));
+    }
+
+    if (whole || Kruskal::verdict(scene) != Kruskal::verdict(before))
+        verdict->setText(Kruskal::verdict(scene));
+    if (whole || taken != Kruskal::current(before) || Kruskal::u(scene) != Kruskal::u(before) ||
+        Kruskal::v(scene) != Kruskal::v(before))
+        iuv->setText(texts::iuvText.arg(taken).arg(Kruskal::u(scene)).arg(Kruskal::v(scene)));
+}
+
+} // namespace viewer
