@@ -139,6 +139,13 @@ QImage renderImage(const GraphScene& scene, int scale)
     return image;
 }
 
+void paintPicture(QPainter& painter, const GraphScene& scene)
+{
+    painter.save();
+    paintScene(painter, scene, 1);
+    painter.restore();
+}
+
 QByteArray renderSvg(const GraphScene& scene, int scale)
 {
     const QSize size = scene.size.expandedTo(QSize(1, 1)) * std::max(1, scale);

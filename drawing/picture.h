@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace drawing {
 
 // The panel's frame: none, or a one-pixel bevel lowered or raised.
@@ -61,6 +63,9 @@ const std::vector<PictureKind>& pictureKinds();
 QImage renderImage(const GraphScene& scene, int scale = 1);
 // The picture as SVG text; scale 2 doubles its size.
 QByteArray renderSvg(const GraphScene& scene, int scale = 1);
+// Draws the picture through a painter, in the surface's pixels at the painter's transformation
+// (a page of a PDF, say), as the SVG holds it; the painter's state is kept.
+void paintPicture(QPainter& painter, const GraphScene& scene);
 // Writes the picture as PNG or SVG, by the file's extension; whole or not at all. Throws
 // toolkit::Error with a Hungarian message.
 void savePicture(const GraphScene& scene, const QString& fileName, int scale = 1);

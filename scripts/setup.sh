@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev fonts-liberation
           libgraphviz-dev libboost-graph-dev clang libclang-rt-14-dev clang-format
-          desktop-file-utils appstream dpkg-dev)
+          desktop-file-utils appstream dpkg-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,8 +1,12 @@
 #include "viewer/commandline.h"
 
 #include "toolkit/error.h"
+#include "viewer/worksheetpdf.h"
 #include "walk/trace.h"
 
+#include <QGuiApplication>
+#include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace viewer {
@@ -11,6 +15,7 @@ namespace {
 
 const QString traceOption = QStringLiteral("--trace");
 const QString questionsOption = QStringLiteral("--questions");
+const QString worksheetOption = QStringLiteral("--worksheet");
 // The walks by their names, as the help and the usage list them.
 const std::pair<QLatin1String, QString> walks[] = {
     {QLatin1String("dfs"), QStringLiteral("mélységi bejárás")},
@@ -33,10 +38,12 @@ QString walkList(int indent)
 }
 const QString usage = QStringLiteral("Használat: bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
                                      "      vagy bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
+                                     "      vagy bejaro --worksheet BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT KIMENET.pdf\n"
                                      "ahol a BEJÁRÁS lehet:\n%1"
                                      "A floyd, a floyd-all, a kruskal és a topo a kezdő szögpontot nem használja, de\n"
                                      "egész számot vár. A --trace a lépéseket és az eredményt, a --questions a futás\n"
-                                     "kérdéseit és helyes válaszait írja a szabványos kimenetre.")
+                                     "kérdéseit és helyes válaszait írja a szabványos kimenetre, a --worksheet a\n"
+                                     "feladatlapot és megoldókulcsát a PDF-fájlba.")
                           .arg(walkList(4));
 constexpr int badInput = 2;
 // The algorithm does not run on the graph (a directed graph for the spanning trees, an undirected
@@ -55,9 +62,10 @@ const startup::Program& program()
                QStringLiteral("lépésenként mutatja be a mélységi és a szélességi bejárást, a Dijkstra-, a\n"
                               "Bellman–Ford- és a Floyd–Warshall-algoritmust, a Prim- és a Kruskal-algoritmust\n"
                               "és a topologikus rendezést a munkamappa katalógusának gráfjain."),
-               {traceOption, questionsOption},
+               {traceOption, questionsOption, worksheetOption},
                {QStringLiteral("bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT"),
-                QStringLiteral("bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT")},
+                QStringLiteral("bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT"),
+                QStringLiteral("bejaro --worksheet BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT KIMENET.pdf")},
                QStringLiteral("  --trace    ablak nélkül a szabványos kimenetre írja egy teljes futás lépéseit és\n"
                               "             eredményét; a BEJÁRÁS lehet:\n"
                               "%1"
@@ -66,13 +74,60 @@ const startup::Program& program()
                               "  --questions\n"
                               "             ugyanígy a futás kérdéseit írja ki, soronként a lépés számát, a kérdés\n"
                               "             fajtáját, a kérdést, a helyes választ és a magyarázatot (egy feladatlap\n"
-                              "             megoldókulcsa)")
+                              "             megoldókulcsa)\n"
+                              "  --worksheet\n"
+                              "             A4-es PDF-feladatlapot ír a futásról: az első oldalon a gráf képe,\n"
+                              "             mátrixa, az algoritmus és az üres táblázatok, utána a kitöltött\n"
+                              "             táblázatok és a kérdések a válaszokkal (megoldókulcs)")
                    .arg(walkList(15))};
     return bejaro;
 }
 
+namespace {
+
+// `--worksheet WALK FILE START OUT.pdf`: the PDF written, or nothing.
+startup::Answer worksheetCommand(const QStringList& arguments)
+{
+    // Pages are drawn with the program's fonts: an application of the offscreen platform gives
+    // them without a display (unless the caller has an application already).
+    std::optional<QGuiApplication> app;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error carries our messages alone, not the platform's notes about its setting.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        });
+        static int argc = 1;
+        static char name[] = "bejaro";
+        static char* argv[] = {name, nullptr};
+        app.emplace(argc, argv);
+    }
+    QString warning;
+    auto withWarning = [&](const QString& message) {
+        QString text = warning.isEmpty() ? QString() : warning + QLatin1Char('\n');
+        return message.isEmpty() ? text : text + message + QLatin1Char('\n');
+    };
+    try {
+        // What the write would replace is refused first: no run is made in vain.
+        checkWorksheetFile(arguments[4]);
+        const walk::Worksheet sheet = walk::worksheetOfFile(arguments[1], arguments[2], arguments[3], &warning);
+        writeWorksheet(sheet, arguments[4]);
+        return {0, {}, withWarning({})};
+    } catch (const walk::Refused& e) {
+        return {noResult, {}, withWarning(e.message())};
+    } catch (const toolkit::Error& e) {
+        return {badInput, {}, e.message() + QLatin1Char('\n')};
+    }
+}
+
+} // namespace
+
 startup::Answer runCommand(const QStringList& arguments)
 {
+    if (!arguments.isEmpty() && arguments.front() == worksheetOption)
+        return arguments.size() == 5 ? worksheetCommand(arguments)
+                                     : startup::Answer{badInput, {}, usage + QLatin1Char('\n')};
     if (arguments.size() != 4 || (arguments.front() != traceOption && arguments.front() != questionsOption))
         return {badInput, {}, usage + QLatin1Char('\n')};
     // What the walk warns of goes before the steps, on standard error (Dijkstra's algorithm on a

@@ -458,6 +458,7 @@ void WalkFrame::buildControls(bool noteLine)
     // The student's modes, before the timeline.
     modes = new StudentModes(*this);
     x = modes->placeCheckBoxes(controls, x, row2, rowHeight);
+    x = buildHandoutControls(x, row2);
 
     // Room for six digits: a run of Floyd-Warshall on 100 vertices has over 100 000 steps.
     const int labelWidth = std::max(metrics.horizontalAdvance(texts::end.arg(999999)),
@@ -497,8 +498,8 @@ void WalkFrame::buildControls(bool noteLine)
             }));
 
     // The keyboard reaches every control, the run's controls first.
-    const QList<QWidget*> order = {startButton, nextButton,    endButton,       backButton,     playButton,
-                                   speedBox,    pictureButton, saveStepsButton, startVertexBox, timeline};
+    const QList<QWidget*> order = {startButton,   nextButton,      endButton,      backButton,    playButton, speedBox,
+                                   pictureButton, saveStepsButton, startVertexBox, handoutButton, timeline};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -595,6 +596,7 @@ void WalkFrame::pick(int vertex)
 void WalkFrame::startRun(int start)
 {
     recording_ = walk_->record(graphPanel->graph, start, shown_);
+    runStart_ = start;
     failureShown_ = false;
     modes->runRecorded();
     // "Végeredmény >>|" pressed while the pick waited: the run goes through to its end.
@@ -729,7 +731,8 @@ void WalkFrame::saveTrace(const QString& fileName)
 {
     if (!recording_)
         return;
-    toolkit::writeFileAtomic(fileName, walk::trace(*walk_, *recording_));
+    toolkit::writeFileAtomic(fileName, walk::traceHeading(*walk_, graphName(), fileName_, runStart_) +
+                                           walk::trace(*walk_, *recording_));
 }
 
 void WalkFrame::render(const walk::Scene& scene, bool whole)
@@ -828,6 +831,7 @@ void WalkFrame::updateControls()
     playButton->setEnabled(stepping && (!atEnd || playing()));
     playButton->setText(playing() ? texts::stop : texts::play);
     saveStepsButton->setEnabled(stepping);
+    handoutButton->setEnabled(stepping);
     startVertexBox->setEnabled(picking_);
     timeline->setEnabled(stepping);
     {

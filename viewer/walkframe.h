@@ -11,10 +11,12 @@
 #include "toolkit/color.h"
 #include "viewer/adjacencygrid.h"
 #include "viewer/graphpanel.h"
+#include "viewer/runpictures.h"
 #include "walk/recording.h"
 #include "walk/walk.h"
 #include "widgets/stringgrid.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -200,6 +202,9 @@ public:
     VertexBox* startVertexBox;                  // the start vertex typed at the pick
     QPushButton* saveStepsButton;               // "Lépések mentése…"
     QPushButton* pictureButton;                 // "Kép mentése…"
+    QPushButton* handoutButton;                 // "Tanári anyag ▾": the menu of the two below
+    QAction* worksheetAction;                   // "Feladatlap…"
+    QAction* runPicturesAction;                 // "Futás mentése képekként…"
     QLabel* noteLabel = nullptr;                // what the walk says; none without a note line
     QPlainTextEdit* explanationText;
     StudentModes* modes; // "Kérdések" and "Gyakorlás": their check boxes and their panel
@@ -221,6 +226,8 @@ public:
     void listingClicked();
     void saveStepsClicked();
     void pictureClicked();
+    void worksheetClicked();
+    void runPicturesClicked();
 
     // The pick of the start vertex, by a marker or typed; ignored unless a pick waits.
     void pick(int vertex);
@@ -245,8 +252,15 @@ public:
     // What the note line says, whole (the label may show it shortened).
     const QString& note() const { return note_; }
 
-    // Writes the recorded run as a printable trace (see walk/trace.h).
+    // Writes the recorded run as a printable trace with its heading (see walk/trace.h).
     void saveTrace(const QString& fileName);
+    // Writes the worksheet of the recorded run as a PDF (see viewer/worksheetpdf.h).
+    void saveWorksheet(const QString& fileName);
+    // Writes the chosen pauses of the recorded run as pictures into a folder (PNG) or a PDF file
+    // (see viewer/runpictures.h); returns the files written.
+    QStringList saveRunPictures(const RunPictureChoice& choice, const QString& target);
+    // The graph's name, for headings: its catalogue entry's, or its file's.
+    QString graphName() const;
 
     // The opening sequence for a graph file; throws toolkit::Error when the file cannot be read,
     // and the window is then not to be shown.
@@ -282,6 +296,8 @@ private:
     friend class StudentModes;
     QString fileName_; // the graph file shown, for the names of saved files
     void buildControls(bool noteLine);
+    // The handouts' button and its menu, in the second row from x; gives the x after it.
+    int buildHandoutControls(int x, int top);
     // Shows a scene: the listing line, the vertex colours, the visited grid, the edge colours,
     // then the window's own displays; only what differs from what is shown, unless whole.
     void render(const walk::Scene& scene, bool whole);
@@ -309,6 +325,7 @@ private:
     bool settingLine_ = false;
     bool settingTimeline_ = false;
     int shownLine_ = -1; // the listing line selectedVertex last; none at first
+    int runStart_ = 0;   // the start vertex of the recorded run
 };
 
 } // namespace viewer

@@ -38,6 +38,8 @@ public:
     Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
+    QStringList traceColumnTitles() const override;
+    QString title() const override;
     QString failure(const Scene& end) const override;
     QString note(const Scene& scene) const override;
     QStringList resultLines(const Scene& end) const override;

@@ -15,6 +15,9 @@ public:
     Layout layout(int n) const override;
     Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
+    QStringList traceColumnTitles() const override;
+    QString title() const override;
+    std::vector<WorksheetTable> worksheetTables(const graph::Graph& graph, Recording& recording) const override;
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
     std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const override;
     bool asksQuestions() const override { return true; }

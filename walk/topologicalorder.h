@@ -31,6 +31,8 @@ public:
     Layout layout(int n) const override;
     Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
+    QStringList traceColumnTitles() const override;
+    QString title() const override;
     bool needsStart() const override { return false; }
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
     void check(const graph::Graph& graph) const override;

@@ -1,5 +1,6 @@
 #include "walk/trace.h"
 
+#include "graph/catalogue.h"
 #include "toolkit/error.h"
 #include "walk/bellmanford.h"
 #include "walk/breadthfirst.h"
@@ -10,7 +11,53 @@
 #include "walk/prim.h"
 #include "walk/topologicalorder.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace walk {
+
+namespace {
+
+namespace texts {
+const QString graphLine = QStringLiteral("# Gráf: %1 (%2)\n");
+const QString algorithmLine = QStringLiteral("# Algoritmus: %1\n");
+const QString startLine = QStringLiteral("# Kezdő szögpont: %1\n");
+const QString noStartLine = QStringLiteral("# Kezdő szögpont: nincs, az algoritmus az egész gráfon fut\n");
+const QString columnsLine = QStringLiteral("# Oszlopok: %1\n");
+const QStringList firstColumns = {QStringLiteral("lépés"), QStringLiteral("sor"), QStringLiteral("utasítás")};
+const QString ownColumns = QStringLiteral("a bejárás saját mezői");
+} // namespace texts
+
+} // namespace
+
+QString graphNameOf(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    try {
+        const QString catalogueFile = file.dir().filePath(graph::catalogue::fileName);
+        if (QFileInfo(catalogueFile).isFile()) {
+            graph::Catalogue catalogue;
+            catalogue.load(catalogueFile);
+            if (const int entry = catalogue.findFile(file.fileName()); entry > 0)
+                return catalogue.entry(entry).name;
+        }
+    } catch (const toolkit::Error&) {
+        // A catalogue that cannot be read names nothing: the file's name stands for the graph.
+    }
+    return file.completeBaseName();
+}
+
+QByteArray traceHeading(const Walk& walk, const QString& graphName, const QString& fileName, int start)
+{
+    QStringList columns = texts::firstColumns;
+    const QStringList own = walk.traceColumnTitles();
+    columns << (own.isEmpty() ? QStringList{texts::ownColumns} : own);
+    QString heading = texts::graphLine.arg(traceText(graphName), traceText(fileName));
+    heading += texts::algorithmLine.arg(walk.title());
+    heading += walk.needsStart() ? texts::startLine.arg(start) : texts::noStartLine;
+    heading += texts::columnsLine.arg(columns.join(QLatin1Char('\t')));
+    return heading.toUtf8();
+}
 
 QByteArray trace(const Walk& walk, Recording& recording)
 {
@@ -70,6 +117,7 @@ struct FileRun {
     std::unique_ptr<Walk> walk;
     graph::Graph graph;
     Recording recording;
+    int start = 0;
 };
 
 FileRun recordFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
@@ -93,7 +141,7 @@ FileRun recordFile(const QString& walkName, const QString& fileName, const QStri
     if (warning)
         *warning = walk->warning(graph);
     Recording recording = walk->record(graph, vertex, walk->opening(graph, Scene()));
-    return {std::move(walk), graph, std::move(recording)};
+    return {std::move(walk), graph, std::move(recording), vertex};
 }
 
 // Why the run gave no result; empty when it gave one.
@@ -110,7 +158,8 @@ QString failureOf(FileRun& run)
 QByteArray traceOfFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
 {
     FileRun run = recordFile(walkName, fileName, start, warning);
-    const QByteArray out = trace(*run.walk, run.recording);
+    const QByteArray out =
+        traceHeading(*run.walk, graphNameOf(fileName), fileName, run.start) + trace(*run.walk, run.recording);
     const QString failure = failureOf(run);
     if (!failure.isEmpty())
         throw Refused(failure, out);
@@ -138,6 +187,32 @@ QByteArray answerKeyOfFile(const QString& walkName, const QString& fileName, con
     if (!failure.isEmpty())
         throw Refused(failure, out);
     return out;
+}
+
+Worksheet makeWorksheet(const Walk& walk, const graph::Graph& graph, Recording& recording, const QString& graphName,
+                        const QString& fileName, int start)
+{
+    const int cursor = recording.position();
+    const QString failure = walk.failure(recording.seek(recording.endPosition()));
+    recording.seek(cursor);
+    if (!failure.isEmpty())
+        throw Refused(failure);
+    Worksheet sheet;
+    sheet.graphName = graphName;
+    sheet.fileName = fileName;
+    sheet.algorithm = walk.title();
+    sheet.start = walk.needsStart() ? start : 0;
+    sheet.graph = graph;
+    sheet.listing = walk.listing();
+    sheet.tables = walk.worksheetTables(graph, recording);
+    sheet.questions = walk.questions(graph, recording);
+    return sheet;
+}
+
+Worksheet worksheetOfFile(const QString& walkName, const QString& fileName, const QString& start, QString* warning)
+{
+    FileRun run = recordFile(walkName, fileName, start, warning);
+    return makeWorksheet(*run.walk, run.graph, run.recording, graphNameOf(fileName), fileName, run.start);
 }
 
 } // namespace walk

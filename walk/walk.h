@@ -10,6 +10,7 @@
 #include "walk/questions.h"
 #include "walk/recording.h"
 #include "walk/scene.h"
+#include "walk/worksheet.h"
 
 #include <QByteArray>
 #include <QString>
@@ -134,6 +135,18 @@ public:
     // The walk's own columns of a trace line: the stack or queue lines joined by " | ", the
     // loop-variable display, the visited array as letters, the output.
     virtual QStringList traceColumns(const Scene& scene) const = 0;
+    // The titles of those columns, for the heading of a printed trace; a column without one is
+    // named by its number.
+    virtual QStringList traceColumnTitles() const { return {}; }
+    // The algorithm's name as a heading names it ("mélységi bejárás"); a walk without one of its
+    // own is called by a general name.
+    virtual QString title() const;
+
+    // The tables of a worksheet of the recorded run on the graph: what the student writes down,
+    // filled in from the run (see walk/worksheet.h). A walk without tables of its own gets the
+    // general ones: its trace columns at every pause where what it has built so far changes,
+    // then its result lines. The recording's position is kept.
+    virtual std::vector<WorksheetTable> worksheetTables(const graph::Graph& graph, Recording& recording) const;
 
     // The questions a student should be able to answer at the pauses of a run this walk recorded
     // on the graph, in the order of their pauses; none unless the walk has its own. The

@@ -11,10 +11,13 @@ using testing_support::WorkDir;
 
 namespace {
 
+// The lines of a trace after its heading of four "# " lines.
 QStringList traceLines(const QByteArray& bytes)
 {
     QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.takeLast(), QString()); // every line ends with a line end
+    for (int k = 0; k < 4 && !lines.isEmpty(); ++k)
+        EXPECT_TRUE(lines.takeFirst().startsWith(QStringLiteral("# ")));
     return lines;
 }
 

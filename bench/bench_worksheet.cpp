@@ -1,0 +1,37 @@
+// A worksheet of Floyd-Warshall on the complete directed weighted graph of 100 vertices (weights 1
+// to 250): the tables derived from the recorded run (100 matrices of 100 x 100), then the whole
+// PDF (the task's empty matrices and the answer key's filled ones), as "Feladatlap…" and
+// `bejaro --worksheet` make it. The pages and the PDF's size are reported with the time.
+#include "bench_support.h"
+#include "viewer/worksheetpdf.h"
+#include "walk/floydwarshall.h"
+#include "walk/trace.h"
+
+#include <QRegularExpression>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_FloydWorksheet(benchmark::State& state)
+{
+    const graph::Graph g = bench::completeGraph(100, 340, 230, false, 1);
+    const walk::FloydWarshall floyd;
+    walk::Recording r = floyd.record(g, 0, floyd.opening(g, walk::Scene()));
+    QByteArray pdf;
+    for (auto _ : state) {
+        const walk::Worksheet sheet =
+            walk::makeWorksheet(floyd, g, r, QStringLiteral("K100"), QStringLiteral("k100.txt"), 0);
+        pdf = viewer::worksheetPdf(sheet);
+        benchmark::DoNotOptimize(pdf.data());
+    }
+    state.counters["pdf_kB"] = double(pdf.size()) / 1024;
+    state.counters["pages"] = double(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"));
+}
+BENCHMARK(BM_FloydWorksheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::run(argc, argv);
+}
