@@ -6,6 +6,7 @@
 #include "graph/catalogue.h"
 #include "graph/filenames.h"
 #include "graph/graph.h"
+#include "startup/language.h"
 #include "toolkit/error.h"
 
 #include <QFileInfo>
@@ -16,10 +17,9 @@ namespace editor {
 
 namespace t = texts::cli;
 
-const startup::Program& program()
+startup::Program program()
 {
-    static const startup::Program
-        szerkeszto{QStringLiteral("szerkeszto"),
+    return startup::Program{QStringLiteral("szerkeszto"),
                    QStringLiteral("Gráfszerkesztő"),
                    QStringLiteral("hu.example.grafszerkeszto"),
                    QStringLiteral("gráfok létrehozása, rajzolása és szerkesztése a munkamappa katalógusában\n"
@@ -31,7 +31,6 @@ const startup::Program& program()
                                   "             (katalógusbejegyzést nem vesz fel)\n"
                                   "  --export   ablak nélkül DOT-, GraphML-, PNG- vagy SVG-fájlba írja ki a gráffájlt\n"
                                   "  --force    a meglévő kimeneti fájlt is felülírja")};
-    return szerkeszto;
 }
 
 int runCommand(const QStringList& arguments, QString& message, QString* output)
@@ -104,6 +103,7 @@ startup::Answer runCommandLine(const QStringList& arguments)
     char name[] = "szerkeszto";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    startup::installRequestedLanguage();
     QString message;
     QString output;
     const int status = runCommand(arguments, message, &output);

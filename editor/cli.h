@@ -17,7 +17,7 @@ namespace editor {
 inline constexpr int exitBadInput = 2;
 
 // szerkeszto's name, title, desktop entry and commands, for the start.
-const startup::Program& program();
+startup::Program program();
 
 // Carries out the arguments (without the program's name); the message of a failure goes to
 // `message`, what an import tells besides (the vertex names the graph file cannot hold) to

@@ -107,7 +107,7 @@ void importGraph(EditorMainWindow& mainWindow)
     const exchange::Import imported = exchange::importFile(source.fileName);
     const graph::Graph& graph = imported.graph;
 
-    // The name and file name, with the rules of "Új Gráf"; the kind comes from the file.
+    // The name and file name, with the rules of "Új gráf"; the kind comes from the file.
     NewGraphDialog& dialog = *mainWindow.newGraphDialog;
     const QString base = QFileInfo(source.fileName).completeBaseName();
     dialog.nameEdit->setText(base.left(graph::catalogue::maxNameLength));

@@ -22,7 +22,7 @@ drawing::GraphScene editorScene(const graph::Graph& graph);
 void writeGraphAs(const graph::Graph& graph, const QString& fileName, const QString& what, int scale = 1);
 
 // "Importálás…": reads a DOT or GraphML file, asks for the new entry's name and file name with
-// the rules of "Új Gráf", writes the graph file and adds the catalogue row.
+// the rules of "Új gráf", writes the graph file and adds the catalogue row.
 void importGraph(EditorMainWindow& mainWindow);
 // "Exportálás…": the selected graph as DOT, GraphML, PNG or SVG.
 void exportGraph(EditorMainWindow& mainWindow);

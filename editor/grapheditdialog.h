@@ -66,8 +66,8 @@ public:
     static constexpr toolkit::Color labelColor = 0x400080; // weight labels: red 128, blue 64
     static constexpr toolkit::Color moneyGreen = 0xC0DCC0; // the first vertex of an edge command
 
-    // What a pick waits for: the first or the second vertex of "Új él" or "Él-t", or the vertex
-    // that "Szögpont-ot" deletes.
+    // What a pick waits for: the first or the second vertex of "Új él" or "Él törlése", or the vertex
+    // that "Szögpont törlése" deletes.
     enum class Pick { None, NewEdgeStart, NewEdgeEnd, DeleteEdgeStart, DeleteEdgeEnd, DeleteVertex };
 
     // The form shows the document; the document outlives it.
@@ -95,7 +95,7 @@ public:
     // What the drawing surface shows, for a picture of it.
     drawing::GraphScene scene();
 
-    // Closing by the frame is "Nem Ment".
+    // Closing by the frame is "Nem ment".
     void reject() override;
 
 protected:
@@ -119,11 +119,11 @@ private:
 
     // The commands.
     void newVertexClicked();    // "Új szögpont"
-    void deleteVertexClicked(); // "Szögpont-ot"
+    void deleteVertexClicked(); // "Szögpont törlése"
     void newEdgeClicked();      // "Új él"
-    void deleteEdgeClicked();   // "Él-t"
+    void deleteEdgeClicked();   // "Él törlése"
     void saveAndCloseClicked(); // "Ment, Kilép"
-    void discardClicked();      // "Nem Ment"
+    void discardClicked();      // "Nem ment"
     void pictureClicked();      // "Kép mentése…"
     void cellCommitted(int col, int row, const QString& text);
     // "Visszavon" and "Újra", also Ctrl+Z and Ctrl+Y: within an open cell editor they act on its

@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv)
 {
-    return startup::runProgram(argc, argv, editor::program(), editor::runCommandLine, editor::run);
+    return startup::runProgram(argc, argv, editor::program, editor::runCommandLine, editor::run);
 }

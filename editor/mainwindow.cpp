@@ -1,5 +1,7 @@
 #include "editor/mainwindow.h"
 
+#include "startup/languagechooser.h"
+
 #include "editor/edgeweightdialog.h"
 #include "editor/exchangeui.h"
 #include "editor/grapheditdialog.h"
@@ -89,6 +91,8 @@ EditorMainWindow::EditorMainWindow(QWidget* parent) : QWidget(parent)
     connect(exportButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { exportGraph(*this); }));
     connect(catalogueGrid, &QTableWidget::cellDoubleClicked, this,
             widgets::guarded([this](int, int) { catalogueDoubleClicked(); }));
+    languageChooser = new startup::LanguageChooser(this);
+    languageChooser->setGeometry(508, 555, 68, 22);
     resize(578, 613);
     move(398, 391);
     readCatalogue();

@@ -15,6 +15,9 @@
 #include <memory>
 
 class QApplication;
+namespace startup {
+class LanguageChooser;
+}
 class QLockFile;
 
 namespace editor {
@@ -38,6 +41,7 @@ public:
     QPushButton* exitButton;
     QPushButton* importButton; // "Importálás…"
     QPushButton* exportButton; // "Exportálás…"
+    startup::LanguageChooser* languageChooser;
 
     // The windows that the commands show.
     GraphEditDialog* editDialog = nullptr;

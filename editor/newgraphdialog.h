@@ -1,5 +1,5 @@
 #pragma once
-// The new-graph dialog "Új Gráf": the name and file name of a new graph and whether it is directed
+// The new-graph dialog "Új gráf": the name and file name of a new graph and whether it is directed
 // and weighted. "OK" closes it only when the two texts can become a new catalogue entry whose
 // file is a new file in the working folder.
 #include "widgets/modaldialog.h"

@@ -9,6 +9,22 @@
 
 namespace graph {
 
+QStringList catalogue::headerTexts()
+{
+    static constexpr toolkit::UiText headers[] = {
+        {"graph::catalogue", QT_TRANSLATE_NOOP("graph::catalogue", "Név")},
+        {"graph::catalogue", QT_TRANSLATE_NOOP("graph::catalogue", "Fájl")},
+        {"graph::catalogue", QT_TRANSLATE_NOOP("graph::catalogue", "Szögpontszám")},
+        {"graph::catalogue", QT_TRANSLATE_NOOP("graph::catalogue", "Élszám")},
+        {"graph::catalogue", QT_TRANSLATE_NOOP("graph::catalogue", "Irányítottság")},
+        {"graph::catalogue", QT_TRANSLATE_NOOP("graph::catalogue", "Súlyozottság")},
+    };
+    QStringList texts;
+    for (const toolkit::UiText& header : headers)
+        texts << header;
+    return texts;
+}
+
 QStringList CatalogueEntry::rowTexts() const
 {
     return {name,

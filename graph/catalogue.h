@@ -4,6 +4,7 @@
 // program runs the list lives here; the catalogue grid only shows it, and every change of the
 // list goes through this class, which tells its watchers by signals.
 #include "toolkit/files.h"
+#include "toolkit/uitext.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -24,14 +25,15 @@ inline constexpr int maxNameLength = 20; // the reader keeps at most this many c
 inline constexpr int maxEntries = 10000;
 inline constexpr qint64 maxFileBytes = qint64(16) << 20;
 
-// The header row of the grid, columns 0 to 5.
-inline const QStringList headerTexts = {QStringLiteral("Név"),          QStringLiteral("File"),
-                                        QStringLiteral("SzögpontSzám"), QStringLiteral("Élszám"),
-                                        QStringLiteral("Irányítás"),    QStringLiteral("Súlyzottság")};
-inline const QString directedText = QStringLiteral("Irányított");
-inline const QString undirectedText = QStringLiteral("Irányítatlan");
-inline const QString weightedText = QStringLiteral("Súlyzott");
-inline const QString unweightedText = QStringLiteral("Nem Súlyzott");
+// The header row of the grid, columns 0 to 5, in the interface's language.
+QStringList headerTexts();
+// What the grid shows of a graph's kind; the catalogue's file holds numbers, not these.
+inline constexpr toolkit::UiText directedText{"graph::catalogue", QT_TRANSLATE_NOOP("graph::catalogue", "Irányított")};
+inline constexpr toolkit::UiText undirectedText{"graph::catalogue",
+                                                QT_TRANSLATE_NOOP("graph::catalogue", "Irányítatlan")};
+inline constexpr toolkit::UiText weightedText{"graph::catalogue", QT_TRANSLATE_NOOP("graph::catalogue", "Súlyozott")};
+inline constexpr toolkit::UiText unweightedText{"graph::catalogue",
+                                                QT_TRANSLATE_NOOP("graph::catalogue", "Súlyozatlan")};
 
 enum Column { NameCol = 0, FileCol = 1, VertexCountCol = 2, EdgeCountCol = 3, DirectedCol = 4, WeightedCol = 5 };
 

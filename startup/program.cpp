@@ -1,5 +1,6 @@
 #include "startup/program.h"
 
+#include "startup/language.h"
 #include "startup/settings.h"
 #include "startup/startoffer.h"
 #include "startup/texts.h"
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace startup {
 
@@ -25,6 +27,7 @@ namespace {
 const QString helpOption = QStringLiteral("--help");
 const QString shortHelpOption = QStringLiteral("-h");
 const QString versionOption = QStringLiteral("--version");
+const QString languageOption = QStringLiteral("--lang");
 const QString endOfOptions = QStringLiteral("--");
 
 Request bad(const Program& program, const QString& why)
@@ -45,10 +48,22 @@ Request parseArguments(const Program& program, const QStringList& arguments)
     QString unknown;
     QStringList folders;
     bool optionsEnded = false;
-    for (const QString& a : arguments) {
+    QString language;
+    bool languageMissing = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
         if (optionsEnded)
             folders << a;
-        else if (a == endOfOptions)
+        else if (a == languageOption || a.startsWith(languageOption + QLatin1Char('='))) {
+            // "--lang en" or "--lang=en"; the windowless commands take it too.
+            if (a == languageOption) {
+                if (i + 1 < arguments.size())
+                    language = arguments[++i];
+                else
+                    languageMissing = true;
+            } else
+                language = a.mid(languageOption.size() + 1);
+        } else if (a == endOfOptions)
             optionsEnded = true;
         else if (a == helpOption || a == shortHelpOption)
             help = true;
@@ -63,6 +78,10 @@ Request parseArguments(const Program& program, const QStringList& arguments)
             folders << a;
     }
     Request r;
+    if (languageMissing || (!language.isEmpty() && !languageCodes().contains(language)) ||
+        (language.isEmpty() && arguments.contains(languageOption + QLatin1Char('='))))
+        return bad(program, t::badLanguage.arg(language, languageCodes().join(QStringLiteral(", "))));
+    r.language = language;
     if (help)
         r.kind = Request::Kind::Help;
     else if (version)
@@ -71,6 +90,10 @@ Request parseArguments(const Program& program, const QStringList& arguments)
         // The command's own parser reads everything, its files and options.
         r.kind = Request::Kind::Command;
         r.arguments = arguments;
+        r.arguments.removeAll(languageOption + QLatin1Char('=') + language);
+        const qsizetype at = r.arguments.indexOf(languageOption);
+        if (at >= 0)
+            r.arguments.remove(at, 2);
     } else if (!unknown.isEmpty())
         return bad(program, t::unknownOption.arg(unknown));
     else if (folders.size() > 1) {
@@ -120,15 +143,24 @@ QString programFolder()
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
 }
 
-int runProgram(int argc, char** argv, const Program& program, const CommandRunner& command,
+int runProgram(int argc, char** argv, Program (*makeProgram)(), const CommandRunner& command,
                const WindowsRunner& windows)
 {
     toolkit::ignoreFileSizeSignal();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Everything that opens no window runs before any application object: no display is needed.
-    const Request request = parseArguments(program, arguments);
+    // Everything that opens no window runs without a display. The language of the help and of the
+    // messages is chosen first; a translation needs an application object, a windowless one here.
+    const Request request = parseArguments(makeProgram(), arguments);
+    int qtArgc = 1; // Qt reads no option of ours: it gets the program's name alone.
+    std::optional<QCoreApplication> texts;
+    if (request.kind != Request::Kind::Windows && request.kind != Request::Kind::Command) {
+        texts.emplace(qtArgc, argv);
+        const std::unique_ptr<QSettings> settings = openSettings();
+        installLanguage(chooseLanguage(request.language, *settings));
+    }
+    const Program program = makeProgram();
     switch (request.kind) {
     case Request::Kind::Help:
         return print({0, helpText(program, examplesFolder(programFolder())).toUtf8(), {}});
@@ -137,6 +169,7 @@ int runProgram(int argc, char** argv, const Program& program, const CommandRunne
     case Request::Kind::Bad:
         return print({exitBadArguments, {}, request.message + QLatin1Char('\n')});
     case Request::Kind::Command:
+        setRequestedLanguage(request.language);
         return print(command(request.arguments));
     case Request::Kind::Windows:
         break;
@@ -148,16 +181,18 @@ int runProgram(int argc, char** argv, const Program& program, const CommandRunne
             return print({exitBadArguments, {}, e.message() + QLatin1Char('\n')});
         }
     }
-    // Qt reads no option of ours: it gets the program's name alone.
-    int qtArgc = 1;
     QApplication app(qtArgc, argv);
     widgets::setupApplication(app);
-    QGuiApplication::setDesktopFileName(program.desktopId);
-    const QIcon icon = QIcon::fromTheme(program.desktopId);
+    const std::unique_ptr<QSettings> settings = openSettings();
+    installLanguage(chooseLanguage(request.language, *settings));
+    const Program shown = makeProgram(); // in the chosen language
+    // Message boxes carry the program's name.
+    QGuiApplication::setApplicationDisplayName(shown.title);
+    QGuiApplication::setDesktopFileName(shown.desktopId);
+    const QIcon icon = QIcon::fromTheme(shown.desktopId);
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
-    const std::unique_ptr<QSettings> settings = openSettings();
-    if (!settleWorkFolder(program.title, examplesFolder(programFolder()), *settings, !request.folder.isEmpty()))
+    if (!settleWorkFolder(shown.title, examplesFolder(programFolder()), *settings, !request.folder.isEmpty()))
         return 0;
     return windows(app);
 }

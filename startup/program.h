@@ -3,6 +3,7 @@
 //   PROGRAM [MAPPA]          the windows, in that working folder (or the current one);
 //   PROGRAM --help | -h      a short Hungarian help on standard output;
 //   PROGRAM --version        the program's name and version;
+//   PROGRAM --lang hu|en …   any of these in that language (startup/language.h);
 //   PROGRAM <command> …      the program's own windowless commands (bejaro --trace,
 //                            szerkeszto --import/--export), carried out by the program.
 // A bad argument or a folder that cannot be entered gives a message on standard error and exit
@@ -43,6 +44,7 @@ struct Request {
     enum class Kind { Windows, Help, Version, Command, Bad };
     Kind kind = Kind::Windows;
     QString folder;        // Windows: the folder given; empty for the current one
+    QString language;      // "--lang": the language asked for, empty when not given
     QStringList arguments; // Command: the arguments, as given, for the program's own parser
     QString message;       // Bad: why
 };
@@ -65,9 +67,10 @@ using WindowsRunner = std::function<int(QApplication& app)>;
 
 // The whole start of a program: the arguments; then help, version, a message or a windowless
 // command; or the working folder (the one given, the current one when it holds a catalogue,
-// otherwise the start offer) and the windows. The current folder is the working folder before
+// otherwise the start offer) and the windows. `makeProgram` gives the program's texts in the
+// language installed when it is called. The current folder is the working folder before
 // the first window is made.
-int runProgram(int argc, char** argv, const Program& program, const CommandRunner& command,
+int runProgram(int argc, char** argv, Program (*makeProgram)(), const CommandRunner& command,
                const WindowsRunner& windows);
 
 } // namespace startup

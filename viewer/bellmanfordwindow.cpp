@@ -1,5 +1,6 @@
 #include "viewer/bellmanfordwindow.h"
 
+#include "toolkit/uitext.h"
 #include "viewer/ownpanels.h"
 #include "walk/bellmanford.h"
 #include "walk/shortest.h"
@@ -9,20 +10,20 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString caption = QStringLiteral("Bellman–Ford-algoritmus");
-const QString graph = QStringLiteral("A gráf");
-const QString matrix = QStringLiteral("A gráf szomszédsági mátrixa");
-const QString algorithm = QStringLiteral("Az algoritmus");
-const QString arrays = QStringLiteral("A \"Távolság\" és az \"Előző\" tömb");
-const QString round = QStringLiteral("Kör, u, v");
-const QString controls = QStringLiteral("Irányítás");
-const QString explanation = QStringLiteral("Magyarázat");
-const QString distance = QStringLiteral("Távolság");
-const QString previous = QStringLiteral("Előző");
-const QString roundText = QStringLiteral("   kör: %1   u: %2   v: %3   Változott: %4");
-const QString yes = QStringLiteral("igen");
-const QString no = QStringLiteral("nem");
-const QString widestRound = QStringLiteral("   kör: 100   u: 100   v: 100   Változott: igen");
+constexpr toolkit::UiText caption{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Bellman–Ford-algoritmus")};
+constexpr toolkit::UiText graph{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "A gráf")};
+constexpr toolkit::UiText matrix{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Az algoritmus")};
+constexpr toolkit::UiText arrays{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "A \"Távolság\" és az \"Előző\" tömb")};
+constexpr toolkit::UiText round{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Kör, u, v")};
+constexpr toolkit::UiText controls{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Magyarázat")};
+constexpr toolkit::UiText distance{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Távolság")};
+constexpr toolkit::UiText previous{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Előző")};
+constexpr toolkit::UiText roundText{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "   kör: %1   u: %2   v: %3   Változott: %4")};
+constexpr toolkit::UiText yes{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "igen")};
+constexpr toolkit::UiText no{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "nem")};
+constexpr toolkit::UiText widestRound{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "   kör: 100   u: 100   v: 100   Változott: igen")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the arrays
@@ -41,7 +42,7 @@ FrameLayout windowLayout()
              {367, 384, 641, 80, texts::round, true},
              {8, 576, 1000, 126, texts::controls, false},
              {691, 8, 317, 257, texts::explanation, false}},
-            walk::BellmanFord().explanation(),
+            walk::BellmanFord().explanation().join(QString()),
             false,
             true};
 }

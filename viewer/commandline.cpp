@@ -1,5 +1,6 @@
 #include "viewer/commandline.h"
 
+#include "startup/language.h"
 #include "toolkit/error.h"
 #include "viewer/worksheetpdf.h"
 #include "walk/trace.h"
@@ -53,10 +54,9 @@ constexpr int noResult = 3;
 
 } // namespace
 
-const startup::Program& program()
+startup::Program program()
 {
-    static const startup::Program
-        bejaro{QStringLiteral("bejaro"),
+    return startup::Program{QStringLiteral("bejaro"),
                QStringLiteral("Gráfbejáró"),
                QStringLiteral("hu.example.grafbejaro"),
                QStringLiteral("lépésenként mutatja be a mélységi és a szélességi bejárást, a Dijkstra-, a\n"
@@ -80,7 +80,6 @@ const startup::Program& program()
                               "             mátrixa, az algoritmus és az üres táblázatok, utána a kitöltött\n"
                               "             táblázatok és a kérdések a válaszokkal (megoldókulcs)")
                    .arg(walkList(15))};
-    return bejaro;
 }
 
 namespace {
@@ -102,6 +101,7 @@ startup::Answer worksheetCommand(const QStringList& arguments)
         static char name[] = "bejaro";
         static char* argv[] = {name, nullptr};
         app.emplace(argc, argv);
+        startup::installRequestedLanguage();
     }
     QString warning;
     auto withWarning = [&](const QString& message) {

@@ -12,7 +12,7 @@
 namespace viewer {
 
 // bejaro's name, title, desktop entry and command, for the start.
-const startup::Program& program();
+startup::Program program();
 
 // Carries out `--trace …` or `--questions …`: the arguments after the program's name.
 startup::Answer runCommand(const QStringList& arguments);

@@ -1,5 +1,6 @@
 #include "viewer/depthfirstwindow.h"
 
+#include "toolkit/uitext.h"
 #include "walk/depthfirst.h"
 #include "widgets/app.h"
 
@@ -10,27 +11,16 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString caption = QStringLiteral("Mélységi bejárás");
-const QString graph = QStringLiteral("A gráf");
-const QString matrix = QStringLiteral("A gráf szomszédsági mátrixa");
-const QString algorithm = QStringLiteral("Az algoritmus");
-const QString seen = QStringLiteral("A \"Láttam\" tömb");
-const QString stack = QStringLiteral("Verem");
-const QString controls = QStringLiteral("Irányítás");
-const QString explanation = QStringLiteral("Magyarázat");
-const QString output = QStringLiteral("Kimenet:");
-const QStringList memo = {
-    QStringLiteral("A mélységi bejárás lényege az, hogy adott "),
-    QStringLiteral("csúcsból kiindulva igyekszünk a legtávolabbi "),
-    QStringLiteral("csúcshoz, a \"legmélyebbre\" elérni. A mélységi "),
-    QStringLiteral("keresés az u csúcshoz tartozó összes élt "),
-    QStringLiteral("megvizsgálja, és az elsö megtalált él mentén, mely "),
-    QStringLiteral("egy fel nem derített v csúcshoz vezet, eljut a v "),
-    QStringLiteral("csúcshoz, ahonnan újabb éleket és fel nem "),
-    QStringLiteral("derített csúcsokat keres. Ha nem talál, akkor "),
-    QStringLiteral("visszalép az elözö csúcsra és az utóbbi csúcs egy "),
-    QStringLiteral("újabb, fel nem derített szomszédját keresi meg."),
-};
+constexpr toolkit::UiText caption{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Mélységi bejárás")};
+constexpr toolkit::UiText graph{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "A gráf")};
+constexpr toolkit::UiText matrix{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Az algoritmus")};
+constexpr toolkit::UiText seen{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "A „Láttam” tömb")};
+constexpr toolkit::UiText stack{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Verem")};
+constexpr toolkit::UiText controls{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Magyarázat")};
+constexpr toolkit::UiText output{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Kimenet:")};
+constexpr toolkit::UiText memo{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "A mélységi bejárás lényege, hogy egy adott szögpontból kiindulva igyekszik a legtávolabbi szögponthoz, a „legmélyebbre” eljutni. A Bejár_Mélységben eljárás sorra megvizsgálja a Szögpont összes élét, és az első olyan él mentén, amely egy még nem látott i szögponthoz vezet, továbblép az i szögpontba, ahonnan újabb éleket és még nem látott szögpontokat keres. Ha nem talál, visszalép az előző szögpontba, és annak egy újabb, még nem látott szomszédját keresi meg.")};
 } // namespace texts
 
 // The panels where they always were; the controls' panel is a strip along the bottom, where

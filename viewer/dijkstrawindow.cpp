@@ -1,5 +1,6 @@
 #include "viewer/dijkstrawindow.h"
 
+#include "toolkit/uitext.h"
 #include "walk/dijkstra.h"
 #include "walk/shortest.h"
 #include "widgets/app.h"
@@ -11,36 +12,25 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString caption = QStringLiteral("Dijkstra algoritmus");
-const QString graph = QStringLiteral("A gráf");
-const QString matrix = QStringLiteral("A gráf szomszédsági mátrixa");
-const QString algorithm = QStringLiteral("Az algoritmus");
-const QString finished = QStringLiteral("A \"Kész\" tömb");
-const QString arrays = QStringLiteral("A \"Távolság\" és az \"Előző\" tömb");
-const QString controls = QStringLiteral("Irányítás");
-const QString explanation = QStringLiteral("Magyarázat");
-const QString uv = QStringLiteral("u, v");
-const QString rounds = QStringLiteral("Körönként kiválasztott szögpont");
-const QString distance = QStringLiteral("Távolság");
-const QString previous = QStringLiteral("Előző");
-const QString round = QStringLiteral("u");
-const QString uvText = QStringLiteral("   u: %1   v: %2");
-const QStringList memo = {
-    QStringLiteral("Dijkstra algoritmusa a kezdő szögpontból minden szögpontba megkeresi a legrövidebb utat, ha "
-                   "egyik él hossza sem negatív. "),
-    QStringLiteral("Körönként a Legközelebbi függvény a még nem kész szögpontok közül a legkisebb távolságút adja "
-                   "(egyenlők közül a kisebb sorszámút): ennek a távolsága végleges, így Kész lesz. "),
-    QStringLiteral("Ezután u minden még nem kész szomszédjára megnézi, hogy u-n át rövidebb út vezet-e oda; ha igen, "
-                   "javítja a Távolság és az Előző értékét. "),
-    QStringLiteral("Ha csak ∞ távolságú szögpont maradt, a Legközelebbi 0-t ad: ezek nem érhetők el. "),
-    QStringLiteral("Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "),
-    QStringLiteral("Sárga az u, zöld a kész, lila az elért szögpont; kék a legrövidebb utak fája, piros a vizsgált "
-                   "él. "),
-    QStringLiteral("A végén egy szögpontra kattintva megjelenik a hozzá vezető legrövidebb út. "),
-    QStringLiteral("Negatív élű gráfon figyelmeztet, de lefut: a végén a Bellman–Ford-algoritmussal veti össze a "
-                   "távolságokat, világospirossal jelöli a hibásakat, pirossal az elérhető negatív kört."),
-};
-const QString widestUv = QStringLiteral("   u: 100   v: 100");
+constexpr toolkit::UiText caption{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Dijkstra-algoritmus")};
+constexpr toolkit::UiText graph{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A gráf")};
+constexpr toolkit::UiText matrix{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Az algoritmus")};
+constexpr toolkit::UiText finished{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A \"Kész\" tömb")};
+constexpr toolkit::UiText arrays{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A \"Távolság\" és az \"Előző\" tömb")};
+constexpr toolkit::UiText controls{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Magyarázat")};
+constexpr toolkit::UiText uv{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "u, v")};
+constexpr toolkit::UiText rounds{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Körönként kiválasztott szögpont")};
+constexpr toolkit::UiText distance{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Távolság")};
+constexpr toolkit::UiText previous{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Előző")};
+constexpr toolkit::UiText round{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "u")};
+constexpr toolkit::UiText uvText{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "   u: %1   v: %2")};
+constexpr toolkit::UiText memo{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow",
+    "Ha csak ∞ távolságú szögpont maradt, a Legközelebbi 0-t ad: ezek nem érhetők el. "
+    "Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "
+    "A végén egy szögpontra kattintva megjelenik a hozzá vezető legrövidebb út. ")};
+constexpr toolkit::UiText widestUv{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "   u: 100   v: 100")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the arrays,

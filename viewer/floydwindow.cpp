@@ -1,5 +1,6 @@
 #include "viewer/floydwindow.h"
 
+#include "toolkit/uitext.h"
 #include "walk/floydwarshall.h"
 #include "walk/shortest.h"
 #include "widgets/app.h"
@@ -14,38 +15,26 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString caption = QStringLiteral("Floyd-Warshall algoritmus");
-const QString graph = QStringLiteral("A gráf");
-const QString matrix = QStringLiteral("A gráf szomszédsági mátrixa");
-const QString algorithm = QStringLiteral("Az algoritmus");
-const QString distances = QStringLiteral("A D mátrix (távolságok)");
-const QString previous = QStringLiteral("Az \"Előző\" mátrix");
-const QString controls = QStringLiteral("Irányítás");
-const QString explanation = QStringLiteral("Magyarázat");
-const QString loops = QStringLiteral("k, i, j");
-const QString kijText = QStringLiteral("   k: %1   i: %2   j: %3");
-const QString widestKij = QStringLiteral("   k: 100   i: 100   j: 100");
-const QString everyComparison = QStringLiteral("Minden összehasonlítás");
-const QString everyComparisonTip = QStringLiteral("Minden összehasonlításnál megáll (az if sornál), akkor is, ha az "
-                                                  "nem változtat semmin.");
-const QString tooLargeTip = QStringLiteral("Csak legfeljebb %1 szögpontú gráfon választható: ennél több "
-                                           "összehasonlításnál túl sok lenne a megállás.");
-const QStringList memo = {
-    QStringLiteral("A Floyd–Warshall-algoritmus bármely két szögpont között megkeresi a legrövidebb utat; negatív "
-                   "hosszú él lehet, negatív kör nem. "),
-    QStringLiteral("D[i,j] az i-ből j-be vezető eddig ismert legrövidebb út hossza (∞, ha nincs út), Előző[i,j] az "
-                   "úton j előtti szögpont. "),
-    QStringLiteral("Kezdetben D az élek hossza (az átlóban 0), Előző az élek kezdőpontja. "),
-    QStringLiteral("A k-adik körben k is lehet közbülső pont: ahol i-ből k-n át rövidebb út vezet j-be, ott D[i,j] és "
-                   "Előző[i,j] javul; ∞-hez bármit adva ∞ marad. "),
-    QStringLiteral("Ha D[i,i] negatív lesz, i egy negatív körön van: az algoritmus megáll, és a kört pirossal "
-                   "rajzolja. "),
-    QStringLiteral("Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "),
-    QStringLiteral("Csak minden új k-nál és javításnál áll meg, a \"Minden összehasonlítás\" bejelölésével "
-                   "minden összehasonlításnál is (kis gráfon). Sárga a k (a mátrixokban a sora és oszlopa), lila az "
-                   "i és a j; zöld a két összeadott, lazacszínű a javított cella. "),
-    QStringLiteral("A végén két szögpontra kattintva megjelenik a köztük vezető legrövidebb út."),
-};
+constexpr toolkit::UiText caption{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Floyd–Warshall-algoritmus")};
+constexpr toolkit::UiText graph{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "A gráf")};
+constexpr toolkit::UiText matrix{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Az algoritmus")};
+constexpr toolkit::UiText distances{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "A D mátrix (távolságok)")};
+constexpr toolkit::UiText previous{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Az \"Előző\" mátrix")};
+constexpr toolkit::UiText controls{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Magyarázat")};
+constexpr toolkit::UiText loops{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "k, i, j")};
+constexpr toolkit::UiText kijText{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "   k: %1   i: %2   j: %3")};
+constexpr toolkit::UiText widestKij{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "   k: 100   i: 100   j: 100")};
+constexpr toolkit::UiText everyComparison{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Minden összehasonlítás")};
+constexpr toolkit::UiText everyComparisonTip{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Minden összehasonlításnál megáll (az if sornál), akkor is, ha az "
+                                                  "nem változtat semmin.")};
+constexpr toolkit::UiText tooLargeTip{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Csak legfeljebb %1 szögpontú gráfon választható: ennél több "
+                                           "összehasonlításnál túl sok lenne a megállás.")};
+constexpr toolkit::UiText memo{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow",
+    "Kezdetben D az élek hossza (az átlóban 0), Előző az élek kezdőpontja. "
+    "Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "
+    "A végén két szögpontra kattintva megjelenik a köztük vezető legrövidebb út.")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing with k, i and j under

@@ -1,5 +1,6 @@
 #include "viewer/kruskalwindow.h"
 
+#include "toolkit/uitext.h"
 #include "viewer/ownpanels.h"
 #include "walk/kruskal.h"
 #include "walk/shortest.h"
@@ -10,21 +11,21 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString caption = QStringLiteral("Kruskal-algoritmus");
-const QString graph = QStringLiteral("A gráf");
-const QString matrix = QStringLiteral("A gráf szomszédsági mátrixa");
-const QString algorithm = QStringLiteral("Az algoritmus");
-const QString edges = QStringLiteral("Az élek súly szerint rendezve");
-const QString sets = QStringLiteral("Halmazok");
-const QString controls = QStringLiteral("Irányítás");
-const QString explanation = QStringLiteral("Magyarázat");
-const QString iuv = QStringLiteral("i, u, v");
-const QString verdict = QStringLiteral("Elfogadás vagy elvetés");
-const QString from = QStringLiteral("u");
-const QString to = QStringLiteral("v");
-const QString weight = QStringLiteral("Súly");
-const QString iuvText = QStringLiteral("   i: %1   u: %2   v: %3");
-const QString widestIuv = QStringLiteral("   i: 4950   u: 100   v: 100");
+constexpr toolkit::UiText caption{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Kruskal-algoritmus")};
+constexpr toolkit::UiText graph{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "A gráf")};
+constexpr toolkit::UiText matrix{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Az algoritmus")};
+constexpr toolkit::UiText edges{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Az élek súly szerint rendezve")};
+constexpr toolkit::UiText sets{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Halmazok")};
+constexpr toolkit::UiText controls{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Magyarázat")};
+constexpr toolkit::UiText iuv{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "i, u, v")};
+constexpr toolkit::UiText verdict{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Elfogadás vagy elvetés")};
+constexpr toolkit::UiText from{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "u")};
+constexpr toolkit::UiText to{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "v")};
+constexpr toolkit::UiText weight{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Súly")};
+constexpr toolkit::UiText iuvText{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "   i: %1   u: %2   v: %3")};
+constexpr toolkit::UiText widestIuv{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "   i: 4950   u: 100   v: 100")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the sorted
@@ -45,7 +46,7 @@ FrameLayout windowLayout()
              {691, 8, 317, 257, texts::explanation, false},
              {654, 395, 354, 70, texts::iuv, true},
              {654, 472, 354, 97, texts::verdict, false}},
-            walk::Kruskal().explanation(),
+            walk::Kruskal().explanation().join(QString()),
             false,
             true};
 }

@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv)
 {
-    return startup::runProgram(argc, argv, viewer::program(), viewer::runCommand, viewer::run);
+    return startup::runProgram(argc, argv, viewer::program, viewer::runCommand, viewer::run);
 }

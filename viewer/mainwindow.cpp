@@ -1,5 +1,6 @@
 #include "viewer/mainwindow.h"
 
+#include "toolkit/uitext.h"
 #include "graph/filenames.h"
 #include "toolkit/error.h"
 #include "viewer/bellmanfordwindow.h"
@@ -19,21 +20,20 @@
 namespace viewer {
 
 namespace texts {
-const QString caption = QStringLiteral("Gráfok");
-const QString algorithms = QStringLiteral("Algoritmusok:");
-const QString depthFirst = QStringLiteral("Mélységi Bejárás");
-const QString breadthFirst = QStringLiteral("Szélességi Bejárás");
-const QString floyd = QStringLiteral("Floyd-Warshall algoritmus");
-const QString dijkstra = QStringLiteral("Dijkstra algoritmus");
-const QString bellmanFord = QStringLiteral("Bellman–Ford-algoritmus");
-const QString prim = QStringLiteral("Prim-algoritmus");
-const QString kruskal = QStringLiteral("Kruskal-algoritmus");
-const QString topologicalOrder = QStringLiteral("Topologikus rendezés");
-const QString exit = QStringLiteral("Kilépés");
-const QString noEntry = QStringLiteral("A gráfok listája üres: nincs megnyitható gráf.");
-const QString noSelection = QStringLiteral("Nincs kiválasztott gráf: kérem válasszon ki egy sort a listából.");
-const QString noFileName =
-    QStringLiteral("A kiválasztott sorban nincs fájlnév megadva, ezért a bejárás nem nyitható meg.");
+constexpr toolkit::UiText caption{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Gráfbejáró – Gráfok")};
+constexpr toolkit::UiText algorithms{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Algoritmusok:")};
+constexpr toolkit::UiText depthFirst{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Mélységi bejárás")};
+constexpr toolkit::UiText breadthFirst{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Szélességi bejárás")};
+constexpr toolkit::UiText floyd{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Floyd–Warshall-algoritmus")};
+constexpr toolkit::UiText dijkstra{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Dijkstra-algoritmus")};
+constexpr toolkit::UiText bellmanFord{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Bellman–Ford-algoritmus")};
+constexpr toolkit::UiText prim{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Prim-algoritmus")};
+constexpr toolkit::UiText kruskal{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Kruskal-algoritmus")};
+constexpr toolkit::UiText topologicalOrder{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Topologikus rendezés")};
+constexpr toolkit::UiText exit{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Kilépés")};
+constexpr toolkit::UiText noEntry{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "A gráfok listája üres: nincs megnyitható gráf.")};
+constexpr toolkit::UiText noSelection{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Nincs kiválasztott gráf: válasszon ki egy sort a listából.")};
+constexpr toolkit::UiText noFileName{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "A kiválasztott sorban nincs fájlnév megadva, ezért a bejárás nem nyitható meg.")};
 } // namespace texts
 
 ViewerMainWindow::ViewerMainWindow(QWidget* parent) : QWidget(parent)

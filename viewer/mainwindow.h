@@ -11,6 +11,9 @@
 #include <memory>
 
 class QApplication;
+namespace startup {
+class LanguageChooser;
+}
 
 namespace viewer {
 
@@ -42,6 +45,7 @@ public:
     QPushButton* kruskalButton;
     QPushButton* topologicalOrderButton;
     QPushButton* exitButton;
+    startup::LanguageChooser* languageChooser;
 
     // The walkthrough windows the buttons open; created after the main window.
     DepthFirstWindow* depthFirstWindow = nullptr;

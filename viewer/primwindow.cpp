@@ -1,5 +1,6 @@
 #include "viewer/primwindow.h"
 
+#include "toolkit/uitext.h"
 #include "viewer/ownpanels.h"
 #include "walk/prim.h"
 #include "walk/shortest.h"
@@ -9,22 +10,22 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString caption = QStringLiteral("Prim-algoritmus");
-const QString graph = QStringLiteral("A gráf");
-const QString matrix = QStringLiteral("A gráf szomszédsági mátrixa");
-const QString algorithm = QStringLiteral("Az algoritmus");
-const QString inTree = QStringLiteral("A \"Fában\" tömb");
-const QString arrays = QStringLiteral("A \"Kulcs\" és a \"Szülő\" tömb");
-const QString controls = QStringLiteral("Irányítás");
-const QString explanation = QStringLiteral("Magyarázat");
-const QString uv = QStringLiteral("u, v");
-const QString rounds = QStringLiteral("Körönként kiválasztott szögpont és éle");
-const QString key = QStringLiteral("Kulcs");
-const QString parent = QStringLiteral("Szülő");
-const QString roundVertex = QStringLiteral("u");
-const QString roundParent = QStringLiteral("Szülő[u]");
-const QString uvText = QStringLiteral("   u: %1   v: %2");
-const QString widestUv = QStringLiteral("   u: 100   v: 100");
+constexpr toolkit::UiText caption{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Prim-algoritmus")};
+constexpr toolkit::UiText graph{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "A gráf")};
+constexpr toolkit::UiText matrix{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Az algoritmus")};
+constexpr toolkit::UiText inTree{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "A \"Fában\" tömb")};
+constexpr toolkit::UiText arrays{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "A \"Kulcs\" és a \"Szülő\" tömb")};
+constexpr toolkit::UiText controls{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Magyarázat")};
+constexpr toolkit::UiText uv{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "u, v")};
+constexpr toolkit::UiText rounds{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Körönként kiválasztott szögpont és éle")};
+constexpr toolkit::UiText key{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Kulcs")};
+constexpr toolkit::UiText parent{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Szülő")};
+constexpr toolkit::UiText roundVertex{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "u")};
+constexpr toolkit::UiText roundParent{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Szülő[u]")};
+constexpr toolkit::UiText uvText{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "   u: %1   v: %2")};
+constexpr toolkit::UiText widestUv{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "   u: 100   v: 100")};
 } // namespace texts
 
 // As the Dijkstra window (the rounds two rows high): the graph, the matrix and the explanation along the top; the listing at
@@ -45,7 +46,7 @@ FrameLayout windowLayout()
              {691, 8, 317, 257, texts::explanation, false},
              {808, 471, 200, 98, texts::uv, true},
              {367, 471, 434, 98, texts::rounds, false}},
-            walk::Prim().explanation(),
+            walk::Prim().explanation().join(QString()),
             true,
             true};
 }

@@ -1,5 +1,6 @@
 #include "viewer/topologicalorderwindow.h"
 
+#include "toolkit/uitext.h"
 #include "viewer/ownpanels.h"
 #include "walk/shortest.h"
 #include "walk/topologicalorder.h"
@@ -9,21 +10,21 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString caption = QStringLiteral("Topologikus rendezés");
-const QString graph = QStringLiteral("A gráf");
-const QString matrix = QStringLiteral("A gráf szomszédsági mátrixa");
-const QString algorithm = QStringLiteral("Az algoritmus");
-const QString inDegrees = QStringLiteral("A \"Befok\" tömb");
-const QString queue = QStringLiteral("A sor (a 0 befokú szögpontok)");
-const QString controls = QStringLiteral("Irányítás");
-const QString explanation = QStringLiteral("Magyarázat");
-const QString uv = QStringLiteral("u, v");
-const QString order = QStringLiteral("A sorrend");
-const QString inDegree = QStringLiteral("Befok");
-const QString queueRow = QStringLiteral("Sor");
-const QString orderRow = QStringLiteral("Sorrend");
-const QString uvText = QStringLiteral("   u: %1   v: %2");
-const QString widestUv = QStringLiteral("   u: 100   v: 100");
+constexpr toolkit::UiText caption{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Topologikus rendezés")};
+constexpr toolkit::UiText graph{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A gráf")};
+constexpr toolkit::UiText matrix{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Az algoritmus")};
+constexpr toolkit::UiText inDegrees{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A \"Befok\" tömb")};
+constexpr toolkit::UiText queue{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A sor (a 0 befokú szögpontok)")};
+constexpr toolkit::UiText controls{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Magyarázat")};
+constexpr toolkit::UiText uv{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "u, v")};
+constexpr toolkit::UiText order{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A sorrend")};
+constexpr toolkit::UiText inDegree{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Befok")};
+constexpr toolkit::UiText queueRow{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Sor")};
+constexpr toolkit::UiText orderRow{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Sorrend")};
+constexpr toolkit::UiText uvText{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "   u: %1   v: %2")};
+constexpr toolkit::UiText widestUv{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "   u: 100   v: 100")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the
@@ -44,7 +45,7 @@ FrameLayout windowLayout()
              {691, 8, 317, 257, texts::explanation, false},
              {808, 474, 200, 95, texts::uv, true},
              {367, 474, 434, 95, texts::order, false}},
-            walk::TopologicalOrder().explanation(),
+            walk::TopologicalOrder().explanation().join(QString()),
             false,
             true};
 }

@@ -1,5 +1,6 @@
 #include "viewer/walkframe.h"
 
+#include "toolkit/uitext.h"
 #include "drawing/picture.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
@@ -29,35 +30,33 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString start = QStringLiteral("|<< Indítás");
-const QString next = QStringLiteral("Tovább >");
-const QString toEnd = QStringLiteral("Végeredmény >>|");
-const QString back = QStringLiteral("< Vissza");
-const QString play = QStringLiteral("Lejátszás");
-const QString stop = QStringLiteral("Megállítás");
-const QString speed = QStringLiteral("Időköz:");
-const QString startVertex = QStringLiteral("Kezdő szögpont:");
-const QString save = QStringLiteral("Lépések mentése…");
-const QString pickStart = QStringLiteral("Kérem válassza ki a kezdő szögpontot!");
-const QString step = QStringLiteral("lépés %1 / %2");
-const QString end = QStringLiteral("vége (%1 lépés)");
-const QString startTip = QStringLiteral("Új bejárás: a kezdő szögpont kiválasztásával indul");
-const QString nextTip = QStringLiteral("A következő lépés (Ctrl+→)");
-const QString endTip = QStringLiteral("A bejárás vége (Ctrl+End)");
-const QString backTip = QStringLiteral("Az előző lépés (Ctrl+←)");
-const QString playTip = QStringLiteral("Lejátszás és megállítás (Ctrl+P)");
-const QString speedTip = QStringLiteral("Lejátszáskor ennyi másodpercenként lép tovább");
-const QString timelineTip = QStringLiteral("Ugrás bármelyik lépésre (Ctrl+Home: az első lépés, Ctrl+End: a vége)");
-const QString startVertexTip =
-    QStringLiteral("A kezdő szögpont száma: írja be, majd nyomja meg az Entert (vagy kattintson a szögpontra)");
-const QString saveTip = QStringLiteral("A bejárás minden lépése egy szövegfájlba, nyomtatáshoz");
-const QString saveTitle = QStringLiteral("Lépések mentése");
-const QString saveFilter = QStringLiteral("Szövegfájl (*.txt)");
-const QString saveName = QStringLiteral("lepesek");
-const QString picture = QStringLiteral("Kép mentése…");
-const QString pictureTip =
-    QStringLiteral("A gráf képe, ahogy most látszik: PNG (nyomtatáshoz kétszeres méretben is) vagy SVG");
-const QString pictureTitle = QStringLiteral("Kép mentése");
+constexpr toolkit::UiText start{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "|<< Indítás")};
+constexpr toolkit::UiText next{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Tovább >")};
+constexpr toolkit::UiText toEnd{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Végeredmény >>|")};
+constexpr toolkit::UiText back{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "< Vissza")};
+constexpr toolkit::UiText play{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Lejátszás")};
+constexpr toolkit::UiText stop{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Megállítás")};
+constexpr toolkit::UiText speed{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Időköz:")};
+constexpr toolkit::UiText startVertex{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Kezdő szögpont:")};
+constexpr toolkit::UiText save{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Lépések mentése…")};
+constexpr toolkit::UiText pickStart{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Kérem, válassza ki a kezdő szögpontot!")};
+constexpr toolkit::UiText step{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "lépés %1 / %2")};
+constexpr toolkit::UiText end{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "vége (%1 lépés)")};
+constexpr toolkit::UiText startTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Új bejárás: a kezdő szögpont kiválasztásával indul")};
+constexpr toolkit::UiText nextTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "A következő lépés (Ctrl+→)")};
+constexpr toolkit::UiText endTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "A bejárás vége (Ctrl+End)")};
+constexpr toolkit::UiText backTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Az előző lépés (Ctrl+←)")};
+constexpr toolkit::UiText playTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Lejátszás és megállítás (Ctrl+P)")};
+constexpr toolkit::UiText speedTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Lejátszáskor ennyi másodpercenként lép tovább")};
+constexpr toolkit::UiText timelineTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Ugrás bármelyik lépésre (Ctrl+Home: az első lépés, Ctrl+End: a vége)")};
+constexpr toolkit::UiText startVertexTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "A kezdő szögpont száma: írja be, majd nyomja meg az Entert (vagy kattintson a szögpontra)")};
+constexpr toolkit::UiText saveTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "A bejárás minden lépése egy szövegfájlba, nyomtatáshoz")};
+constexpr toolkit::UiText saveTitle{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Lépések mentése")};
+constexpr toolkit::UiText saveFilter{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Szövegfájl (*.txt)")};
+constexpr toolkit::UiText saveName{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "lepesek")};
+constexpr toolkit::UiText picture{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Kép mentése…")};
+constexpr toolkit::UiText pictureTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "A gráf képe, ahogy most látszik: PNG (nyomtatáshoz kétszeres méretben is) vagy SVG")};
+constexpr toolkit::UiText pictureTitle{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Kép mentése")};
 } // namespace texts
 
 // The controls' panel: two rows of controls above its bar.
@@ -341,7 +340,7 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr
     explanationText->setTabChangesFocus(true);
     // The explanation reads as one paragraph, flowed to the memo's width.
     explanationText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    explanationText->setPlainText(explanation.join(QString()));
+    explanationText->setPlainText(explanation);
     panel(ExplanationPlace)->setContent(explanationText);
 
     connect(listing, &QListWidget::itemSelectionChanged, this, widgets::guarded([this] {

@@ -142,7 +142,7 @@ struct FrameLayout {
     QString caption;
     int left, top, clientWidth, clientHeight;
     std::vector<PanelPlace> panels; // in the order of WalkFrame::Place
-    QStringList explanation;
+    QString explanation; // one paragraph, flowed to the panel's width
     // The visited panel holds the grid "Láttam"; without it, the window's own display.
     bool visitedGrid = true;
     // A third row of the controls' panel holds what the walk says (see walk::Walk::note).
@@ -209,7 +209,7 @@ public:
     QPlainTextEdit* explanationText;
     StudentModes* modes; // "Kérdések" and "Gyakorlás": their check boxes and their panel
     // The explanation's lines as written; explanationText shows them as one paragraph.
-    const QStringList explanation;
+    const QString explanation;
 
     // Window state, kept between showings and runs.
     PanelDrag drag;        // moving, sizing, mx, my

@@ -39,7 +39,7 @@ void CatalogueGrid::setCatalogue(const graph::Catalogue* catalogue)
 
 void CatalogueGrid::showAll()
 {
-    setRowTexts(0, graph::catalogue::headerTexts);
+    setRowTexts(0, graph::catalogue::headerTexts());
     setRowCountAll(1 + catalogue_->count());
     for (int k = 1; k <= catalogue_->count(); ++k)
         showEntry(k);

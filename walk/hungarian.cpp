@@ -1,5 +1,7 @@
 #include "walk/hungarian.h"
 
+#include "toolkit/articles.h"
+
 namespace walk {
 
 namespace {
@@ -24,19 +26,7 @@ std::uint64_t magnitude(std::int64_t n)
 
 bool readsWithVowel(std::int64_t n)
 {
-    if (n <= 0)
-        return false; // nulla, mínusz …
-    // The leading group of three digits is read first: 1 as "egy", "ezer" or "egymillió", and a
-    // group starting with 5 as "öt", "ötven…" or "ötszáz…"; every other start is a consonant
-    // (tíz, száz, kettő, három …).
-    std::uint64_t group = magnitude(n);
-    while (group >= 1000)
-        group /= 1000;
-    if (group == 1)
-        return true;
-    while (group >= 10)
-        group /= 10;
-    return group == 5;
+    return toolkit::readsWithVowel(n);
 }
 
 QString definiteArticle(std::int64_t n)

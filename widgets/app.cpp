@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -22,6 +23,25 @@ QFont uiFont(int pixelHeight, bool bold)
     return font;
 }
 
+bool installQtTranslation(const QLocale& locale)
+{
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    auto* qtTexts = new QTranslator(QCoreApplication::instance());
+    if (!qtTexts->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qtTexts;
+        return false;
+    }
+    QCoreApplication::installTranslator(qtTexts);
+    installed = qtTexts;
+    return true;
+}
+
 void setupApplication(QApplication& app)
 {
     toolkit::ignoreFileSizeSignal();
@@ -34,13 +54,8 @@ void setupApplication(QApplication& app)
     palette.setColor(QPalette::HighlightedText, Qt::white);
     app.setPalette(palette);
     app.setFont(uiFont(11));
-    // Qt's own dialogs and buttons in Hungarian, where the translations are installed.
-    auto* qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qtTexts);
-    else
-        delete qtTexts;
+    // Qt's own dialogs and buttons in Hungarian until the program chooses its language.
+    installQtTranslation(QLocale(QLocale::Hungarian, QLocale::Hungary));
 }
 
 } // namespace widgets

@@ -3,6 +3,7 @@
 #include <QFont>
 
 class QApplication;
+class QLocale;
 
 namespace widgets {
 
@@ -11,5 +12,8 @@ QFont uiFont(int pixelHeight = 11, bool bold = false);
 // Sets the application's style, font and Qt's own texts in Hungarian; called once by each program
 // and by the tests.
 void setupApplication(QApplication& app);
+// Qt's own texts (dialog buttons, file dialogs) in the locale's language, in place of those
+// installed before; returns false, leaving Qt's English, when Qt has no translation for it.
+bool installQtTranslation(const QLocale& locale);
 
 } // namespace widgets
