@@ -19,18 +19,24 @@ namespace t = texts::cli;
 
 startup::Program program()
 {
-    return startup::Program{QStringLiteral("szerkeszto"),
-                   QStringLiteral("Gráfszerkesztő"),
-                   QStringLiteral("hu.example.grafszerkeszto"),
-                   QStringLiteral("gráfok létrehozása, rajzolása és szerkesztése a munkamappa katalógusában\n"
-                                  "(„grafok.txt”), gráfok importálása és exportálása."),
-                   {QStringLiteral("--import"), QStringLiteral("--export"), QStringLiteral("--force")},
-                   {QStringLiteral("szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]"),
-                    QStringLiteral("szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]")},
-                   QStringLiteral("  --import   ablak nélkül gráffájlba olvas be egy DOT- vagy GraphML-fájlt\n"
-                                  "             (katalógusbejegyzést nem vesz fel)\n"
-                                  "  --export   ablak nélkül DOT-, GraphML-, PNG- vagy SVG-fájlba írja ki a gráffájlt\n"
-                                  "  --force    a meglévő kimeneti fájlt is felülírja")};
+    return startup::Program{
+        QStringLiteral("szerkeszto"),
+        QCoreApplication::translate("editor::commandLine", "Gráfszerkesztő"),
+        QStringLiteral("hu.example.grafszerkeszto"),
+        QCoreApplication::translate("editor::commandLine",
+                                    "gráfok létrehozása, rajzolása és szerkesztése a munkamappa katalógusában\n"
+                                    "(„grafok.txt”), gráfok importálása és exportálása."),
+        {QStringLiteral("--import"), QStringLiteral("--export"), QStringLiteral("--force")},
+        {QCoreApplication::translate("editor::commandLine",
+                                     "szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]"),
+         QCoreApplication::translate("editor::commandLine",
+                                     "szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]")},
+        QCoreApplication::translate(
+            "editor::commandLine",
+            "  --import   ablak nélkül gráffájlba olvas be egy DOT- vagy GraphML-fájlt\n"
+            "             (katalógusbejegyzést nem vesz fel)\n"
+            "  --export   ablak nélkül DOT-, GraphML-, PNG- vagy SVG-fájlba írja ki a gráffájlt\n"
+            "  --force    a meglévő kimeneti fájlt is felülírja")};
 }
 
 int runCommand(const QStringList& arguments, QString& message, QString* output)

@@ -3,7 +3,7 @@
 # of them are there.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev hunspell hunspell-hu hunspell-en-us libgl-dev libgtest-dev libbenchmark-dev fonts-liberation
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev hunspell hunspell-hu hunspell-en-gb libgl-dev libgtest-dev libbenchmark-dev fonts-liberation
           libgraphviz-dev libboost-graph-dev clang libclang-rt-14-dev clang-format
           desktop-file-utils appstream dpkg-dev poppler-utils)
 missing=()

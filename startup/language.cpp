@@ -50,7 +50,9 @@ QString chooseLanguage(const QString& requested, const QSettings& settings)
     const QString remembered = rememberedLanguage(settings);
     if (!remembered.isEmpty())
         return remembered;
-    return QLocale::system().language() == QLocale::Hungarian ? hungarian : english;
+    // The languages the user reads, best first (LANGUAGE, else LC_ALL, LC_MESSAGES, LANG).
+    const QStringList reads = QLocale::system().uiLanguages();
+    return !reads.isEmpty() && reads.front().startsWith(hungarian) ? hungarian : english;
 }
 
 void rememberLanguage(QSettings& settings, const QString& code)

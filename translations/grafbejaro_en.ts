@@ -2,411 +2,433 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu_HU">
 <context>
-    <name>LanguageChooser</name>
-    <message>
-        <source>A program nyelve</source>
-        <extracomment>The tooltip of the language list in the main windows.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A választott nyelv a program következő indításakor lép életbe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>editor::cli</name>
     <message>
         <source>Használat:
   szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]
   szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]
 Ablak nélkül olvas be egy DOT- vagy GraphML-fájlt gráffájlba, illetve ír ki egy gráffájlt; meglévő fájlt csak a --force kapcsolóval ír felül.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage:
+  szerkeszto --import IN.dot|IN.gv|IN.graphml OUT.txt [--force]
+  szerkeszto --export IN.txt OUT.dot|OUT.gv|OUT.graphml|OUT.png|OUT.svg [--force]
+Reads a DOT or GraphML file into a graph file, or writes a graph file out, without a window; an existing file is overwritten only with the --force option.</translation>
     </message>
     <message>
         <source>Ismeretlen kapcsoló: „%1”.</source>
         <extracomment>%1: the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unknown option: “%1”.</translation>
     </message>
     <message>
         <source>Az --import és az --export közül pontosan egyet kell megadni.</source>
-        <translation type="unfinished"></translation>
+        <translation>Give exactly one of --import and --export.</translation>
     </message>
     <message>
         <source>Pontosan két fájlnevet kell megadni: a bemenetet és a kimenetet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Give exactly two file names: the input and the output.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl már létezik; felülírni csak a --force kapcsolóval lehet.</source>
         <extracomment>%1: the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” already exists; it is overwritten only with the --force option.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::commandLine</name>
+    <message>
+        <source>Gráfszerkesztő</source>
+        <translation>Graph Editor</translation>
+    </message>
+    <message>
+        <source>gráfok létrehozása, rajzolása és szerkesztése a munkamappa katalógusában
+(„grafok.txt”), gráfok importálása és exportálása.</source>
+        <translation>making, drawing and editing graphs in the working folder&apos;s catalogue
+(“grafok.txt”), importing and exporting graphs.</translation>
+    </message>
+    <message>
+        <source>szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]</source>
+        <translation>szerkeszto --import IN.dot|IN.gv|IN.graphml OUT.txt [--force]</translation>
+    </message>
+    <message>
+        <source>szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]</source>
+        <translation>szerkeszto --export IN.txt OUT.dot|OUT.gv|OUT.graphml|OUT.png|OUT.svg [--force]</translation>
+    </message>
+    <message>
+        <source>  --import   ablak nélkül gráffájlba olvas be egy DOT- vagy GraphML-fájlt
+             (katalógusbejegyzést nem vesz fel)
+  --export   ablak nélkül DOT-, GraphML-, PNG- vagy SVG-fájlba írja ki a gráffájlt
+  --force    a meglévő kimeneti fájlt is felülírja</source>
+        <translation>  --import   reads a DOT or GraphML file into a graph file without a window
+             (adds no catalogue entry)
+  --export   writes the graph file to a DOT, GraphML, PNG or SVG file without a window
+  --force    overwrites an existing output file too</translation>
     </message>
 </context>
 <context>
     <name>editor::document</name>
     <message>
         <source>Nincs megnyitott gráf.</source>
-        <translation type="unfinished"></translation>
+        <translation>No graph is open.</translation>
     </message>
 </context>
 <context>
     <name>editor::edgeWeight</name>
     <message>
         <source>Kiválasztott/új él hossza</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the selected/new edge</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>editor::editDialog</name>
     <message>
         <source>Módosít</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify</translation>
     </message>
     <message>
         <source>Új</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Töröl</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Kilép</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Beállítások</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Visszavonás</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Visszavon</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Újra</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Új él</source>
-        <translation type="unfinished"></translation>
+        <translation>New edge</translation>
     </message>
     <message>
         <source>Új szögpont</source>
-        <translation type="unfinished"></translation>
+        <translation>New vertex</translation>
     </message>
     <message>
         <source>Él törlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete edge</translation>
     </message>
     <message>
         <source>Szögpont törlése</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete vertex</translation>
     </message>
     <message>
         <source>Ment, Kilép</source>
-        <translation type="unfinished"></translation>
+        <translation>Save, exit</translation>
     </message>
     <message>
         <source>Nem ment</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Segítségek</source>
-        <translation type="unfinished"></translation>
+        <translation>Hints</translation>
     </message>
     <message>
         <source>Kérem, válassza ki a kezdő szögpontot!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose the start vertex.</translation>
     </message>
     <message>
         <source>Kérem, válassza ki a végső szögpontot!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose the end vertex.</translation>
     </message>
     <message>
         <source>Válassza ki a törlendő szögpontot!</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the vertex to delete.</translation>
     </message>
     <message>
         <source>Nincs ilyen él.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no such edge.</translation>
     </message>
     <message>
         <source>A(z) „%1” nem egész szám, vagy nem fér el 32 biten; a cella megtartja a régi értékét.</source>
         <extracomment>%1: the text typed into a matrix cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a whole number, or does not fit in 32 bits; the cell keeps its old value.</translation>
     </message>
     <message>
         <source>Elveti a változtatásokat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard the changes?</translation>
     </message>
     <message>
         <source>Egy gráfnak legfeljebb %1 szögpontja lehet.</source>
         <extracomment>%1: the capacity.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A graph can have at most %1 vertices.</translation>
     </message>
     <message>
         <source>A gráfnak még nincs szögpontja: előbb vegyen fel egyet az „Új szögpont” gombbal.</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph has no vertex yet: first add one with the “New vertex” button.</translation>
     </message>
 </context>
 <context>
     <name>editor::exchange</name>
     <message>
         <source>Importálás…</source>
-        <translation type="unfinished"></translation>
+        <translation>Import…</translation>
     </message>
     <message>
         <source>Exportálás…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export…</translation>
     </message>
     <message>
         <source>Kép</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Kép mentése…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture…</translation>
     </message>
     <message>
         <source>Gráf importálása</source>
-        <translation type="unfinished"></translation>
+        <translation>Import a graph</translation>
     </message>
     <message>
         <source>Importálás</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Gráf exportálása</source>
-        <translation type="unfinished"></translation>
+        <translation>Export a graph</translation>
     </message>
     <message>
         <source>Kép mentése</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <source>Gráfok: DOT, GraphML (*.dot *.gv *.graphml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphs: DOT, GraphML (*.dot *.gv *.graphml)</translation>
     </message>
     <message>
         <source>Minden fájl (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Graphviz DOT (*.dot *.gv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphviz DOT (*.dot *.gv)</translation>
     </message>
     <message>
         <source>GraphML (*.graphml)</source>
-        <translation type="unfinished"></translation>
+        <translation>GraphML (*.graphml)</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl kiterjesztése ismeretlen: a gráf .dot, .gv, .graphml, .png vagy .svg fájlba írható ki.</source>
-        <translation type="unfinished"></translation>
+        <translation>The extension of the file “%1” is unknown: a graph can be written to a .dot, .gv, .graphml, .png or .svg file.</translation>
     </message>
 </context>
 <context>
     <name>editor::mainWindow</name>
     <message>
         <source>Gráfszerkesztő – Gráfok</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph Editor – Graphs</translation>
     </message>
     <message>
         <source>Új</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Módosít</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify</translation>
     </message>
     <message>
         <source>Töröl</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Kilép</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>A katalógus üres: előbb vegyen fel egy gráfot az „Új” gombbal.</source>
-        <translation type="unfinished"></translation>
+        <translation>The catalogue is empty: first add a graph with the “New” button.</translation>
     </message>
     <message>
         <source>Nincs kiválasztott gráf: válasszon ki egy sort a táblázatban.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A kiválasztott bejegyzéshez nem tartozik filenév, ezért a gráf nem nyitható meg.</source>
-        <translation type="unfinished"></translation>
+        <translation>No graph is selected: select a row of the table.</translation>
     </message>
     <message>
         <source>Az eredeti katalógust a program az első mentés előtt „%1” néven megőrzi, így a be nem olvasott bejegyzések sem vesznek el.</source>
         <extracomment>%1: the name under which the unreadable catalogue is kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The program keeps the original catalogue under the name “%1” before the first save, so the entries that were not read are not lost either.</translation>
     </message>
     <message>
         <source>Biztosan törli a(z) „%1” gráfot és a(z) „%2” fájlt?</source>
         <extracomment>%1: the graph&apos;s name, %2: its file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Delete the graph “%1” and the file “%2”?</translation>
     </message>
     <message>
         <source>Biztosan törli a(z) „%1” gráfot a katalógusból?</source>
         <extracomment>%1: the graph&apos;s name; its file is not one the editor deletes (not there, or not in the folder).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Delete the graph “%1” from the catalogue?</translation>
     </message>
     <message>
         <source>A gráf kikerült a katalógusból, de a(z) „%1” fájl nem törölhető: %2.</source>
         <extracomment>%1: the file, %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The graph has left the catalogue, but the file “%1” cannot be deleted: %2.</translation>
     </message>
     <message>
         <source>Gráfszerkesztő – Gráfok (csak olvasható)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ebben a mappában már fut egy másik szerkesztő%1, amely a(z) „grafok.txt” katalógust módosítja. Hogy egyik se írja felül a másik változtatásait, ez a szerkesztő csak olvasásra nyitja meg a katalógust: az „Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik szerkesztőben.</source>
-        <extracomment>%1: &quot; (folyamat: …, gép: „…”)&quot; naming the other editor, or nothing when it is not known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Graph Editor – Graphs (read-only)</translation>
     </message>
     <message>
         <source> (folyamat: %1, gép: „%2”)</source>
         <extracomment>%1: the process number, %2: the machine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (process: %1, computer: “%2”)</translation>
     </message>
     <message>
         <source>A katalógus zárolófájlja („%1”) nem hozható létre ebben a mappában: %2. Ezért a szerkesztő nem veszi észre, ha egy másik szerkesztő is ezt a mappát módosítja; mentés előtt azonban minden fájlnál ellenőrzi, hogy más nem változtatta-e meg.</source>
         <extracomment>%1: the lock file, %2: why it cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A(z) „grafok.txt” katalógusban 20 karakternél hosszabb név vagy fájlnév áll. A szerkesztő mindegyikből csak az első 20 karaktert tartja meg, és a katalógus következő mentésekor már így írja ki őket:</source>
-        <translation type="unfinished"></translation>
+        <translation>The catalogue&apos;s lock file (“%1”) cannot be made in this folder: %2. So the editor does not notice when another editor changes this folder too; before saving, however, it checks every file for changes made by others.</translation>
     </message>
     <message>
         <source>– a(z) %1. sorban álló „%2” gráf neve %3 karakter hosszú</source>
         <extracomment>%1: the entry&apos;s row, %2: its name as kept, %3: the length in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>– the name of the graph “%2” in row %1 is %3 characters long</translation>
     </message>
     <message>
         <source>– a(z) %1. sorban álló „%2” gráf fájlneve („%3…”) %4 karakter hosszú</source>
         <extracomment>%1: the entry&apos;s row, %2: its name, %3: the file name as kept, %4: the length in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>– the file name of the graph “%2” in row %1 (“%3…”) is %4 characters long</translation>
     </message>
     <message>
         <source>– és még %1 további</source>
         <extracomment>%1: how many more entries are not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>– and %1 more</translation>
     </message>
     <message>
         <source>Egy így megrövidült fájlnév már nem a gráf fájlját nevezi meg. Ha ezt el akarja kerülni, zárja be a szerkesztőt az ablak bezárógombjával (ne a „Kilép” gombbal, mert az ment), és javítsa ki a katalógust.</source>
-        <translation type="unfinished"></translation>
+        <translation>A file name shortened like this no longer names the graph&apos;s file. To avoid that, close the editor with the window&apos;s close button (not with “Exit”, which saves) and correct the catalogue.</translation>
     </message>
     <message>
         <source>Az új gráf ezért nem került a katalógusba, és a szerkesztő a már megírt „%1” fájlt is törölte.</source>
         <extracomment>%1: the file of the new graph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>So the new graph has not been added to the catalogue, and the editor has deleted the file “%1” it had already written.</translation>
     </message>
     <message>
         <source>Az új gráf ezért nem került a katalógusba; a már megírt „%1” fájl sem törölhető: %2.</source>
         <extracomment>%1: the file of the new graph, %2: why it stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>So the new graph has not been added to the catalogue; the file “%1” already written cannot be deleted either: %2.</translation>
     </message>
     <message>
         <source>A gráf ezért a katalógusban maradt, a fájlja sem törlődött.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A(z) „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”. Hogy a szerkesztő ne írjon a linken át egy másik fájlba, csak olvasásra nyitja meg a katalógust: az „Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. Módosításhoz indítsa el a szerkesztőt abban a mappában, ahol a katalógus valójában van.</source>
-        <extracomment>%1: where the link leads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>So the graph has stayed in the catalogue, and its file has not been deleted either.</translation>
     </message>
     <message>
         <source>A katalógusban már %1 gráf van; egy katalógusban ennél több nem lehet.</source>
         <extracomment>%1: the most entries a catalogue holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The catalogue already holds %1 graphs; a catalogue cannot hold more.</translation>
+    </message>
+    <message>
+        <source>A kiválasztott bejegyzéshez nem tartozik fájlnév, ezért a gráf nem nyitható meg.</source>
+        <translation>No file name belongs to the selected entry, so the graph cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Ebben a mappában már fut egy másik szerkesztő%1, amely a „grafok.txt” katalógust módosítja. Hogy egyik se írja felül a másik változtatásait, ez a szerkesztő csak olvasásra nyitja meg a katalógust: az „Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik szerkesztőben.</source>
+        <extracomment>%1: &quot; (folyamat: …, gép: „…”)&quot; naming the other editor, or nothing when it is not known.</extracomment>
+        <translation>Another editor%1 is already running in this folder and changes the catalogue “grafok.txt”. So that neither overwrites the other&apos;s changes, this editor opens the catalogue read-only: “New”, “Modify”, “Delete” and “Import…” cannot be used, and “Exit” writes nothing. To make changes, exit and work in the other editor.</translation>
+    </message>
+    <message>
+        <source>A „grafok.txt” katalógusban 20 karakternél hosszabb név vagy fájlnév áll. A szerkesztő mindegyikből csak az első 20 karaktert tartja meg, és a katalógus következő mentésekor már így írja ki őket:</source>
+        <translation>The catalogue “grafok.txt” has a name or file name longer than 20 characters. The editor keeps only the first 20 characters of each, and writes them like that at the catalogue&apos;s next save:</translation>
+    </message>
+    <message>
+        <source>A „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”. Hogy a szerkesztő ne írjon a linken át egy másik fájlba, csak olvasásra nyitja meg a katalógust: az „Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. Módosításhoz indítsa el a szerkesztőt abban a mappában, ahol a katalógus valójában van.</source>
+        <extracomment>%1: where the link leads.</extracomment>
+        <translation>The catalogue “grafok.txt” is a symbolic link that points here: “%1”. So that the editor does not write to another file through the link, it opens the catalogue read-only: “New”, “Modify”, “Delete” and “Import…” cannot be used, and “Exit” writes nothing. To make changes, start the editor in the folder where the catalogue really is.</translation>
     </message>
 </context>
 <context>
     <name>editor::newGraph</name>
     <message>
         <source>Új gráf</source>
-        <translation type="unfinished"></translation>
+        <translation>New graph</translation>
     </message>
     <message>
         <source>Név:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Fájlnév:</source>
-        <translation type="unfinished"></translation>
+        <translation>File name:</translation>
     </message>
     <message>
         <source>Irányított</source>
-        <translation type="unfinished"></translation>
+        <translation>Directed</translation>
     </message>
     <message>
         <source>Súlyozott</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighted</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Mégse</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Kérem, töltse ki az üres mezőket!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please fill in the empty fields.</translation>
     </message>
     <message>
         <source>%1 legfeljebb %2 karakter lehet, mert a katalógus csak ennyit őriz meg.</source>
         <extracomment>%1: &quot;A név&quot; or &quot;A fájlnév&quot;; %2: the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 can be at most %2 characters long, as the catalogue keeps only that many.</translation>
     </message>
     <message>
         <source>A név</source>
-        <translation type="unfinished"></translation>
+        <translation>The name</translation>
     </message>
     <message>
         <source>A fájlnév</source>
-        <translation type="unfinished"></translation>
+        <translation>The file name</translation>
     </message>
     <message>
         <source>%1 olyan betűt tartalmaz, amelyet a fájlok kódlapja (Windows-1250) nem tud tárolni.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has a letter that the files&apos; code page (Windows-1250) cannot hold.</translation>
     </message>
     <message>
         <source>%1 nem tartalmazhat vezérlőkaraktert.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot contain a control character.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlnév nem használható: %2.</source>
         <extracomment>%1: the file name, %2: why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file name “%1” cannot be used: %2.</translation>
     </message>
     <message>
         <source>A fájlnév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \ jelet, és nem lehet „.” vagy „..”.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file name can only name a file of the working folder: it cannot contain a / or \ sign, and cannot be “.” or “..”.</translation>
     </message>
     <message>
         <source>A(z) „%1” a katalógus fájlja, gráf nem menthető ilyen néven.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is the catalogue&apos;s file; a graph cannot be saved under that name.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl már szerepel a katalógusban.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” is already in the catalogue.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl már létezik; az új gráf nem írhatja felül.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” already exists; the new graph cannot overwrite it.</translation>
     </message>
 </context>
 <context>
@@ -414,361 +436,362 @@ Ablak nélkül olvas be egy DOT- vagy GraphML-fájlt gráffájlba, illetve ír k
     <message>
         <source>A(z) „%1” fájlt a szerkesztő utolsó olvasása vagy mentése óta egy másik program megváltoztatta. Ha felülírja, a lemezen lévő változat elvész, hacsak meg nem őrzi „%2” néven.</source>
         <extracomment>%1: the file, %2: the name the other version can be kept under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Another program has changed the file “%1” since the editor last read or saved it. If you overwrite it, the version on the disk is lost, unless you keep it under the name “%2”.</translation>
     </message>
     <message>
         <source>Felülírja (a másikat .bak néven megőrzi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite (keep the other as .bak)</translation>
     </message>
     <message>
         <source>Felülírja</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite</translation>
     </message>
     <message>
         <source>Mégse</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>exchange</name>
     <message>
         <source>A(z) „%1” fájl kiterjesztése ismeretlen: gráf csak .dot, .gv vagy .graphml fájlból olvasható be, illetve ilyenbe írható ki.</source>
-        <translation type="unfinished"></translation>
+        <translation>The extension of the file “%1” is unknown: a graph can only be read from, or written to, a .dot, .gv or .graphml file.</translation>
     </message>
     <message>
         <source>A(z) „%1” nem olvasható be: a fájl nagyobb, mint %2 MB; ekkora fájlt a program nem olvas be.</source>
         <extracomment>%2: the limit in MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” cannot be read: the file is larger than %2 MB; the program does not read a file that large.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl nem olvasható DOT-gráfként: szintaktikai hiba a(z) %2. sorban.</source>
         <extracomment>%2: the line, %3: the text near the error (may be empty).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be read as a DOT graph: syntax error in line %2.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl nem olvasható DOT-gráfként: szintaktikai hiba a(z) %2. sorban, a(z) „%3” közelében.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be read as a DOT graph: syntax error in line %2, near “%3”.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl nem tartalmaz DOT-gráfot.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” holds no DOT graph.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl nem olvasható DOT-gráfként: a Graphviz a(z) %2. sorban hibát jelzett.</source>
         <extracomment>%2: the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be read as a DOT graph: Graphviz reported an error in line %2.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl nem olvasható DOT-gráfként: a Graphviz hibát jelzett.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be read as a DOT graph: Graphviz reported an error.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában a(z) „%3” szöveg számmal kezdődik, és betűvel folytatódik; a Graphviz két külön névnek olvasná. Egy ilyen nevet idézőjelek közé kell tenni.</source>
         <extracomment>%2: the line, %3: the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, the text “%3” starts with a number and goes on with a letter; Graphviz would read it as two separate names. Such a name must be put in quotes.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában NUL bájt áll; egy DOT-fájl csak szöveget tartalmazhat.</source>
         <extracomment>%2: the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Line %2 of the file “%1” has a NUL byte; a DOT file can only hold text.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában túl hosszú név, szöveg vagy megjegyzéssor kezdődik („%3”); egy ilyen elem legfeljebb %4 bájt lehet.</source>
         <extracomment>%2: the line, %3: the start of the token, %4: the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A name, text or comment line that is too long starts in line %2 of the file “%1” (“%3”); such an item can be at most %4 bytes.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában túl hosszú, idézőjelek nélküli név vagy szám áll („%3”); idézőjelek nélkül legfeljebb %4 bájt lehet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %2 of the file “%1” has a name or number without quotes that is too long (“%3”); without quotes it can be at most %4 bytes.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában kezdődő szöveg („%3”) nem ér véget a fájl végéig.</source>
         <extracomment>%2: the line, %3: the start of the string.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The text that starts in line %2 of the file “%1” (“%3”) does not end before the end of the file.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában egy újabb gráf kezdődik; egy fájlból egyszerre csak egy gráf olvasható be.</source>
         <extracomment>%2: the line where the next graph starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Another graph starts in line %2 of the file “%1”; only one graph can be read from a file at a time.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában a gráf vége után még szöveg áll („%3”); a gráf után csak megjegyzés állhat.</source>
         <extracomment>%2: the line, %3: the text found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, there is text after the end of the graph (“%3”); only a comment can follow the graph.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a gráf vége után még szöveg áll; egy fájlból egyszerre csak egy gráf olvasható be, és utána csak megjegyzés állhat.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, there is text after the end of the graph; only one graph can be read from a file at a time, and only a comment can follow it.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl több mint %2 élt ír le (két részgráf között minden szögpontpár között egyet); egy legfeljebb 100 szögpontú gráfnak ennyi éle nem lehet.</source>
         <extracomment>%2: the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” describes more than %2 edges (one between every pair of vertices of two subgraphs); a graph of at most 100 vertices cannot have that many edges.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl több mint %2 különböző attribútumnevet használ; ennyit a program nem olvas be.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” uses more than %2 different attribute names; the program does not read that many.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban több mint %2 részgráf van; ennyit a program nem olvas be.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” has more than %2 subgraphs; the program does not read that many.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl több mint %2 névből és jelből áll; ennyit a program nem olvas be.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” consists of more than %2 names and signs; the program does not read that many.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában az egymásba ágyazás %3 szintnél mélyebb; ilyen fájlt a program nem olvas be.</source>
         <extracomment>%2: the line, %3: the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, the nesting is deeper than %3 levels; the program does not read such a file.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl karakterkódolása („%2”) ismeretlen; a DOT-fájl UTF-8, Latin-1 (ISO-8859-1) vagy Big5 kódolású lehet.</source>
         <extracomment>%2: the charset named.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The character encoding of the file “%1” (“%2”) is unknown; a DOT file can be encoded in UTF-8, Latin-1 (ISO-8859-1) or Big5.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl karakterkódolása („%2”) ismeretlen, ezért a fájl nem olvasható be.</source>
-        <translation type="unfinished"></translation>
+        <translation>The character encoding of the file “%1” (“%2”) is unknown, so the file cannot be read.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a(z) „%2” név olyan bájtot tartalmaz, amely a fájl kódolásában (%3) érvénytelen.</source>
         <extracomment>%2: the name as far as it reads, %3: the charset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, the name “%2” has a byte that is not valid in the file&apos;s encoding (%3).</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl olyan bájtot tartalmaz, amely a fájl kódolásában (%2) érvénytelen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” has a byte that is not valid in the file&apos;s encoding (%2).</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl az UTF-8 bájtsorrendjelével (BOM) kezdődik, de a charset attribútuma szerint „%2” kódolású.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” starts with the UTF-8 byte order mark (BOM), but its charset attribute says it is encoded in “%2”.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl nem olvasható GraphML-gráfként: hibás XML a(z) %2. sor %3. oszlopában (%4).</source>
         <extracomment>%2: the line, %3: the column, %4: what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be read as a GraphML graph: bad XML in line %2, column %3 (%4).</translation>
     </message>
     <message>
         <source>a szöveg nem szabályos XML</source>
-        <translation type="unfinished"></translation>
+        <translation>the text is not well-formed XML</translation>
     </message>
     <message>
         <source>a fájl a dokumentum vége előtt véget ér</source>
-        <translation type="unfinished"></translation>
+        <translation>the file ends before the end of the document</translation>
     </message>
     <message>
         <source>váratlan elem</source>
-        <translation type="unfinished"></translation>
+        <translation>unexpected element</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl nem GraphML-fájl: a gyökéreleme nem &lt;graphml&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” is not a GraphML file: its root element is not &lt;graphml&gt;.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl nem tartalmaz gráfot (&lt;graph&gt; elemet).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” holds no graph (no &lt;graph&gt; element).</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl több gráfot tartalmaz; egyszerre csak egy gráf olvasható be.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” holds several graphs; only one graph can be read at a time.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában egymásba ágyazott gráf van; ilyen gráf nem olvasható be.</source>
         <extracomment>%2: the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Line %2 of the file “%1” has a nested graph; such a graph cannot be read.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában hiperél van; ilyen gráf nem olvasható be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %2 of the file “%1” has a hyperedge; such a graph cannot be read.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában egy szögpontnak nincs azonosítója (id).</source>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, a vertex has no identifier (id).</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában a(z) „%3” szögpont másodszor szerepel.</source>
         <extracomment>%2: the line, %3: the node id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, the vertex “%3” appears a second time.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában egy él a nem létező „%3” szögpontra hivatkozik.</source>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, an edge refers to the vertex “%3”, which does not exist.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában az él irányítása eltér a gráfétól; vegyes gráf nem olvasható be.</source>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, the edge&apos;s direction differs from the graph&apos;s; a mixed graph cannot be read.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a gráf irányítása („%2”) sem nem „directed”, sem nem „undirected”.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, the graph&apos;s direction (“%2”) is neither “directed” nor “undirected”.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában egy él irányítása („%3”) sem nem „true”, sem nem „false”.</source>
         <extracomment>%2: the line, %3: the value found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, an edge&apos;s direction (“%3”) is neither “true” nor “false”.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában a(z) „%3” kulcs (&lt;key&gt;) másodszor szerepel.</source>
         <extracomment>%2: the line, %3: the key&apos;s id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, the key “%3” (&lt;key&gt;) appears a second time.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában kulcs (&lt;key&gt;) áll a gráf után; a kulcsoknak a gráf előtt kell állniuk.</source>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, a key (&lt;key&gt;) stands after the graph; the keys must come before the graph.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban két kulcs („%2” és „%3”) is megadja a(z) „%4” értéket; nem dönthető el, melyik érvényes.</source>
         <extracomment>%2, %3: the two keys&apos; ids, %4: the name they both give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, two keys (“%2” and “%3”) both give the value “%4”; it cannot be decided which one holds.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában a(z) „%3” kulcs értéke másodszor szerepel ugyanannál az elemnél.</source>
         <extracomment>%2: the line, %3: the key&apos;s id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, the value of the key “%3” appears a second time for the same element.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában túl hosszú érték áll („%3”); egy súly vagy koordináta legfeljebb %4 karakter lehet.</source>
         <extracomment>%2: the line, %3: the start of the value, %4: the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Line %2 of the file “%1” has a value that is too long (“%3”); a weight or coordinate can be at most %4 characters.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl %2. sorában egy elemnek több mint %3 attribútuma van; ennyit a program nem olvas be.</source>
         <extracomment>%2: the line, %3: the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In line %2 of the file “%1”, an element has more than %3 attributes; the program does not read that many.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl több mint %2 elemből áll; ennyit a program nem olvas be.</source>
         <extracomment>%2: the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” consists of more than %2 elements; the program does not read that many.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl több mint %2 helyen hivatkozik a saját maga által megadott entitásokra; ennyit a program nem olvas be.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” refers more than %2 times to the entities it defines itself; the program does not read that many.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl több mint %2 élt tartalmaz; egy legfeljebb 100 szögpontú gráfnak ennyi éle nem lehet.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” holds more than %2 edges; a graph of at most 100 vertices cannot have that many edges.</translation>
     </message>
     <message>
         <source>egy entitás %1 karakternél hosszabb szöveggé bomlik ki</source>
-        <translation type="unfinished"></translation>
+        <translation>an entity expands to a text longer than %1 characters</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl gráfjának több mint %2 szögpontja van; egy gráfnak legfeljebb %2 lehet.</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph of the file “%1” has more than %2 vertices; a graph can have at most %2.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a(z) „%2” szögpont neve túl hosszú (%3 karakter); egy név legfeljebb %4 karakter lehet.</source>
         <extracomment>%2: the start of the name, %3: its length, %4: the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, the name of the vertex “%2” is too long (%3 characters); a name can be at most %4 characters.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a(z) „%2” → „%3” él súlya („%4”) nem egész szám a -2147483648..2147483647 tartományban.</source>
         <extracomment>%2, %3: the ends, %4: the text found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, the weight of the edge “%2” → “%3” (“%4”) is not a whole number in the range -2147483648..2147483647.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a(z) „%2” → „%3” él súlya 0; a 0 azt jelenti, hogy nincs él, ezért nem lehet súly.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, the weight of the edge “%2” → “%3” is 0; 0 means that there is no edge, so it cannot be a weight.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a(z) „%2” → „%3” élnek a weight („%4”) és a label („%5”) attribútuma eltérő súlyt ad meg.</source>
         <extracomment>%4, %5: the two texts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, the weight (“%4”) and label (“%5”) attributes of the edge “%2” → “%3” give different weights.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a(z) „%2” → „%3” él többször szerepel; két szögpont között irányonként legfeljebb egy él lehet.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, the edge “%2” → “%3” appears more than once; there can be at most one edge in each direction between two vertices.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a(z) „%2” és „%3” szögpont között több él fut; két szögpont között legfeljebb egy él lehet.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, more than one edge runs between the vertices “%2” and “%3”; there can be at most one edge between two vertices.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a(z) „%2” szögpont helye („%3”) nem két számból álló pozíció.</source>
         <extracomment>%2: the vertex, %3: the text found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, the position of the vertex “%2” (“%3”) is not a position of two numbers.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájlban a(z) „%2” szögpont helye („%3”) nem véges, vagy túl messze esik: egy koordináta legfeljebb %4 lehet.</source>
         <extracomment>%4: the largest coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In the file “%1”, the position of the vertex “%2” (“%3”) is not finite, or lies too far: a coordinate can be at most %4.</translation>
     </message>
     <message>
         <source>A(z) „%1” fájl gráfját a Graphviz nem tudta elrendezni.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphviz could not lay out the graph of the file “%1”.</translation>
     </message>
     <message>
         <source>A gráffájl a szögpontokat csak a sorszámukkal tárolja, ezért a(z) „%1” fájl szögpontjai a nevük helyett ezeket a sorszámokat kapták:
 %2</source>
         <extracomment>The import&apos;s message about the vertex names that the graph file cannot hold; %2: the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The graph file stores the vertices by their numbers only, so the vertices of the file “%1” got these numbers in place of their names:
+%2</translation>
     </message>
     <message>
         <source>„%1” → %2</source>
         <extracomment>One line of it: %1 the name, %2 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” → %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>A(z) „%1” gráf irányítatlan, de a(z) %2–%3 élének két iránya különböző értéket tárol (%4 és %5), ezért így nem írható ki.</source>
         <extracomment>Export refusals; %1 names the graph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The graph “%1” is undirected, but the two directions of its edge %2–%3 hold different values (%4 and %5), so it cannot be written out like this.</translation>
     </message>
     <message>
         <source>A(z) „%1” gráf nem súlyozott, de a(z) %2 → %3 élének értéke %4 (1 helyett), ezért így nem írható ki.</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph “%1” is not weighted, but its edge %2 → %3 has the value %4 (in place of 1), so it cannot be written out like this.</translation>
     </message>
     <message>
         <source>A(z) „%1” gráf DOT-szövegét a Graphviz nem tudta elkészíteni.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphviz could not make the DOT text of the graph “%1”.</translation>
     </message>
 </context>
 <context>
     <name>graph::catalogue</name>
     <message>
         <source>Név</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Fájl</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Szögpontszám</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertices</translation>
     </message>
     <message>
         <source>Élszám</source>
-        <translation type="unfinished"></translation>
+        <translation>Edges</translation>
     </message>
     <message>
         <source>Irányítottság</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>Súlyozottság</source>
-        <translation type="unfinished"></translation>
+        <translation>Weights</translation>
     </message>
     <message>
         <source>Irányított</source>
-        <translation type="unfinished"></translation>
+        <translation>Directed</translation>
     </message>
     <message>
         <source>Irányítatlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Undirected</translation>
     </message>
     <message>
         <source>Súlyozott</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighted</translation>
     </message>
     <message>
         <source>Súlyozatlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Unweighted</translation>
     </message>
 </context>
 <context>
@@ -776,780 +799,883 @@ Ablak nélkül olvas be egy DOT- vagy GraphML-fájlt gráffájlba, illetve ír k
     <message>
         <source>Ismeretlen kapcsoló: „%1”.</source>
         <extracomment>%1: the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unknown option: “%1”.</translation>
     </message>
     <message>
         <source>Csak egy mappa adható meg, de több is szerepel: %1.</source>
         <extracomment>%1: the folders, each in quotes, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Only one folder can be given, but there are several: %1.</translation>
     </message>
     <message>
         <source>A kapcsolók leírása: %1 --help</source>
         <extracomment>%1: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The options are described by: %1 --help</translation>
     </message>
     <message>
         <source>Ismeretlen nyelv: „%1”. A --lang után ezek állhatnak: %2.</source>
         <extracomment>%1: the language given, %2: the languages that can be chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unknown language: “%1”. After --lang, these can stand: %2.</translation>
     </message>
     <message>
         <source>Használat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage:</translation>
     </message>
     <message>
         <source>  %1 [MAPPA]</source>
         <extracomment>%1: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 [FOLDER]</translation>
     </message>
     <message>
         <source>  %1 --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 --help | --version</translation>
     </message>
     <message>
         <source>  MAPPA      a munkamappa, amelynek „grafok.txt” katalógusával a program dolgozik; ha nincs
              megadva, az aktuális mappa. Ha abban nincs katalógus, a program felajánlja egy
              katalógust tartalmazó mappa megnyitását, vagy egy új mappa létrehozását a
              mintagráfokkal.</source>
-        <translation type="unfinished"></translation>
+        <translation>  FOLDER     the working folder, whose catalogue “grafok.txt” the program works with; when
+             not given, the current folder. When that has no catalogue, the program offers to
+             open a folder that has one, or to make a new folder with the sample graphs.</translation>
     </message>
     <message>
         <source>  --help     kiírja ezt a súgót</source>
-        <translation type="unfinished"></translation>
+        <translation>  --help     writes this help</translation>
     </message>
     <message>
         <source>  --version  kiírja a program változatát</source>
-        <translation type="unfinished"></translation>
+        <translation>  --version  writes the program&apos;s version</translation>
     </message>
     <message>
         <source>A mintagráfok helye: %1</source>
         <extracomment>%1: the folder of the samples.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The sample graphs are in: %1</translation>
     </message>
     <message>
         <source>A mintagráfok nem találhatók.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sample graphs are not found.</translation>
     </message>
     <message>
         <source>A(z) „%1” mappa nem nyitható meg: %2.</source>
         <extracomment>%1: the folder, %2: why (toolkit/syserror.h).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” cannot be opened: %2.</translation>
     </message>
     <message>
         <source>A(z) „%1” mappában nincs gráfkatalógus („grafok.txt”). Válasszon olyan mappát, amelyben van, vagy hozzon létre új mappát a mintákkal.</source>
         <extracomment>%1: the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” has no graph catalogue (“grafok.txt”). Choose a folder that has one, or make a new folder with the samples.</translation>
     </message>
     <message>
         <source>A(z) „%1” már létezik, és nem mappa.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” already exists and is not a folder.</translation>
     </message>
     <message>
         <source>A(z) „%1” mappa már létezik, és nem üres, ezért a program nem másol bele mintákat. Adjon meg új mappát, vagy egy üreset.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” already exists and is not empty, so the program copies no samples into it. Give a new folder, or an empty one.</translation>
     </message>
     <message>
         <source>A(z) „%1” mappában már van gráfkatalógus. Megnyitja?</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” already has a graph catalogue. Open it?</translation>
     </message>
     <message>
         <source>A(z) „%1” mappa nem hozható létre: %2.</source>
         <extracomment>%1: the folder, %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” cannot be made: %2.</translation>
     </message>
     <message>
         <source>A félig elkészült mappát a program eltávolította.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program has removed the half-made folder.</translation>
     </message>
     <message>
         <source>A mappába már bemásolt fájlokat a program eltávolította.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program has removed the files already copied into the folder.</translation>
     </message>
     <message>
         <source>A program mintagráfjai nem találhatók (a telepítés hiányos), ezért új mappa a mintákkal nem hozható létre.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program&apos;s sample graphs are not found (the installation is incomplete), so a new folder with the samples cannot be made.</translation>
     </message>
     <message>
         <source>Gráfok</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphs</translation>
     </message>
     <message>
         <source>Ebben a mappában nincs gráfkatalógus („grafok.txt”):</source>
-        <translation type="unfinished"></translation>
+        <translation>This folder has no graph catalogue (“grafok.txt”):</translation>
     </message>
     <message>
         <source>Nyisson meg egy mappát, amelyben van katalógus, vagy hozzon létre egy új mappát a program mintagráfjaival.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a folder that has a catalogue, or make a new folder with the program&apos;s sample graphs.</translation>
     </message>
     <message>
         <source>Legutóbb használt mappa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder used last:</translation>
     </message>
     <message>
         <source>Legutóbbi mappa megnyitása</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the last folder</translation>
     </message>
     <message>
         <source>Mappa megnyitása…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a folder…</translation>
     </message>
     <message>
         <source>Új mappa a mintákkal…</source>
-        <translation type="unfinished"></translation>
+        <translation>New folder with the samples…</translation>
     </message>
     <message>
         <source>Kilépés</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Katalógust tartalmazó mappa megnyitása</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a folder with a catalogue</translation>
     </message>
     <message>
         <source>Új mappa a mintagráfokkal</source>
-        <translation type="unfinished"></translation>
+        <translation>New folder with the sample graphs</translation>
+    </message>
+</context>
+<context>
+    <name>startup::LanguageChooser</name>
+    <message>
+        <source>A program nyelve</source>
+        <extracomment>The tooltip of the language list in the main windows.</extracomment>
+        <translation>The program&apos;s language</translation>
+    </message>
+    <message>
+        <source>A választott nyelv a program következő indításakor lép életbe.</source>
+        <translation>The chosen language takes effect when the program next starts.</translation>
     </message>
 </context>
 <context>
     <name>viewer::bellmanfordWindow</name>
     <message>
         <source>Bellman–Ford-algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellman–Ford algorithm</translation>
     </message>
     <message>
         <source>A gráf</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph</translation>
     </message>
     <message>
         <source>A gráf szomszédsági mátrixa</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph&apos;s adjacency matrix</translation>
     </message>
     <message>
         <source>Az algoritmus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A &quot;Távolság&quot; és az &quot;Előző&quot; tömb</source>
-        <translation type="unfinished"></translation>
+        <translation>The algorithm</translation>
     </message>
     <message>
         <source>Kör, u, v</source>
-        <translation type="unfinished"></translation>
+        <translation>Round, u, v</translation>
     </message>
     <message>
         <source>Vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls</translation>
     </message>
     <message>
         <source>Magyarázat</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>Távolság</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Előző</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>   kör: %1   u: %2   v: %3   Változott: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>   round: %1   u: %2   v: %3   Changed: %4</translation>
     </message>
     <message>
         <source>igen</source>
-        <translation type="unfinished"></translation>
+        <translation>yes</translation>
     </message>
     <message>
         <source>nem</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>   kör: 100   u: 100   v: 100   Változott: igen</source>
-        <translation type="unfinished"></translation>
+        <translation>   round: 100   u: 100   v: 100   Changed: yes</translation>
+    </message>
+    <message>
+        <source>A „Távolság” és az „Előző” tömb</source>
+        <translation>The “Distance” and “Previous” arrays</translation>
     </message>
 </context>
 <context>
     <name>viewer::breadthfirstWindow</name>
     <message>
         <source>Szélességi bejárás</source>
-        <translation type="unfinished"></translation>
+        <translation>Breadth-first search</translation>
     </message>
     <message>
         <source>A gráf</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph</translation>
     </message>
     <message>
         <source>A gráf szomszédsági mátrixa</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph&apos;s adjacency matrix</translation>
     </message>
     <message>
         <source>Az algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>The algorithm</translation>
     </message>
     <message>
         <source>A „Láttam” tömb</source>
-        <translation type="unfinished"></translation>
+        <translation>The “Seen” array</translation>
     </message>
     <message>
         <source>A várakozási sor</source>
-        <translation type="unfinished"></translation>
+        <translation>The queue</translation>
     </message>
     <message>
         <source>Vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls</translation>
     </message>
     <message>
         <source>Magyarázat</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>i</source>
-        <translation type="unfinished"></translation>
+        <translation>i</translation>
     </message>
     <message>
         <source>   i: 100</source>
-        <translation type="unfinished"></translation>
+        <translation>   i: 100</translation>
     </message>
     <message>
         <source>A szélességi bejárás lényege, hogy egy adott szögpontból kiindulva először annak minden szomszédját járja be, majd sorra veszi a bejárt szomszédokat, és bejárja mindegyiknek a még be nem járt szomszédait, és így tovább. Ehhez egy várakozási sorra van szükség. Miután az eljárás lefutott, a statikusan lefoglalt várakozási sorban bejárási sorrendben megmaradnak a szögpontok. A Push eljárás egy szögpontot tesz be a várakozási sorba, a Pop pedig kiveszi belőle a következőt. Az a_sor_ures függvény megadja, hogy a várakozási sor üres-e.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breadth-first search starts from a given vertex and first visits all its neighbours, then takes the visited neighbours in turn and visits the neighbours of each that have not been visited yet, and so on. It needs a queue for that. When the procedure has run, the statically allocated queue still holds the vertices in the order they were visited. The Push procedure puts a vertex into the queue, and Pop takes the next one out of it. The a_sor_ures function (“is the queue empty”) tells whether the queue is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::commandLine</name>
+    <message>
+        <source>mélységi bejárás</source>
+        <translation>depth-first search</translation>
+    </message>
+    <message>
+        <source>szélességi bejárás</source>
+        <translation>breadth-first search</translation>
+    </message>
+    <message>
+        <source>Dijkstra-algoritmus</source>
+        <translation>Dijkstra&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>Bellman–Ford-algoritmus</source>
+        <translation>Bellman–Ford algorithm</translation>
+    </message>
+    <message>
+        <source>Floyd–Warshall-algoritmus</source>
+        <translation>Floyd–Warshall algorithm</translation>
+    </message>
+    <message>
+        <source>Floyd–Warshall-algoritmus minden összehasonlítással</source>
+        <translation>Floyd–Warshall algorithm with every comparison</translation>
+    </message>
+    <message>
+        <source>Prim-algoritmus</source>
+        <translation>Prim&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>Kruskal-algoritmus</source>
+        <translation>Kruskal&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>topologikus rendezés</source>
+        <translation>topological sort</translation>
+    </message>
+    <message>
+        <source>Gráfbejáró</source>
+        <translation>Graph Walkthroughs</translation>
+    </message>
+    <message>
+        <source>lépésenként mutatja be a mélységi és a szélességi bejárást, a Dijkstra-, a
+Bellman–Ford- és a Floyd–Warshall-algoritmust, a Prim- és a Kruskal-algoritmust
+és a topologikus rendezést a munkamappa katalógusának gráfjain.</source>
+        <translation>shows depth-first and breadth-first search, Dijkstra&apos;s, the Bellman–Ford and the
+Floyd–Warshall algorithm, Prim&apos;s and Kruskal&apos;s algorithm and topological sort
+step by step on the graphs of the working folder&apos;s catalogue.</translation>
+    </message>
+    <message>
+        <source>bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT</source>
+        <translation>bejaro --trace WALK GRAPHFILE STARTVERTEX</translation>
+    </message>
+    <message>
+        <source>bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT</source>
+        <translation>bejaro --questions WALK GRAPHFILE STARTVERTEX</translation>
+    </message>
+    <message>
+        <source>bejaro --worksheet BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT KIMENET.pdf</source>
+        <translation>bejaro --worksheet WALK GRAPHFILE STARTVERTEX OUTPUT.pdf</translation>
+    </message>
+    <message>
+        <source>  --trace    ablak nélkül a szabványos kimenetre írja egy teljes futás lépéseit és
+             eredményét; a BEJÁRÁS lehet:
+%1             A floyd, a floyd-all, a kruskal és a topo a kezdő szögpontot nem
+             használja, de egész számot vár.
+  --questions
+             ugyanígy a futás kérdéseit írja ki, soronként a lépés számát, a kérdés
+             fajtáját, a kérdést, a helyes választ és a magyarázatot (egy feladatlap
+             megoldókulcsa)
+  --worksheet
+             A4-es PDF-feladatlapot ír a futásról: az első oldalon a gráf képe,
+             mátrixa, az algoritmus és az üres táblázatok, utána a kitöltött
+             táblázatok és a kérdések a válaszokkal (megoldókulcs)</source>
+        <translation>  --trace    writes the steps and the result of a whole run to standard output, without
+             a window; WALK can be:
+%1             floyd, floyd-all, kruskal and topo do not use the start vertex, but
+             expect a whole number.
+  --questions
+             writes the run&apos;s questions the same way, one a line: the step&apos;s number, the
+             kind of question, the question, the right answer and the explanation (the
+             answer key of a worksheet)
+  --worksheet
+             writes an A4 PDF worksheet of the run: on the first page the graph&apos;s
+             picture, its matrix, the algorithm and the empty tables, then the filled
+             tables and the questions with their answers (answer key)</translation>
     </message>
 </context>
 <context>
     <name>viewer::depthfirstWindow</name>
     <message>
         <source>Mélységi bejárás</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth-first search</translation>
     </message>
     <message>
         <source>A gráf</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph</translation>
     </message>
     <message>
         <source>A gráf szomszédsági mátrixa</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph&apos;s adjacency matrix</translation>
     </message>
     <message>
         <source>Az algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>The algorithm</translation>
     </message>
     <message>
         <source>A „Láttam” tömb</source>
-        <translation type="unfinished"></translation>
+        <translation>The “Seen” array</translation>
     </message>
     <message>
         <source>Verem</source>
-        <translation type="unfinished"></translation>
+        <translation>Stack</translation>
     </message>
     <message>
         <source>Vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls</translation>
     </message>
     <message>
         <source>Magyarázat</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>Kimenet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Output:</translation>
     </message>
     <message>
         <source>A mélységi bejárás lényege, hogy egy adott szögpontból kiindulva igyekszik a legtávolabbi szögponthoz, a „legmélyebbre” eljutni. A Bejár_Mélységben eljárás sorra megvizsgálja a Szögpont összes élét, és az első olyan él mentén, amely egy még nem látott i szögponthoz vezet, továbblép az i szögpontba, ahonnan újabb éleket és még nem látott szögpontokat keres. Ha nem talál, visszalép az előző szögpontba, és annak egy újabb, még nem látott szomszédját keresi meg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth-first search starts from a given vertex and tries to get to the farthest vertex, as “deep” as it can. The Bejár_Mélységben procedure examines all edges of Szögpont (the vertex) in turn, and along the first edge that leads to a vertex i not seen yet it moves on to vertex i, from where it looks for further edges and vertices not seen yet. When it finds none, it steps back to the previous vertex and looks for another neighbour of it not seen yet.</translation>
     </message>
 </context>
 <context>
     <name>viewer::dijkstraWindow</name>
     <message>
         <source>Dijkstra-algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijkstra&apos;s algorithm</translation>
     </message>
     <message>
         <source>A gráf</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph</translation>
     </message>
     <message>
         <source>A gráf szomszédsági mátrixa</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph&apos;s adjacency matrix</translation>
     </message>
     <message>
         <source>Az algoritmus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A &quot;Kész&quot; tömb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A &quot;Távolság&quot; és az &quot;Előző&quot; tömb</source>
-        <translation type="unfinished"></translation>
+        <translation>The algorithm</translation>
     </message>
     <message>
         <source>Vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls</translation>
     </message>
     <message>
         <source>Magyarázat</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>u, v</source>
-        <translation type="unfinished"></translation>
+        <translation>u, v</translation>
     </message>
     <message>
         <source>Körönként kiválasztott szögpont</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertex chosen in each round</translation>
     </message>
     <message>
         <source>Távolság</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Előző</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>u</source>
-        <translation type="unfinished"></translation>
+        <translation>u</translation>
     </message>
     <message>
         <source>   u: %1   v: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>   u: %1   v: %2</translation>
     </message>
     <message>
         <source>Ha csak ∞ távolságú szögpont maradt, a Legközelebbi 0-t ad: ezek nem érhetők el. Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. A végén egy szögpontra kattintva megjelenik a hozzá vezető legrövidebb út. </source>
-        <translation type="unfinished"></translation>
+        <translation>When only vertices at distance ∞ are left, Nearest gives 0: they cannot be reached. In an unweighted graph every edge is 1 long; in an undirected one, every edge can be taken both ways. At the end, clicking a vertex shows the shortest path to it. </translation>
     </message>
     <message>
         <source>   u: 100   v: 100</source>
-        <translation type="unfinished"></translation>
+        <translation>   u: 100   v: 100</translation>
+    </message>
+    <message>
+        <source>A „Kész” tömb</source>
+        <translation>The “Done” array</translation>
+    </message>
+    <message>
+        <source>A „Távolság” és az „Előző” tömb</source>
+        <translation>The “Distance” and “Previous” arrays</translation>
     </message>
 </context>
 <context>
     <name>viewer::floydWindow</name>
     <message>
         <source>Floyd–Warshall-algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Floyd–Warshall algorithm</translation>
     </message>
     <message>
         <source>A gráf</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph</translation>
     </message>
     <message>
         <source>A gráf szomszédsági mátrixa</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph&apos;s adjacency matrix</translation>
     </message>
     <message>
         <source>Az algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>The algorithm</translation>
     </message>
     <message>
         <source>A D mátrix (távolságok)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Az &quot;Előző&quot; mátrix</source>
-        <translation type="unfinished"></translation>
+        <translation>The matrix D (distances)</translation>
     </message>
     <message>
         <source>Vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls</translation>
     </message>
     <message>
         <source>Magyarázat</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>k, i, j</source>
-        <translation type="unfinished"></translation>
+        <translation>k, i, j</translation>
     </message>
     <message>
         <source>   k: %1   i: %2   j: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>   k: %1   i: %2   j: %3</translation>
     </message>
     <message>
         <source>   k: 100   i: 100   j: 100</source>
-        <translation type="unfinished"></translation>
+        <translation>   k: 100   i: 100   j: 100</translation>
     </message>
     <message>
         <source>Minden összehasonlítás</source>
-        <translation type="unfinished"></translation>
+        <translation>Every comparison</translation>
     </message>
     <message>
         <source>Minden összehasonlításnál megáll (az if sornál), akkor is, ha az nem változtat semmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops at every comparison (at the if line), even when it changes nothing.</translation>
     </message>
     <message>
         <source>Csak legfeljebb %1 szögpontú gráfon választható: ennél több összehasonlításnál túl sok lenne a megállás.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can only be chosen on a graph of at most %1 vertices: with more comparisons there would be too many stops.</translation>
     </message>
     <message>
         <source>Kezdetben D az élek hossza (az átlóban 0), Előző az élek kezdőpontja. Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. A végén két szögpontra kattintva megjelenik a köztük vezető legrövidebb út.</source>
-        <translation type="unfinished"></translation>
+        <translation>At first D holds the edges&apos; lengths (0 on the diagonal), and Previous the edges&apos; start vertices. In an unweighted graph every edge is 1 long; in an undirected one, every edge can be taken both ways. At the end, clicking two vertices shows the shortest path between them.</translation>
+    </message>
+    <message>
+        <source>Az „Előző” mátrix</source>
+        <translation>The “Previous” matrix</translation>
     </message>
 </context>
 <context>
     <name>viewer::kruskalWindow</name>
     <message>
         <source>Kruskal-algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruskal&apos;s algorithm</translation>
     </message>
     <message>
         <source>A gráf</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph</translation>
     </message>
     <message>
         <source>A gráf szomszédsági mátrixa</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph&apos;s adjacency matrix</translation>
     </message>
     <message>
         <source>Az algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>The algorithm</translation>
     </message>
     <message>
         <source>Az élek súly szerint rendezve</source>
-        <translation type="unfinished"></translation>
+        <translation>The edges sorted by weight</translation>
     </message>
     <message>
         <source>Halmazok</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets</translation>
     </message>
     <message>
         <source>Vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls</translation>
     </message>
     <message>
         <source>Magyarázat</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>i, u, v</source>
-        <translation type="unfinished"></translation>
+        <translation>i, u, v</translation>
     </message>
     <message>
         <source>Elfogadás vagy elvetés</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepted or rejected</translation>
     </message>
     <message>
         <source>u</source>
-        <translation type="unfinished"></translation>
+        <translation>u</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Súly</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight</translation>
     </message>
     <message>
         <source>   i: %1   u: %2   v: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>   i: %1   u: %2   v: %3</translation>
     </message>
     <message>
         <source>   i: 4950   u: 100   v: 100</source>
-        <translation type="unfinished"></translation>
+        <translation>   i: 4950   u: 100   v: 100</translation>
     </message>
 </context>
 <context>
     <name>viewer::mainWindow</name>
     <message>
         <source>Gráfbejáró – Gráfok</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph Walkthroughs – Graphs</translation>
     </message>
     <message>
         <source>Algoritmusok:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithms:</translation>
     </message>
     <message>
         <source>Mélységi bejárás</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth-first search</translation>
     </message>
     <message>
         <source>Szélességi bejárás</source>
-        <translation type="unfinished"></translation>
+        <translation>Breadth-first search</translation>
     </message>
     <message>
         <source>Floyd–Warshall-algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Floyd–Warshall algorithm</translation>
     </message>
     <message>
         <source>Dijkstra-algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijkstra&apos;s algorithm</translation>
     </message>
     <message>
         <source>Bellman–Ford-algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellman–Ford algorithm</translation>
     </message>
     <message>
         <source>Prim-algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Prim&apos;s algorithm</translation>
     </message>
     <message>
         <source>Kruskal-algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruskal&apos;s algorithm</translation>
     </message>
     <message>
         <source>Topologikus rendezés</source>
-        <translation type="unfinished"></translation>
+        <translation>Topological sort</translation>
     </message>
     <message>
         <source>Kilépés</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>A gráfok listája üres: nincs megnyitható gráf.</source>
-        <translation type="unfinished"></translation>
+        <translation>The list of graphs is empty: there is no graph to open.</translation>
     </message>
     <message>
         <source>Nincs kiválasztott gráf: válasszon ki egy sort a listából.</source>
-        <translation type="unfinished"></translation>
+        <translation>No graph is selected: select a row of the list.</translation>
     </message>
     <message>
         <source>A kiválasztott sorban nincs fájlnév megadva, ezért a bejárás nem nyitható meg.</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected row has no file name, so the walkthrough cannot be opened.</translation>
     </message>
 </context>
 <context>
     <name>viewer::primWindow</name>
     <message>
         <source>Prim-algoritmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Prim&apos;s algorithm</translation>
     </message>
     <message>
         <source>A gráf</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph</translation>
     </message>
     <message>
         <source>A gráf szomszédsági mátrixa</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph&apos;s adjacency matrix</translation>
     </message>
     <message>
         <source>Az algoritmus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A &quot;Fában&quot; tömb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A &quot;Kulcs&quot; és a &quot;Szülő&quot; tömb</source>
-        <translation type="unfinished"></translation>
+        <translation>The algorithm</translation>
     </message>
     <message>
         <source>Vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls</translation>
     </message>
     <message>
         <source>Magyarázat</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>u, v</source>
-        <translation type="unfinished"></translation>
+        <translation>u, v</translation>
     </message>
     <message>
         <source>Körönként kiválasztott szögpont és éle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertex and edge chosen in each round</translation>
     </message>
     <message>
         <source>Kulcs</source>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Szülő</source>
-        <translation type="unfinished"></translation>
+        <translation>Parent</translation>
     </message>
     <message>
         <source>u</source>
-        <translation type="unfinished"></translation>
+        <translation>u</translation>
     </message>
     <message>
         <source>Szülő[u]</source>
-        <translation type="unfinished"></translation>
+        <translation>Parent[u]</translation>
     </message>
     <message>
         <source>   u: %1   v: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>   u: %1   v: %2</translation>
     </message>
     <message>
         <source>   u: 100   v: 100</source>
-        <translation type="unfinished"></translation>
+        <translation>   u: 100   v: 100</translation>
+    </message>
+    <message>
+        <source>A „Fában” tömb</source>
+        <translation>The “InTree” array</translation>
+    </message>
+    <message>
+        <source>A „Kulcs” és a „Szülő” tömb</source>
+        <translation>The “Key” and “Parent” arrays</translation>
     </message>
 </context>
 <context>
     <name>viewer::topologicalorderWindow</name>
     <message>
         <source>Topologikus rendezés</source>
-        <translation type="unfinished"></translation>
+        <translation>Topological sort</translation>
     </message>
     <message>
         <source>A gráf</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph</translation>
     </message>
     <message>
         <source>A gráf szomszédsági mátrixa</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph&apos;s adjacency matrix</translation>
     </message>
     <message>
         <source>Az algoritmus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A &quot;Befok&quot; tömb</source>
-        <translation type="unfinished"></translation>
+        <translation>The algorithm</translation>
     </message>
     <message>
         <source>A sor (a 0 befokú szögpontok)</source>
-        <translation type="unfinished"></translation>
+        <translation>The queue (the vertices of in-degree 0)</translation>
     </message>
     <message>
         <source>Vezérlés</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls</translation>
     </message>
     <message>
         <source>Magyarázat</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>u, v</source>
-        <translation type="unfinished"></translation>
+        <translation>u, v</translation>
     </message>
     <message>
         <source>A sorrend</source>
-        <translation type="unfinished"></translation>
+        <translation>The order</translation>
     </message>
     <message>
         <source>Befok</source>
-        <translation type="unfinished"></translation>
+        <translation>InDegree</translation>
     </message>
     <message>
         <source>Sor</source>
-        <translation type="unfinished"></translation>
+        <translation>Queue</translation>
     </message>
     <message>
         <source>Sorrend</source>
-        <translation type="unfinished"></translation>
+        <translation>Order</translation>
     </message>
     <message>
         <source>   u: %1   v: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>   u: %1   v: %2</translation>
     </message>
     <message>
         <source>   u: 100   v: 100</source>
-        <translation type="unfinished"></translation>
+        <translation>   u: 100   v: 100</translation>
+    </message>
+    <message>
+        <source>A „Befok” tömb</source>
+        <translation>The “InDegree” array</translation>
     </message>
 </context>
 <context>
     <name>viewer::walkFrame</name>
     <message>
         <source>|&lt;&lt; Indítás</source>
-        <translation type="unfinished"></translation>
+        <translation>|&lt;&lt; Start</translation>
     </message>
     <message>
         <source>Tovább &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Next &gt;</translation>
     </message>
     <message>
         <source>Végeredmény &gt;&gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>Result &gt;&gt;|</translation>
     </message>
     <message>
         <source>&lt; Vissza</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Back</translation>
     </message>
     <message>
         <source>Lejátszás</source>
-        <translation type="unfinished"></translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>Megállítás</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Időköz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval:</translation>
     </message>
     <message>
         <source>Kezdő szögpont:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start vertex:</translation>
     </message>
     <message>
         <source>Lépések mentése…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save steps…</translation>
     </message>
     <message>
         <source>Kérem, válassza ki a kezdő szögpontot!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose the start vertex.</translation>
     </message>
     <message>
         <source>lépés %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>step %1 / %2</translation>
     </message>
     <message>
         <source>vége (%1 lépés)</source>
-        <translation type="unfinished"></translation>
+        <translation>end (%1 steps)</translation>
     </message>
     <message>
         <source>Új bejárás: a kezdő szögpont kiválasztásával indul</source>
-        <translation type="unfinished"></translation>
+        <translation>New run: starts by choosing the start vertex</translation>
     </message>
     <message>
         <source>A következő lépés (Ctrl+→)</source>
-        <translation type="unfinished"></translation>
+        <translation>The next step (Ctrl+→)</translation>
     </message>
     <message>
         <source>A bejárás vége (Ctrl+End)</source>
-        <translation type="unfinished"></translation>
+        <translation>The end of the run (Ctrl+End)</translation>
     </message>
     <message>
         <source>Az előző lépés (Ctrl+←)</source>
-        <translation type="unfinished"></translation>
+        <translation>The previous step (Ctrl+←)</translation>
     </message>
     <message>
         <source>Lejátszás és megállítás (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Play and stop (Ctrl+P)</translation>
     </message>
     <message>
         <source>Lejátszáskor ennyi másodpercenként lép tovább</source>
-        <translation type="unfinished"></translation>
+        <translation>While playing, steps on every this many seconds</translation>
     </message>
     <message>
         <source>Ugrás bármelyik lépésre (Ctrl+Home: az első lépés, Ctrl+End: a vége)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jump to any step (Ctrl+Home: the first step, Ctrl+End: the end)</translation>
     </message>
     <message>
         <source>A kezdő szögpont száma: írja be, majd nyomja meg az Entert (vagy kattintson a szögpontra)</source>
-        <translation type="unfinished"></translation>
+        <translation>The start vertex&apos;s number: type it, then press Enter (or click the vertex)</translation>
     </message>
     <message>
         <source>A bejárás minden lépése egy szövegfájlba, nyomtatáshoz</source>
-        <translation type="unfinished"></translation>
+        <translation>Every step of the run into a text file, for printing</translation>
     </message>
     <message>
         <source>Lépések mentése</source>
-        <translation type="unfinished"></translation>
+        <translation>Save steps</translation>
     </message>
     <message>
         <source>Szövegfájl (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text file (*.txt)</translation>
     </message>
     <message>
         <source>lepesek</source>
-        <translation type="unfinished"></translation>
+        <translation>lepesek</translation>
     </message>
     <message>
         <source>Kép mentése…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture…</translation>
     </message>
     <message>
         <source>A gráf képe, ahogy most látszik: PNG (nyomtatáshoz kétszeres méretben is) vagy SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture of the graph as it is shown now: PNG (also at double size, for printing) or SVG</translation>
     </message>
     <message>
         <source>Kép mentése</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture</translation>
     </message>
 </context>
 </TS>

@@ -10,20 +10,33 @@ namespace viewer {
 namespace {
 
 namespace texts {
-constexpr toolkit::UiText caption{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Bellman–Ford-algoritmus")};
+constexpr toolkit::UiText caption{"viewer::bellmanfordWindow",
+                                  QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Bellman–Ford-algoritmus")};
 constexpr toolkit::UiText graph{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "A gráf")};
-constexpr toolkit::UiText matrix{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "A gráf szomszédsági mátrixa")};
-constexpr toolkit::UiText algorithm{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Az algoritmus")};
-constexpr toolkit::UiText arrays{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "A \"Távolság\" és az \"Előző\" tömb")};
-constexpr toolkit::UiText round{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Kör, u, v")};
-constexpr toolkit::UiText controls{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Vezérlés")};
-constexpr toolkit::UiText explanation{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Magyarázat")};
-constexpr toolkit::UiText distance{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Távolság")};
-constexpr toolkit::UiText previous{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Előző")};
-constexpr toolkit::UiText roundText{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "   kör: %1   u: %2   v: %3   Változott: %4")};
+constexpr toolkit::UiText matrix{"viewer::bellmanfordWindow",
+                                 QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::bellmanfordWindow",
+                                    QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Az algoritmus")};
+constexpr toolkit::UiText arrays{"viewer::bellmanfordWindow",
+                                 QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "A „Távolság” és az „Előző” tömb")};
+constexpr toolkit::UiText round{"viewer::bellmanfordWindow",
+                                QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Kör, u, v")};
+constexpr toolkit::UiText controls{"viewer::bellmanfordWindow",
+                                   QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::bellmanfordWindow",
+                                      QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Magyarázat")};
+constexpr toolkit::UiText distance{"viewer::bellmanfordWindow",
+                                   QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Távolság")};
+constexpr toolkit::UiText previous{"viewer::bellmanfordWindow",
+                                   QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "Előző")};
+constexpr toolkit::UiText roundText{"viewer::bellmanfordWindow",
+                                    QT_TRANSLATE_NOOP("viewer::bellmanfordWindow",
+                                                      "   kör: %1   u: %2   v: %3   Változott: %4")};
 constexpr toolkit::UiText yes{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "igen")};
 constexpr toolkit::UiText no{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "nem")};
-constexpr toolkit::UiText widestRound{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "   kör: 100   u: 100   v: 100   Változott: igen")};
+constexpr toolkit::UiText widestRound{"viewer::bellmanfordWindow",
+                                      QT_TRANSLATE_NOOP("viewer::bellmanfordWindow",
+                                                        "   kör: 100   u: 100   v: 100   Változott: igen")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the arrays

@@ -11,17 +11,34 @@ namespace viewer {
 namespace {
 
 namespace texts {
-constexpr toolkit::UiText caption{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "Szélességi bejárás")};
-constexpr toolkit::UiText graph{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "A gráf")};
-constexpr toolkit::UiText matrix{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "A gráf szomszédsági mátrixa")};
-constexpr toolkit::UiText algorithm{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "Az algoritmus")};
-constexpr toolkit::UiText seen{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "A „Láttam” tömb")};
-constexpr toolkit::UiText queue{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "A várakozási sor")};
-constexpr toolkit::UiText controls{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "Vezérlés")};
-constexpr toolkit::UiText explanation{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "Magyarázat")};
+constexpr toolkit::UiText caption{"viewer::breadthfirstWindow",
+                                  QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "Szélességi bejárás")};
+constexpr toolkit::UiText graph{"viewer::breadthfirstWindow",
+                                QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "A gráf")};
+constexpr toolkit::UiText matrix{"viewer::breadthfirstWindow",
+                                 QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::breadthfirstWindow",
+                                    QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "Az algoritmus")};
+constexpr toolkit::UiText seen{"viewer::breadthfirstWindow",
+                               QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "A „Láttam” tömb")};
+constexpr toolkit::UiText queue{"viewer::breadthfirstWindow",
+                                QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "A várakozási sor")};
+constexpr toolkit::UiText controls{"viewer::breadthfirstWindow",
+                                   QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::breadthfirstWindow",
+                                      QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "Magyarázat")};
 constexpr toolkit::UiText loop{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "i")};
-constexpr toolkit::UiText widestLoop{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "   i: 100")};
-constexpr toolkit::UiText memo{"viewer::breadthfirstWindow", QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "A szélességi bejárás lényege, hogy egy adott szögpontból kiindulva először annak minden szomszédját járja be, majd sorra veszi a bejárt szomszédokat, és bejárja mindegyiknek a még be nem járt szomszédait, és így tovább. Ehhez egy várakozási sorra van szükség. Miután az eljárás lefutott, a statikusan lefoglalt várakozási sorban bejárási sorrendben megmaradnak a szögpontok. A Push eljárás egy szögpontot tesz be a várakozási sorba, a Pop pedig kiveszi belőle a következőt. Az a_sor_ures függvény megadja, hogy a várakozási sor üres-e.")};
+constexpr toolkit::UiText widestLoop{"viewer::breadthfirstWindow",
+                                     QT_TRANSLATE_NOOP("viewer::breadthfirstWindow", "   i: 100")};
+constexpr toolkit::UiText memo{
+    "viewer::breadthfirstWindow",
+    QT_TRANSLATE_NOOP(
+        "viewer::breadthfirstWindow",
+        "A szélességi bejárás lényege, hogy egy adott szögpontból kiindulva először annak minden szomszédját járja be, "
+        "majd sorra veszi a bejárt szomszédokat, és bejárja mindegyiknek a még be nem járt szomszédait, és így tovább. "
+        "Ehhez egy várakozási sorra van szükség. Miután az eljárás lefutott, a statikusan lefoglalt várakozási sorban "
+        "bejárási sorrendben megmaradnak a szögpontok. A Push eljárás egy szögpontot tesz be a várakozási sorba, a Pop "
+        "pedig kiveszi belőle a következőt. Az a_sor_ures függvény megadja, hogy a várakozási sor üres-e.")};
 } // namespace texts
 
 // The panels where they always were, but: the listing is as wide as its longest line, so the

@@ -2,6 +2,7 @@
 
 #include "startup/language.h"
 #include "toolkit/error.h"
+#include "toolkit/uitext.h"
 #include "viewer/worksheetpdf.h"
 #include "walk/trace.h"
 
@@ -18,16 +19,26 @@ const QString traceOption = QStringLiteral("--trace");
 const QString questionsOption = QStringLiteral("--questions");
 const QString worksheetOption = QStringLiteral("--worksheet");
 // The walks by their names, as the help and the usage list them.
-const std::pair<QLatin1String, QString> walks[] = {
-    {QLatin1String("dfs"), QStringLiteral("mélységi bejárás")},
-    {QLatin1String("bfs"), QStringLiteral("szélességi bejárás")},
-    {QLatin1String("dijkstra"), QStringLiteral("Dijkstra-algoritmus")},
-    {QLatin1String("bellman-ford"), QStringLiteral("Bellman–Ford-algoritmus")},
-    {QLatin1String("floyd"), QStringLiteral("Floyd–Warshall-algoritmus")},
-    {QLatin1String("floyd-all"), QStringLiteral("Floyd–Warshall-algoritmus minden összehasonlítással")},
-    {QLatin1String("prim"), QStringLiteral("Prim-algoritmus")},
-    {QLatin1String("kruskal"), QStringLiteral("Kruskal-algoritmus")},
-    {QLatin1String("topo"), QStringLiteral("topologikus rendezés")},
+const std::pair<QLatin1String, toolkit::UiText> walks[] = {
+    {QLatin1String("dfs"),
+     toolkit::UiText{"viewer::commandLine", QT_TRANSLATE_NOOP("viewer::commandLine", "mélységi bejárás")}},
+    {QLatin1String("bfs"),
+     toolkit::UiText{"viewer::commandLine", QT_TRANSLATE_NOOP("viewer::commandLine", "szélességi bejárás")}},
+    {QLatin1String("dijkstra"),
+     toolkit::UiText{"viewer::commandLine", QT_TRANSLATE_NOOP("viewer::commandLine", "Dijkstra-algoritmus")}},
+    {QLatin1String("bellman-ford"),
+     toolkit::UiText{"viewer::commandLine", QT_TRANSLATE_NOOP("viewer::commandLine", "Bellman–Ford-algoritmus")}},
+    {QLatin1String("floyd"),
+     toolkit::UiText{"viewer::commandLine", QT_TRANSLATE_NOOP("viewer::commandLine", "Floyd–Warshall-algoritmus")}},
+    {QLatin1String("floyd-all"),
+     toolkit::UiText{"viewer::commandLine",
+                     QT_TRANSLATE_NOOP("viewer::commandLine", "Floyd–Warshall-algoritmus minden összehasonlítással")}},
+    {QLatin1String("prim"),
+     toolkit::UiText{"viewer::commandLine", QT_TRANSLATE_NOOP("viewer::commandLine", "Prim-algoritmus")}},
+    {QLatin1String("kruskal"),
+     toolkit::UiText{"viewer::commandLine", QT_TRANSLATE_NOOP("viewer::commandLine", "Kruskal-algoritmus")}},
+    {QLatin1String("topo"),
+     toolkit::UiText{"viewer::commandLine", QT_TRANSLATE_NOOP("viewer::commandLine", "topologikus rendezés")}},
 };
 // One line a walk, its name in a column of its own, indented by `indent` blanks.
 QString walkList(int indent)
@@ -56,30 +67,35 @@ constexpr int noResult = 3;
 
 startup::Program program()
 {
-    return startup::Program{QStringLiteral("bejaro"),
-               QStringLiteral("Gráfbejáró"),
-               QStringLiteral("hu.example.grafbejaro"),
-               QStringLiteral("lépésenként mutatja be a mélységi és a szélességi bejárást, a Dijkstra-, a\n"
-                              "Bellman–Ford- és a Floyd–Warshall-algoritmust, a Prim- és a Kruskal-algoritmust\n"
-                              "és a topologikus rendezést a munkamappa katalógusának gráfjain."),
-               {traceOption, questionsOption, worksheetOption},
-               {QStringLiteral("bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT"),
-                QStringLiteral("bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT"),
-                QStringLiteral("bejaro --worksheet BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT KIMENET.pdf")},
-               QStringLiteral("  --trace    ablak nélkül a szabványos kimenetre írja egy teljes futás lépéseit és\n"
-                              "             eredményét; a BEJÁRÁS lehet:\n"
-                              "%1"
-                              "             A floyd, a floyd-all, a kruskal és a topo a kezdő szögpontot nem\n"
-                              "             használja, de egész számot vár.\n"
-                              "  --questions\n"
-                              "             ugyanígy a futás kérdéseit írja ki, soronként a lépés számát, a kérdés\n"
-                              "             fajtáját, a kérdést, a helyes választ és a magyarázatot (egy feladatlap\n"
-                              "             megoldókulcsa)\n"
-                              "  --worksheet\n"
-                              "             A4-es PDF-feladatlapot ír a futásról: az első oldalon a gráf képe,\n"
-                              "             mátrixa, az algoritmus és az üres táblázatok, utána a kitöltött\n"
-                              "             táblázatok és a kérdések a válaszokkal (megoldókulcs)")
-                   .arg(walkList(15))};
+    return startup::Program{
+        QStringLiteral("bejaro"),
+        QCoreApplication::translate("viewer::commandLine", "Gráfbejáró"),
+        QStringLiteral("hu.example.grafbejaro"),
+        QCoreApplication::translate("viewer::commandLine",
+                                    "lépésenként mutatja be a mélységi és a szélességi bejárást, a Dijkstra-, a\n"
+                                    "Bellman–Ford- és a Floyd–Warshall-algoritmust, a Prim- és a Kruskal-algoritmust\n"
+                                    "és a topologikus rendezést a munkamappa katalógusának gráfjain."),
+        {traceOption, questionsOption, worksheetOption},
+        {QCoreApplication::translate("viewer::commandLine", "bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT"),
+         QCoreApplication::translate("viewer::commandLine", "bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT"),
+         QCoreApplication::translate("viewer::commandLine",
+                                     "bejaro --worksheet BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT KIMENET.pdf")},
+        QCoreApplication::translate(
+            "viewer::commandLine",
+            "  --trace    ablak nélkül a szabványos kimenetre írja egy teljes futás lépéseit és\n"
+            "             eredményét; a BEJÁRÁS lehet:\n"
+            "%1"
+            "             A floyd, a floyd-all, a kruskal és a topo a kezdő szögpontot nem\n"
+            "             használja, de egész számot vár.\n"
+            "  --questions\n"
+            "             ugyanígy a futás kérdéseit írja ki, soronként a lépés számát, a kérdés\n"
+            "             fajtáját, a kérdést, a helyes választ és a magyarázatot (egy feladatlap\n"
+            "             megoldókulcsa)\n"
+            "  --worksheet\n"
+            "             A4-es PDF-feladatlapot ír a futásról: az első oldalon a gráf képe,\n"
+            "             mátrixa, az algoritmus és az üres táblázatok, utána a kitöltött\n"
+            "             táblázatok és a kérdések a válaszokkal (megoldókulcs)")
+            .arg(walkList(15))};
 }
 
 namespace {

@@ -11,16 +11,30 @@ namespace viewer {
 namespace {
 
 namespace texts {
-constexpr toolkit::UiText caption{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Mélységi bejárás")};
+constexpr toolkit::UiText caption{"viewer::depthfirstWindow",
+                                  QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Mélységi bejárás")};
 constexpr toolkit::UiText graph{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "A gráf")};
-constexpr toolkit::UiText matrix{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "A gráf szomszédsági mátrixa")};
-constexpr toolkit::UiText algorithm{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Az algoritmus")};
-constexpr toolkit::UiText seen{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "A „Láttam” tömb")};
+constexpr toolkit::UiText matrix{"viewer::depthfirstWindow",
+                                 QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::depthfirstWindow",
+                                    QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Az algoritmus")};
+constexpr toolkit::UiText seen{"viewer::depthfirstWindow",
+                               QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "A „Láttam” tömb")};
 constexpr toolkit::UiText stack{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Verem")};
-constexpr toolkit::UiText controls{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Vezérlés")};
-constexpr toolkit::UiText explanation{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Magyarázat")};
+constexpr toolkit::UiText controls{"viewer::depthfirstWindow",
+                                   QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::depthfirstWindow",
+                                      QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Magyarázat")};
 constexpr toolkit::UiText output{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "Kimenet:")};
-constexpr toolkit::UiText memo{"viewer::depthfirstWindow", QT_TRANSLATE_NOOP("viewer::depthfirstWindow", "A mélységi bejárás lényege, hogy egy adott szögpontból kiindulva igyekszik a legtávolabbi szögponthoz, a „legmélyebbre” eljutni. A Bejár_Mélységben eljárás sorra megvizsgálja a Szögpont összes élét, és az első olyan él mentén, amely egy még nem látott i szögponthoz vezet, továbblép az i szögpontba, ahonnan újabb éleket és még nem látott szögpontokat keres. Ha nem talál, visszalép az előző szögpontba, és annak egy újabb, még nem látott szomszédját keresi meg.")};
+constexpr toolkit::UiText
+    memo{"viewer::depthfirstWindow",
+         QT_TRANSLATE_NOOP(
+             "viewer::depthfirstWindow",
+             "A mélységi bejárás lényege, hogy egy adott szögpontból kiindulva igyekszik a legtávolabbi szögponthoz, a "
+             "„legmélyebbre” eljutni. A Bejár_Mélységben eljárás sorra megvizsgálja a Szögpont összes élét, és az első "
+             "olyan él mentén, amely egy még nem látott i szögponthoz vezet, továbblép az i szögpontba, ahonnan újabb "
+             "éleket és még nem látott szögpontokat keres. Ha nem talál, visszalép az előző szögpontba, és annak egy "
+             "újabb, még nem látott szomszédját keresi meg.")};
 } // namespace texts
 
 // The panels where they always were; the controls' panel is a strip along the bottom, where

@@ -12,25 +12,36 @@ namespace viewer {
 namespace {
 
 namespace texts {
-constexpr toolkit::UiText caption{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Dijkstra-algoritmus")};
+constexpr toolkit::UiText caption{"viewer::dijkstraWindow",
+                                  QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Dijkstra-algoritmus")};
 constexpr toolkit::UiText graph{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A gráf")};
-constexpr toolkit::UiText matrix{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A gráf szomszédsági mátrixa")};
-constexpr toolkit::UiText algorithm{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Az algoritmus")};
-constexpr toolkit::UiText finished{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A \"Kész\" tömb")};
-constexpr toolkit::UiText arrays{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A \"Távolság\" és az \"Előző\" tömb")};
+constexpr toolkit::UiText matrix{"viewer::dijkstraWindow",
+                                 QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::dijkstraWindow",
+                                    QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Az algoritmus")};
+constexpr toolkit::UiText finished{"viewer::dijkstraWindow",
+                                   QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A „Kész” tömb")};
+constexpr toolkit::UiText arrays{"viewer::dijkstraWindow",
+                                 QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "A „Távolság” és az „Előző” tömb")};
 constexpr toolkit::UiText controls{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Vezérlés")};
-constexpr toolkit::UiText explanation{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Magyarázat")};
+constexpr toolkit::UiText explanation{"viewer::dijkstraWindow",
+                                      QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Magyarázat")};
 constexpr toolkit::UiText uv{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "u, v")};
-constexpr toolkit::UiText rounds{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Körönként kiválasztott szögpont")};
+constexpr toolkit::UiText rounds{"viewer::dijkstraWindow",
+                                 QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Körönként kiválasztott szögpont")};
 constexpr toolkit::UiText distance{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Távolság")};
 constexpr toolkit::UiText previous{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "Előző")};
 constexpr toolkit::UiText round{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "u")};
-constexpr toolkit::UiText uvText{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "   u: %1   v: %2")};
-constexpr toolkit::UiText memo{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow",
-    "Ha csak ∞ távolságú szögpont maradt, a Legközelebbi 0-t ad: ezek nem érhetők el. "
-    "Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "
-    "A végén egy szögpontra kattintva megjelenik a hozzá vezető legrövidebb út. ")};
-constexpr toolkit::UiText widestUv{"viewer::dijkstraWindow", QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "   u: 100   v: 100")};
+constexpr toolkit::UiText uvText{"viewer::dijkstraWindow",
+                                 QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "   u: %1   v: %2")};
+constexpr toolkit::UiText
+    memo{"viewer::dijkstraWindow",
+         QT_TRANSLATE_NOOP("viewer::dijkstraWindow",
+                           "Ha csak ∞ távolságú szögpont maradt, a Legközelebbi 0-t ad: ezek nem érhetők el. "
+                           "Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "
+                           "A végén egy szögpontra kattintva megjelenik a hozzá vezető legrövidebb út. ")};
+constexpr toolkit::UiText widestUv{"viewer::dijkstraWindow",
+                                   QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "   u: 100   v: 100")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the arrays,

@@ -15,26 +15,39 @@ namespace viewer {
 namespace {
 
 namespace texts {
-constexpr toolkit::UiText caption{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Floyd–Warshall-algoritmus")};
+constexpr toolkit::UiText caption{"viewer::floydWindow",
+                                  QT_TRANSLATE_NOOP("viewer::floydWindow", "Floyd–Warshall-algoritmus")};
 constexpr toolkit::UiText graph{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "A gráf")};
-constexpr toolkit::UiText matrix{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText matrix{"viewer::floydWindow",
+                                 QT_TRANSLATE_NOOP("viewer::floydWindow", "A gráf szomszédsági mátrixa")};
 constexpr toolkit::UiText algorithm{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Az algoritmus")};
-constexpr toolkit::UiText distances{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "A D mátrix (távolságok)")};
-constexpr toolkit::UiText previous{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Az \"Előző\" mátrix")};
+constexpr toolkit::UiText distances{"viewer::floydWindow",
+                                    QT_TRANSLATE_NOOP("viewer::floydWindow", "A D mátrix (távolságok)")};
+constexpr toolkit::UiText previous{"viewer::floydWindow",
+                                   QT_TRANSLATE_NOOP("viewer::floydWindow", "Az „Előző” mátrix")};
 constexpr toolkit::UiText controls{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Vezérlés")};
 constexpr toolkit::UiText explanation{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Magyarázat")};
 constexpr toolkit::UiText loops{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "k, i, j")};
-constexpr toolkit::UiText kijText{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "   k: %1   i: %2   j: %3")};
-constexpr toolkit::UiText widestKij{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "   k: 100   i: 100   j: 100")};
-constexpr toolkit::UiText everyComparison{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Minden összehasonlítás")};
-constexpr toolkit::UiText everyComparisonTip{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Minden összehasonlításnál megáll (az if sornál), akkor is, ha az "
-                                                  "nem változtat semmin.")};
-constexpr toolkit::UiText tooLargeTip{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow", "Csak legfeljebb %1 szögpontú gráfon választható: ennél több "
-                                           "összehasonlításnál túl sok lenne a megállás.")};
-constexpr toolkit::UiText memo{"viewer::floydWindow", QT_TRANSLATE_NOOP("viewer::floydWindow",
-    "Kezdetben D az élek hossza (az átlóban 0), Előző az élek kezdőpontja. "
-    "Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "
-    "A végén két szögpontra kattintva megjelenik a köztük vezető legrövidebb út.")};
+constexpr toolkit::UiText kijText{"viewer::floydWindow",
+                                  QT_TRANSLATE_NOOP("viewer::floydWindow", "   k: %1   i: %2   j: %3")};
+constexpr toolkit::UiText widestKij{"viewer::floydWindow",
+                                    QT_TRANSLATE_NOOP("viewer::floydWindow", "   k: 100   i: 100   j: 100")};
+constexpr toolkit::UiText everyComparison{"viewer::floydWindow",
+                                          QT_TRANSLATE_NOOP("viewer::floydWindow", "Minden összehasonlítás")};
+constexpr toolkit::UiText everyComparisonTip{
+    "viewer::floydWindow",
+    QT_TRANSLATE_NOOP("viewer::floydWindow", "Minden összehasonlításnál megáll (az if sornál), akkor is, ha az "
+                                             "nem változtat semmin.")};
+constexpr toolkit::UiText tooLargeTip{"viewer::floydWindow",
+                                      QT_TRANSLATE_NOOP("viewer::floydWindow",
+                                                        "Csak legfeljebb %1 szögpontú gráfon választható: ennél több "
+                                                        "összehasonlításnál túl sok lenne a megállás.")};
+constexpr toolkit::UiText
+    memo{"viewer::floydWindow",
+         QT_TRANSLATE_NOOP("viewer::floydWindow",
+                           "Kezdetben D az élek hossza (az átlóban 0), Előző az élek kezdőpontja. "
+                           "Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "
+                           "A végén két szögpontra kattintva megjelenik a köztük vezető legrövidebb út.")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing with k, i and j under

@@ -11,21 +11,29 @@ namespace viewer {
 namespace {
 
 namespace texts {
-constexpr toolkit::UiText caption{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Kruskal-algoritmus")};
+constexpr toolkit::UiText caption{"viewer::kruskalWindow",
+                                  QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Kruskal-algoritmus")};
 constexpr toolkit::UiText graph{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "A gráf")};
-constexpr toolkit::UiText matrix{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "A gráf szomszédsági mátrixa")};
-constexpr toolkit::UiText algorithm{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Az algoritmus")};
-constexpr toolkit::UiText edges{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Az élek súly szerint rendezve")};
+constexpr toolkit::UiText matrix{"viewer::kruskalWindow",
+                                 QT_TRANSLATE_NOOP("viewer::kruskalWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::kruskalWindow",
+                                    QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Az algoritmus")};
+constexpr toolkit::UiText edges{"viewer::kruskalWindow",
+                                QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Az élek súly szerint rendezve")};
 constexpr toolkit::UiText sets{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Halmazok")};
 constexpr toolkit::UiText controls{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Vezérlés")};
-constexpr toolkit::UiText explanation{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Magyarázat")};
+constexpr toolkit::UiText explanation{"viewer::kruskalWindow",
+                                      QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Magyarázat")};
 constexpr toolkit::UiText iuv{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "i, u, v")};
-constexpr toolkit::UiText verdict{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Elfogadás vagy elvetés")};
+constexpr toolkit::UiText verdict{"viewer::kruskalWindow",
+                                  QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Elfogadás vagy elvetés")};
 constexpr toolkit::UiText from{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "u")};
 constexpr toolkit::UiText to{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "v")};
 constexpr toolkit::UiText weight{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "Súly")};
-constexpr toolkit::UiText iuvText{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "   i: %1   u: %2   v: %3")};
-constexpr toolkit::UiText widestIuv{"viewer::kruskalWindow", QT_TRANSLATE_NOOP("viewer::kruskalWindow", "   i: 4950   u: 100   v: 100")};
+constexpr toolkit::UiText iuvText{"viewer::kruskalWindow",
+                                  QT_TRANSLATE_NOOP("viewer::kruskalWindow", "   i: %1   u: %2   v: %3")};
+constexpr toolkit::UiText widestIuv{"viewer::kruskalWindow",
+                                    QT_TRANSLATE_NOOP("viewer::kruskalWindow", "   i: 4950   u: 100   v: 100")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the sorted

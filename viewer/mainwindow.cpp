@@ -1,8 +1,8 @@
 #include "viewer/mainwindow.h"
 
-#include "toolkit/uitext.h"
 #include "graph/filenames.h"
 #include "toolkit/error.h"
+#include "toolkit/uitext.h"
 #include "viewer/bellmanfordwindow.h"
 #include "viewer/breadthfirstwindow.h"
 #include "viewer/depthfirstwindow.h"
@@ -23,17 +23,29 @@ namespace texts {
 constexpr toolkit::UiText caption{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Gráfbejáró – Gráfok")};
 constexpr toolkit::UiText algorithms{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Algoritmusok:")};
 constexpr toolkit::UiText depthFirst{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Mélységi bejárás")};
-constexpr toolkit::UiText breadthFirst{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Szélességi bejárás")};
-constexpr toolkit::UiText floyd{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Floyd–Warshall-algoritmus")};
-constexpr toolkit::UiText dijkstra{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Dijkstra-algoritmus")};
-constexpr toolkit::UiText bellmanFord{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Bellman–Ford-algoritmus")};
+constexpr toolkit::UiText breadthFirst{"viewer::mainWindow",
+                                       QT_TRANSLATE_NOOP("viewer::mainWindow", "Szélességi bejárás")};
+constexpr toolkit::UiText floyd{"viewer::mainWindow",
+                                QT_TRANSLATE_NOOP("viewer::mainWindow", "Floyd–Warshall-algoritmus")};
+constexpr toolkit::UiText dijkstra{"viewer::mainWindow",
+                                   QT_TRANSLATE_NOOP("viewer::mainWindow", "Dijkstra-algoritmus")};
+constexpr toolkit::UiText bellmanFord{"viewer::mainWindow",
+                                      QT_TRANSLATE_NOOP("viewer::mainWindow", "Bellman–Ford-algoritmus")};
 constexpr toolkit::UiText prim{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Prim-algoritmus")};
 constexpr toolkit::UiText kruskal{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Kruskal-algoritmus")};
-constexpr toolkit::UiText topologicalOrder{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Topologikus rendezés")};
+constexpr toolkit::UiText topologicalOrder{"viewer::mainWindow",
+                                           QT_TRANSLATE_NOOP("viewer::mainWindow", "Topologikus rendezés")};
 constexpr toolkit::UiText exit{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Kilépés")};
-constexpr toolkit::UiText noEntry{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "A gráfok listája üres: nincs megnyitható gráf.")};
-constexpr toolkit::UiText noSelection{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "Nincs kiválasztott gráf: válasszon ki egy sort a listából.")};
-constexpr toolkit::UiText noFileName{"viewer::mainWindow", QT_TRANSLATE_NOOP("viewer::mainWindow", "A kiválasztott sorban nincs fájlnév megadva, ezért a bejárás nem nyitható meg.")};
+constexpr toolkit::UiText noEntry{"viewer::mainWindow",
+                                  QT_TRANSLATE_NOOP("viewer::mainWindow",
+                                                    "A gráfok listája üres: nincs megnyitható gráf.")};
+constexpr toolkit::UiText noSelection{"viewer::mainWindow",
+                                      QT_TRANSLATE_NOOP("viewer::mainWindow",
+                                                        "Nincs kiválasztott gráf: válasszon ki egy sort a listából.")};
+constexpr toolkit::UiText
+    noFileName{"viewer::mainWindow",
+               QT_TRANSLATE_NOOP("viewer::mainWindow",
+                                 "A kiválasztott sorban nincs fájlnév megadva, ezért a bejárás nem nyitható meg.")};
 } // namespace texts
 
 ViewerMainWindow::ViewerMainWindow(QWidget* parent) : QWidget(parent)

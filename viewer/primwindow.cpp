@@ -12,14 +12,17 @@ namespace {
 namespace texts {
 constexpr toolkit::UiText caption{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Prim-algoritmus")};
 constexpr toolkit::UiText graph{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "A gráf")};
-constexpr toolkit::UiText matrix{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText matrix{"viewer::primWindow",
+                                 QT_TRANSLATE_NOOP("viewer::primWindow", "A gráf szomszédsági mátrixa")};
 constexpr toolkit::UiText algorithm{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Az algoritmus")};
-constexpr toolkit::UiText inTree{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "A \"Fában\" tömb")};
-constexpr toolkit::UiText arrays{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "A \"Kulcs\" és a \"Szülő\" tömb")};
+constexpr toolkit::UiText inTree{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "A „Fában” tömb")};
+constexpr toolkit::UiText arrays{"viewer::primWindow",
+                                 QT_TRANSLATE_NOOP("viewer::primWindow", "A „Kulcs” és a „Szülő” tömb")};
 constexpr toolkit::UiText controls{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Vezérlés")};
 constexpr toolkit::UiText explanation{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Magyarázat")};
 constexpr toolkit::UiText uv{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "u, v")};
-constexpr toolkit::UiText rounds{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Körönként kiválasztott szögpont és éle")};
+constexpr toolkit::UiText rounds{"viewer::primWindow",
+                                 QT_TRANSLATE_NOOP("viewer::primWindow", "Körönként kiválasztott szögpont és éle")};
 constexpr toolkit::UiText key{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Kulcs")};
 constexpr toolkit::UiText parent{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Szülő")};
 constexpr toolkit::UiText roundVertex{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "u")};

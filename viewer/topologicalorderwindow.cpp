@@ -10,21 +10,36 @@ namespace viewer {
 namespace {
 
 namespace texts {
-constexpr toolkit::UiText caption{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Topologikus rendezés")};
-constexpr toolkit::UiText graph{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A gráf")};
-constexpr toolkit::UiText matrix{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A gráf szomszédsági mátrixa")};
-constexpr toolkit::UiText algorithm{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Az algoritmus")};
-constexpr toolkit::UiText inDegrees{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A \"Befok\" tömb")};
-constexpr toolkit::UiText queue{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A sor (a 0 befokú szögpontok)")};
-constexpr toolkit::UiText controls{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Vezérlés")};
-constexpr toolkit::UiText explanation{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Magyarázat")};
-constexpr toolkit::UiText uv{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "u, v")};
-constexpr toolkit::UiText order{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A sorrend")};
-constexpr toolkit::UiText inDegree{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Befok")};
-constexpr toolkit::UiText queueRow{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Sor")};
-constexpr toolkit::UiText orderRow{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Sorrend")};
-constexpr toolkit::UiText uvText{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "   u: %1   v: %2")};
-constexpr toolkit::UiText widestUv{"viewer::topologicalorderWindow", QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "   u: 100   v: 100")};
+constexpr toolkit::UiText caption{"viewer::topologicalorderWindow",
+                                  QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Topologikus rendezés")};
+constexpr toolkit::UiText graph{"viewer::topologicalorderWindow",
+                                QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A gráf")};
+constexpr toolkit::UiText matrix{"viewer::topologicalorderWindow",
+                                 QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A gráf szomszédsági mátrixa")};
+constexpr toolkit::UiText algorithm{"viewer::topologicalorderWindow",
+                                    QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Az algoritmus")};
+constexpr toolkit::UiText inDegrees{"viewer::topologicalorderWindow",
+                                    QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A „Befok” tömb")};
+constexpr toolkit::UiText queue{"viewer::topologicalorderWindow",
+                                QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A sor (a 0 befokú szögpontok)")};
+constexpr toolkit::UiText controls{"viewer::topologicalorderWindow",
+                                   QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Vezérlés")};
+constexpr toolkit::UiText explanation{"viewer::topologicalorderWindow",
+                                      QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Magyarázat")};
+constexpr toolkit::UiText uv{"viewer::topologicalorderWindow",
+                             QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "u, v")};
+constexpr toolkit::UiText order{"viewer::topologicalorderWindow",
+                                QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "A sorrend")};
+constexpr toolkit::UiText inDegree{"viewer::topologicalorderWindow",
+                                   QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Befok")};
+constexpr toolkit::UiText queueRow{"viewer::topologicalorderWindow",
+                                   QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Sor")};
+constexpr toolkit::UiText orderRow{"viewer::topologicalorderWindow",
+                                   QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "Sorrend")};
+constexpr toolkit::UiText uvText{"viewer::topologicalorderWindow",
+                                 QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "   u: %1   v: %2")};
+constexpr toolkit::UiText widestUv{"viewer::topologicalorderWindow",
+                                   QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "   u: 100   v: 100")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the

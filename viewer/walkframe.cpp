@@ -1,9 +1,9 @@
 #include "viewer/walkframe.h"
 
-#include "toolkit/uitext.h"
 #include "drawing/picture.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
+#include "toolkit/uitext.h"
 #include "viewer/studentmodes.h"
 #include "walk/trace.h"
 #include "widgets/app.h"
@@ -39,23 +39,42 @@ constexpr toolkit::UiText stop{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::w
 constexpr toolkit::UiText speed{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Időköz:")};
 constexpr toolkit::UiText startVertex{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Kezdő szögpont:")};
 constexpr toolkit::UiText save{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Lépések mentése…")};
-constexpr toolkit::UiText pickStart{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Kérem, válassza ki a kezdő szögpontot!")};
+constexpr toolkit::UiText pickStart{"viewer::walkFrame",
+                                    QT_TRANSLATE_NOOP("viewer::walkFrame", "Kérem, válassza ki a kezdő szögpontot!")};
 constexpr toolkit::UiText step{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "lépés %1 / %2")};
 constexpr toolkit::UiText end{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "vége (%1 lépés)")};
-constexpr toolkit::UiText startTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Új bejárás: a kezdő szögpont kiválasztásával indul")};
-constexpr toolkit::UiText nextTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "A következő lépés (Ctrl+→)")};
-constexpr toolkit::UiText endTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "A bejárás vége (Ctrl+End)")};
-constexpr toolkit::UiText backTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Az előző lépés (Ctrl+←)")};
-constexpr toolkit::UiText playTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Lejátszás és megállítás (Ctrl+P)")};
-constexpr toolkit::UiText speedTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Lejátszáskor ennyi másodpercenként lép tovább")};
-constexpr toolkit::UiText timelineTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Ugrás bármelyik lépésre (Ctrl+Home: az első lépés, Ctrl+End: a vége)")};
-constexpr toolkit::UiText startVertexTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "A kezdő szögpont száma: írja be, majd nyomja meg az Entert (vagy kattintson a szögpontra)")};
-constexpr toolkit::UiText saveTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "A bejárás minden lépése egy szövegfájlba, nyomtatáshoz")};
+constexpr toolkit::UiText startTip{"viewer::walkFrame",
+                                   QT_TRANSLATE_NOOP("viewer::walkFrame",
+                                                     "Új bejárás: a kezdő szögpont kiválasztásával indul")};
+constexpr toolkit::UiText nextTip{"viewer::walkFrame",
+                                  QT_TRANSLATE_NOOP("viewer::walkFrame", "A következő lépés (Ctrl+→)")};
+constexpr toolkit::UiText endTip{"viewer::walkFrame",
+                                 QT_TRANSLATE_NOOP("viewer::walkFrame", "A bejárás vége (Ctrl+End)")};
+constexpr toolkit::UiText backTip{"viewer::walkFrame",
+                                  QT_TRANSLATE_NOOP("viewer::walkFrame", "Az előző lépés (Ctrl+←)")};
+constexpr toolkit::UiText playTip{"viewer::walkFrame",
+                                  QT_TRANSLATE_NOOP("viewer::walkFrame", "Lejátszás és megállítás (Ctrl+P)")};
+constexpr toolkit::UiText speedTip{"viewer::walkFrame",
+                                   QT_TRANSLATE_NOOP("viewer::walkFrame",
+                                                     "Lejátszáskor ennyi másodpercenként lép tovább")};
+constexpr toolkit::UiText timelineTip{
+    "viewer::walkFrame",
+    QT_TRANSLATE_NOOP("viewer::walkFrame", "Ugrás bármelyik lépésre (Ctrl+Home: az első lépés, Ctrl+End: a vége)")};
+constexpr toolkit::UiText startVertexTip{
+    "viewer::walkFrame",
+    QT_TRANSLATE_NOOP("viewer::walkFrame",
+                      "A kezdő szögpont száma: írja be, majd nyomja meg az Entert (vagy kattintson a szögpontra)")};
+constexpr toolkit::UiText saveTip{"viewer::walkFrame",
+                                  QT_TRANSLATE_NOOP("viewer::walkFrame",
+                                                    "A bejárás minden lépése egy szövegfájlba, nyomtatáshoz")};
 constexpr toolkit::UiText saveTitle{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Lépések mentése")};
 constexpr toolkit::UiText saveFilter{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Szövegfájl (*.txt)")};
 constexpr toolkit::UiText saveName{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "lepesek")};
 constexpr toolkit::UiText picture{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Kép mentése…")};
-constexpr toolkit::UiText pictureTip{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "A gráf képe, ahogy most látszik: PNG (nyomtatáshoz kétszeres méretben is) vagy SVG")};
+constexpr toolkit::UiText
+    pictureTip{"viewer::walkFrame",
+               QT_TRANSLATE_NOOP("viewer::walkFrame",
+                                 "A gráf képe, ahogy most látszik: PNG (nyomtatáshoz kétszeres méretben is) vagy SVG")};
 constexpr toolkit::UiText pictureTitle{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Kép mentése")};
 } // namespace texts
 

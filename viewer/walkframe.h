@@ -142,7 +142,7 @@ struct FrameLayout {
     QString caption;
     int left, top, clientWidth, clientHeight;
     std::vector<PanelPlace> panels; // in the order of WalkFrame::Place
-    QString explanation; // one paragraph, flowed to the panel's width
+    QString explanation;            // one paragraph, flowed to the panel's width
     // The visited panel holds the grid "Láttam"; without it, the window's own display.
     bool visitedGrid = true;
     // A third row of the controls' panel holds what the walk says (see walk::Walk::note).

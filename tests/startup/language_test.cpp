@@ -1,0 +1,131 @@
+// The interface's language: how it is chosen, the windows and messages in Hungarian and English,
+// and files that are the same whichever language wrote them.
+#include "common/support.h"
+#include "editor/mainwindow.h"
+#include "graph/catalogue.h"
+#include "graph/graph.h"
+#include "startup/language.h"
+#include "startup/program.h"
+#include "toolkit/uitext.h"
+#include "viewer/commandline.h"
+#include "viewer/mainwindow.h"
+
+#include <QFile>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+using testing_support::MessageRecorder;
+using testing_support::readBytes;
+using testing_support::WorkDir;
+
+namespace {
+
+// Installs a language for one test, and Hungarian again after it.
+class InLanguage {
+public:
+    explicit InLanguage(const QString& code) { EXPECT_TRUE(startup::installLanguage(code)); }
+    ~InLanguage() { startup::installLanguage(QStringLiteral("hu")); }
+};
+
+} // namespace
+
+TEST(Language, IsTheCommandLinesThenTheRememberedThenTheLocales)
+{
+    WorkDir dir;
+    QSettings settings(dir.path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    const QString locale = startup::chooseLanguage({}, settings); // nothing given, nothing remembered
+    EXPECT_TRUE(startup::languageCodes().contains(locale));
+    startup::rememberLanguage(settings, QStringLiteral("en"));
+    EXPECT_EQ(startup::chooseLanguage({}, settings), QStringLiteral("en"));
+    EXPECT_EQ(startup::chooseLanguage(QStringLiteral("hu"), settings), QStringLiteral("hu"));
+    startup::rememberLanguage(settings, QStringLiteral("de")); // not a language of ours: ignored
+    EXPECT_EQ(startup::rememberedLanguage(settings), QStringLiteral("en"));
+    settings.setValue(QStringLiteral("language"), QStringLiteral("xx")); // a damaged setting
+    EXPECT_EQ(startup::chooseLanguage({}, settings), locale);
+    EXPECT_FALSE(startup::installLanguage(QStringLiteral("de")));
+}
+
+TEST(Language, OnTheCommandLineIsCheckedAndTakenOutOfTheCommand)
+{
+    const startup::Program program = viewer::program();
+    EXPECT_EQ(startup::parseArguments(program, {"--lang", "en"}).language, QStringLiteral("en"));
+    EXPECT_EQ(startup::parseArguments(program, {"--lang=hu", "mappa"}).folder, QStringLiteral("mappa"));
+    for (const QStringList& bad : {QStringList{"--lang"}, QStringList{"--lang", "de"}, QStringList{"--lang="}}) {
+        const startup::Request r = startup::parseArguments(program, bad);
+        EXPECT_EQ(r.kind, startup::Request::Kind::Bad) << bad.join(' ').toStdString();
+        EXPECT_TRUE(r.message.contains(QStringLiteral("hu, en"))) << r.message.toStdString();
+    }
+    const startup::Request command = startup::parseArguments(program, {"--lang", "en", "--trace", "dfs", "g.txt", "1"});
+    EXPECT_EQ(command.kind, startup::Request::Kind::Command);
+    EXPECT_EQ(command.arguments, (QStringList{"--trace", "dfs", "g.txt", "1"}));
+}
+
+TEST(Language, ChangesTheWindowsTitlesButtonsAndMessages)
+{
+    WorkDir dir; // no catalogue: the viewer's list is empty
+    const struct {
+        const char* code;
+        const char* viewerTitle;
+        const char* editorTitle;
+        const char* depthFirst;
+        const char* emptyList;
+        const char* header;
+    } cases[] = {
+        {"hu", "Gráfbejáró – Gráfok", "Gráfszerkesztő – Gráfok", "Mélységi bejárás",
+         "A gráfok listája üres: nincs megnyitható gráf.", "Szögpontszám"},
+        {"en", "Graph Walkthroughs – Graphs", "Graph Editor – Graphs", "Depth-first search",
+         "The list of graphs is empty: there is no graph to open.", "Vertices"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        InLanguage language(QString::fromUtf8(c.code));
+        MessageRecorder messages;
+        const auto viewer = viewer::createViewer();
+        EXPECT_EQ(viewer->windowTitle(), QString::fromUtf8(c.viewerTitle));
+        EXPECT_EQ(viewer->depthFirstButton->text(), QString::fromUtf8(c.depthFirst));
+        EXPECT_EQ(graph::catalogue::headerTexts().value(2), QString::fromUtf8(c.header));
+        messages.texts.clear();
+        viewer->depthFirstButton->click();
+        EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(c.emptyList)});
+        editor::EditorWindows editor;
+        EXPECT_EQ(editor.mainWindow->windowTitle(), QString::fromUtf8(c.editorTitle));
+    }
+}
+
+TEST(Language, ChoosesTheHungarianArticleForNumbersAndNames)
+{
+    // The texts say "a(z)"; what is put in decides between "a" and "az".
+    const toolkit::UiText text{"test", "A(z) „%1” fájl a(z) %2. sorában a(z) %3 él"};
+    EXPECT_EQ(text.arg(QStringLiteral("utak.txt")).arg(5).arg(QStringLiteral("2–3")),
+              QStringLiteral("Az „utak.txt” fájl az 5. sorában a 2–3 él"));
+    EXPECT_EQ(text.arg(QStringLiteral("Élek")).arg(10).arg(QStringLiteral("1–4")),
+              QStringLiteral("Az „Élek” fájl a 10. sorában az 1–4 él"));
+    EXPECT_EQ(text.arg(QStringLiteral("gráf")).arg(1000).arg(QStringLiteral("50–2")),
+              QStringLiteral("A „gráf” fájl az 1000. sorában az 50–2 él"));
+}
+
+TEST(Language, LeavesTheFilesAsTheyAreWhicheverWroteThem)
+{
+    WorkDir dir;
+    const QString examples = QStringLiteral(EXAMPLES_DIR "/");
+    QByteArray written[2][2];
+    int k = 0;
+    for (const char* code : {"en", "hu"}) {
+        InLanguage language(QString::fromLatin1(code));
+        graph::Catalogue catalogue;
+        EXPECT_TRUE(catalogue.load(examples + graph::catalogue::fileName).isEmpty());
+        const QString catalogueCopy = dir.path(QStringLiteral("katalogus_%1.txt").arg(k));
+        catalogue.save(catalogueCopy);
+        written[k][0] = readBytes(catalogueCopy);
+        graph::Graph g;
+        g.load(examples + catalogue.entry(1).file);
+        const QString graphCopy = dir.path(QStringLiteral("graf_%1.txt").arg(k));
+        g.save(graphCopy);
+        written[k][1] = readBytes(graphCopy);
+        ++k;
+    }
+    EXPECT_FALSE(written[0][0].isEmpty());
+    EXPECT_EQ(written[0][0], written[1][0]);
+    EXPECT_EQ(written[0][1], written[1][1]);
+    EXPECT_EQ(written[1][0], readBytes(examples + graph::catalogue::fileName));
+}
