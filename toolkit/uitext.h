@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <utility>
 
 namespace toolkit {
@@ -38,6 +40,15 @@ private:
     const char* context_;
     const char* source_;
 };
+
+// The lines in the interface's language, as one list that lives as long as the program (a listing
+// is handed out by reference); it is brought up to date on every call.
+const QStringList& translatedLines(const UiText* lines, std::size_t count);
+template <std::size_t N>
+const QStringList& translatedLines(const UiText (&lines)[N])
+{
+    return translatedLines(lines, N);
+}
 
 inline QString operator+(const QString& a, const UiText& b)
 {

@@ -1050,7 +1050,7 @@ Reads a DOT or GraphML file into a graph file, or writes a graph file out, witho
     </message>
     <message>
         <source>A szélességi bejárás lényege, hogy egy adott szögpontból kiindulva először annak minden szomszédját járja be, majd sorra veszi a bejárt szomszédokat, és bejárja mindegyiknek a még be nem járt szomszédait, és így tovább. Ehhez egy várakozási sorra van szükség. Miután az eljárás lefutott, a statikusan lefoglalt várakozási sorban bejárási sorrendben megmaradnak a szögpontok. A Push eljárás egy szögpontot tesz be a várakozási sorba, a Pop pedig kiveszi belőle a következőt. Az a_sor_ures függvény megadja, hogy a várakozási sor üres-e.</source>
-        <translation>Breadth-first search starts from a given vertex and first visits all its neighbours, then takes the visited neighbours in turn and visits the neighbours of each that have not been visited yet, and so on. It needs a queue for that. When the procedure has run, the statically allocated queue still holds the vertices in the order they were visited. The Push procedure puts a vertex into the queue, and Pop takes the next one out of it. The a_sor_ures function (“is the queue empty”) tells whether the queue is empty.</translation>
+        <translation>Breadth-first search starts from a given vertex and first visits all its neighbours, then takes the visited neighbours in turn and visits the neighbours of each that have not been visited yet, and so on. It needs a queue for that. When the procedure has run, the statically allocated queue still holds the vertices in the order they were visited. The Push procedure puts a vertex into the queue, and Pop takes the next one out of it. The QueueEmpty function tells whether the queue is empty.</translation>
     </message>
 </context>
 <context>
@@ -1182,7 +1182,7 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
     </message>
     <message>
         <source>A mélységi bejárás lényege, hogy egy adott szögpontból kiindulva igyekszik a legtávolabbi szögponthoz, a „legmélyebbre” eljutni. A Bejár_Mélységben eljárás sorra megvizsgálja a Szögpont összes élét, és az első olyan él mentén, amely egy még nem látott i szögponthoz vezet, továbblép az i szögpontba, ahonnan újabb éleket és még nem látott szögpontokat keres. Ha nem talál, visszalép az előző szögpontba, és annak egy újabb, még nem látott szomszédját keresi meg.</source>
-        <translation>Depth-first search starts from a given vertex and tries to get to the farthest vertex, as “deep” as it can. The Bejár_Mélységben procedure examines all edges of Szögpont (the vertex) in turn, and along the first edge that leads to a vertex i not seen yet it moves on to vertex i, from where it looks for further edges and vertices not seen yet. When it finds none, it steps back to the previous vertex and looks for another neighbour of it not seen yet.</translation>
+        <translation>Depth-first search starts from a given vertex and tries to get to the farthest vertex, as “deep” as it can. The VisitDepthFirst procedure examines all edges of Vertex in turn, and along the first edge that leads to a vertex i not seen yet it moves on to vertex i, from where it looks for further edges and vertices not seen yet. When it finds none, it steps back to the previous vertex and looks for another neighbour of it not seen yet.</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1676,405 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
     <message>
         <source>Kép mentése</source>
         <translation>Save picture</translation>
+    </message>
+</context>
+<context>
+    <name>walk::listing</name>
+    <message>
+        <source>procedure Bellman_Ford(Kezdő:Integer);</source>
+        <extracomment>A line of an algorithm&apos;s listing (Pascal-like pseudocode): the same statement, with the same indentation, in the language&apos;s keywords and names.</extracomment>
+        <translation>procedure Bellman_Ford(Start:Integer);</translation>
+    </message>
+    <message>
+        <source>var kör,u,v:integer; Változott:boolean;</source>
+        <translation>var round,u,v:integer; Changed:boolean;</translation>
+    </message>
+    <message>
+        <source>begin</source>
+        <translation>begin</translation>
+    </message>
+    <message>
+        <source>     for v:=1 to Szögpontszám do Távolság[v]:=∞;</source>
+        <translation>     for v:=1 to VertexCount do Distance[v]:=∞;</translation>
+    </message>
+    <message>
+        <source>     for v:=1 to Szögpontszám do Előző[v]:=0;</source>
+        <translation>     for v:=1 to VertexCount do Previous[v]:=0;</translation>
+    </message>
+    <message>
+        <source>     Távolság[Kezdő]:=0;</source>
+        <translation>     Distance[Start]:=0;</translation>
+    </message>
+    <message>
+        <source>     kör:=0;</source>
+        <translation>     round:=0;</translation>
+    </message>
+    <message>
+        <source>     repeat</source>
+        <translation>     repeat</translation>
+    </message>
+    <message>
+        <source>          kör:=kör+1; Változott:=false;</source>
+        <translation>          round:=round+1; Changed:=false;</translation>
+    </message>
+    <message>
+        <source>          for minden (u,v) élre do</source>
+        <translation>          for every edge (u,v) do</translation>
+    </message>
+    <message>
+        <source>               if Távolság[u]+Mátrix[u,v]&lt;Távolság[v] then begin</source>
+        <translation>               if Distance[u]+Matrix[u,v]&lt;Distance[v] then begin</translation>
+    </message>
+    <message>
+        <source>                    Távolság[v]:=Távolság[u]+Mátrix[u,v];</source>
+        <translation>                    Distance[v]:=Distance[u]+Matrix[u,v];</translation>
+    </message>
+    <message>
+        <source>                    Előző[v]:=u; Változott:=true</source>
+        <translation>                    Previous[v]:=u; Changed:=true</translation>
+    </message>
+    <message>
+        <source>               end</source>
+        <translation>               end</translation>
+    </message>
+    <message>
+        <source>     until (kör&gt;=Szögpontszám-1)or(not Változott);</source>
+        <translation>     until (round&gt;=VertexCount-1)or(not Changed);</translation>
+    </message>
+    <message>
+        <source>     for minden (u,v) élre do</source>
+        <translation>     for every edge (u,v) do</translation>
+    </message>
+    <message>
+        <source>          if Távolság[u]+Mátrix[u,v]&lt;Távolság[v] then</source>
+        <translation>          if Distance[u]+Matrix[u,v]&lt;Distance[v] then</translation>
+    </message>
+    <message>
+        <source>               Negatív_kör(v);</source>
+        <translation>               NegativeCycle(v);</translation>
+    </message>
+    <message>
+        <source>end;</source>
+        <translation>end;</translation>
+    </message>
+    <message>
+        <source>procedure Bejár_Szélességben(Szögpont:Integer);</source>
+        <extracomment>A line of an algorithm&apos;s listing (Pascal-like pseudocode): the same statement, with the same indentation, in the language&apos;s keywords and names.</extracomment>
+        <translation>procedure VisitBreadthFirst(Vertex:Integer);</translation>
+    </message>
+    <message>
+        <source>var i:integer;</source>
+        <translation>var i:integer;</translation>
+    </message>
+    <message>
+        <source>     Push(Szögpont); Láttam[Szögpont]:=true;</source>
+        <translation>     Push(Vertex); Seen[Vertex]:=true;</translation>
+    </message>
+    <message>
+        <source>        Szögpont:=Pop();</source>
+        <translation>        Vertex:=Pop();</translation>
+    </message>
+    <message>
+        <source>        for i:=1 to Szögpontszám do</source>
+        <translation>        for i:=1 to VertexCount do</translation>
+    </message>
+    <message>
+        <source>            if (Mátrix[Szögpont,i]&lt;&gt;0)and(not Láttam[i]) then begin</source>
+        <translation>            if (Matrix[Vertex,i]&lt;&gt;0)and(not Seen[i]) then begin</translation>
+    </message>
+    <message>
+        <source>                 Push(i);</source>
+        <translation>                 Push(i);</translation>
+    </message>
+    <message>
+        <source>                 Láttam[i]:=true</source>
+        <translation>                 Seen[i]:=true</translation>
+    </message>
+    <message>
+        <source>            end;</source>
+        <translation>            end;</translation>
+    </message>
+    <message>
+        <source>     until a_sor_ures();</source>
+        <translation>     until QueueEmpty();</translation>
+    </message>
+    <message>
+        <source>procedure Bejár_Mélységben(Szögpont:Integer);</source>
+        <extracomment>A line of an algorithm&apos;s listing (Pascal-like pseudocode): the same statement, with the same indentation, in the language&apos;s keywords and names.</extracomment>
+        <translation>procedure VisitDepthFirst(Vertex:Integer);</translation>
+    </message>
+    <message>
+        <source>     Láttam[Szögpont]:=true;</source>
+        <translation>     Seen[Vertex]:=true;</translation>
+    </message>
+    <message>
+        <source>     Write(Szögpont,&apos; &apos;);</source>
+        <translation>     Write(Vertex,&apos; &apos;);</translation>
+    </message>
+    <message>
+        <source>     for i:=1 to Szögpontszám do</source>
+        <translation>     for i:=1 to VertexCount do</translation>
+    </message>
+    <message>
+        <source>         if (Mátrix[Szögpont,i]&lt;&gt;0)and(not Láttam[i]) then</source>
+        <translation>         if (Matrix[Vertex,i]&lt;&gt;0)and(not Seen[i]) then</translation>
+    </message>
+    <message>
+        <source>          Bejár_Mélységben(i);</source>
+        <translation>          VisitDepthFirst(i);</translation>
+    </message>
+    <message>
+        <source>procedure Dijkstra(Kezdő:Integer);</source>
+        <extracomment>A line of an algorithm&apos;s listing (Pascal-like pseudocode): the same statement, with the same indentation, in the language&apos;s keywords and names.</extracomment>
+        <translation>procedure Dijkstra(Start:Integer);</translation>
+    </message>
+    <message>
+        <source>var u,v:integer;</source>
+        <translation>var u,v:integer;</translation>
+    </message>
+    <message>
+        <source>     for v:=1 to Szögpontszám do Kész[v]:=false;</source>
+        <translation>     for v:=1 to VertexCount do Done[v]:=false;</translation>
+    </message>
+    <message>
+        <source>          u:=Legközelebbi();</source>
+        <translation>          u:=Nearest();</translation>
+    </message>
+    <message>
+        <source>          if u&lt;&gt;0 then begin</source>
+        <translation>          if u&lt;&gt;0 then begin</translation>
+    </message>
+    <message>
+        <source>               Kész[u]:=true;</source>
+        <translation>               Done[u]:=true;</translation>
+    </message>
+    <message>
+        <source>               for v:=1 to Szögpontszám do</source>
+        <translation>               for v:=1 to VertexCount do</translation>
+    </message>
+    <message>
+        <source>                    if (Mátrix[u,v]&lt;&gt;0)and(not Kész[v]) then</source>
+        <translation>                    if (Matrix[u,v]&lt;&gt;0)and(not Done[v]) then</translation>
+    </message>
+    <message>
+        <source>                         if Távolság[u]+Mátrix[u,v]&lt;Távolság[v] then begin</source>
+        <translation>                         if Distance[u]+Matrix[u,v]&lt;Distance[v] then begin</translation>
+    </message>
+    <message>
+        <source>                              Távolság[v]:=Távolság[u]+Mátrix[u,v];</source>
+        <translation>                              Distance[v]:=Distance[u]+Matrix[u,v];</translation>
+    </message>
+    <message>
+        <source>                              Előző[v]:=u</source>
+        <translation>                              Previous[v]:=u</translation>
+    </message>
+    <message>
+        <source>                         end</source>
+        <translation>                         end</translation>
+    </message>
+    <message>
+        <source>          end</source>
+        <translation>          end</translation>
+    </message>
+    <message>
+        <source>     until u=0;</source>
+        <translation>     until u=0;</translation>
+    </message>
+    <message>
+        <source>procedure Floyd_Warshall;</source>
+        <extracomment>A line of an algorithm&apos;s listing (Pascal-like pseudocode): the same statement, with the same indentation, in the language&apos;s keywords and names.</extracomment>
+        <translation>procedure Floyd_Warshall;</translation>
+    </message>
+    <message>
+        <source>var i,j,k:integer;</source>
+        <translation>var i,j,k:integer;</translation>
+    </message>
+    <message>
+        <source>     Kezdőértékek();</source>
+        <translation>     InitialValues();</translation>
+    </message>
+    <message>
+        <source>     for k:=1 to Szögpontszám do</source>
+        <translation>     for k:=1 to VertexCount do</translation>
+    </message>
+    <message>
+        <source>          for i:=1 to Szögpontszám do</source>
+        <translation>          for i:=1 to VertexCount do</translation>
+    </message>
+    <message>
+        <source>               for j:=1 to Szögpontszám do</source>
+        <translation>               for j:=1 to VertexCount do</translation>
+    </message>
+    <message>
+        <source>                    if D[i,k]+D[k,j]&lt;D[i,j] then begin</source>
+        <translation>                    if D[i,k]+D[k,j]&lt;D[i,j] then begin</translation>
+    </message>
+    <message>
+        <source>                         D[i,j]:=D[i,k]+D[k,j];</source>
+        <translation>                         D[i,j]:=D[i,k]+D[k,j];</translation>
+    </message>
+    <message>
+        <source>                         Előző[i,j]:=Előző[k,j];</source>
+        <translation>                         Previous[i,j]:=Previous[k,j];</translation>
+    </message>
+    <message>
+        <source>                         if D[i,i]&lt;0 then Negatív_kör(i)</source>
+        <translation>                         if D[i,i]&lt;0 then NegativeCycle(i)</translation>
+    </message>
+    <message>
+        <source>                    end;</source>
+        <translation>                    end;</translation>
+    </message>
+    <message>
+        <source>procedure Kruskal;</source>
+        <extracomment>A line of an algorithm&apos;s listing (Pascal-like pseudocode): the same statement, with the same indentation, in the language&apos;s keywords and names.</extracomment>
+        <translation>procedure Kruskal;</translation>
+    </message>
+    <message>
+        <source>var i,u,v:integer;</source>
+        <translation>var i,u,v:integer;</translation>
+    </message>
+    <message>
+        <source>     Élek_rendezése();</source>
+        <translation>     SortEdges();</translation>
+    </message>
+    <message>
+        <source>     for v:=1 to Szögpontszám do Halmaz[v]:=v;</source>
+        <translation>     for v:=1 to VertexCount do Set[v]:=v;</translation>
+    </message>
+    <message>
+        <source>     for i:=1 to Élszám do begin</source>
+        <translation>     for i:=1 to EdgeCount do begin</translation>
+    </message>
+    <message>
+        <source>          u:=Él[i].u; v:=Él[i].v;</source>
+        <translation>          u:=Edge[i].u; v:=Edge[i].v;</translation>
+    </message>
+    <message>
+        <source>          if Halmaz[u]&lt;&gt;Halmaz[v] then begin</source>
+        <translation>          if Set[u]&lt;&gt;Set[v] then begin</translation>
+    </message>
+    <message>
+        <source>               Fához_ad(u,v);</source>
+        <translation>               AddToTree(u,v);</translation>
+    </message>
+    <message>
+        <source>               Egyesít(Halmaz[u],Halmaz[v])</source>
+        <translation>               Unite(Set[u],Set[v])</translation>
+    </message>
+    <message>
+        <source>          end else</source>
+        <translation>          end else</translation>
+    </message>
+    <message>
+        <source>               Elvet(u,v)</source>
+        <translation>               Reject(u,v)</translation>
+    </message>
+    <message>
+        <source>     end</source>
+        <translation>     end</translation>
+    </message>
+    <message>
+        <source>procedure Prim(Kezdő:Integer);</source>
+        <extracomment>A line of an algorithm&apos;s listing (Pascal-like pseudocode): the same statement, with the same indentation, in the language&apos;s keywords and names.</extracomment>
+        <translation>procedure Prim(Start:Integer);</translation>
+    </message>
+    <message>
+        <source>     for v:=1 to Szögpontszám do Kulcs[v]:=∞;</source>
+        <translation>     for v:=1 to VertexCount do Key[v]:=∞;</translation>
+    </message>
+    <message>
+        <source>     for v:=1 to Szögpontszám do Szülő[v]:=0;</source>
+        <translation>     for v:=1 to VertexCount do Parent[v]:=0;</translation>
+    </message>
+    <message>
+        <source>     for v:=1 to Szögpontszám do Fában[v]:=false;</source>
+        <translation>     for v:=1 to VertexCount do InTree[v]:=false;</translation>
+    </message>
+    <message>
+        <source>     Kulcs[Kezdő]:=0;</source>
+        <translation>     Key[Start]:=0;</translation>
+    </message>
+    <message>
+        <source>          u:=Legkisebb_kulcsú();</source>
+        <translation>          u:=SmallestKey();</translation>
+    </message>
+    <message>
+        <source>               Fában[u]:=true;</source>
+        <translation>               InTree[u]:=true;</translation>
+    </message>
+    <message>
+        <source>               if Szülő[u]&lt;&gt;0 then Fához_ad(Szülő[u],u);</source>
+        <translation>               if Parent[u]&lt;&gt;0 then AddToTree(Parent[u],u);</translation>
+    </message>
+    <message>
+        <source>                    if (Mátrix[u,v]&lt;&gt;0)and(not Fában[v]) then</source>
+        <translation>                    if (Matrix[u,v]&lt;&gt;0)and(not InTree[v]) then</translation>
+    </message>
+    <message>
+        <source>                         if Mátrix[u,v]&lt;Kulcs[v] then begin</source>
+        <translation>                         if Matrix[u,v]&lt;Key[v] then begin</translation>
+    </message>
+    <message>
+        <source>                              Kulcs[v]:=Mátrix[u,v];</source>
+        <translation>                              Key[v]:=Matrix[u,v];</translation>
+    </message>
+    <message>
+        <source>                              Szülő[v]:=u</source>
+        <translation>                              Parent[v]:=u</translation>
+    </message>
+    <message>
+        <source>procedure Topologikus_rendezés;</source>
+        <extracomment>A line of an algorithm&apos;s listing (Pascal-like pseudocode): the same statement, with the same indentation, in the language&apos;s keywords and names.</extracomment>
+        <translation>procedure Topological_sort;</translation>
+    </message>
+    <message>
+        <source>     Befokok_kiszámítása();</source>
+        <translation>     ComputeInDegrees();</translation>
+    </message>
+    <message>
+        <source>     for v:=1 to Szögpontszám do</source>
+        <translation>     for v:=1 to VertexCount do</translation>
+    </message>
+    <message>
+        <source>          if Befok[v]=0 then Sorba(v);</source>
+        <translation>          if InDegree[v]=0 then Enqueue(v);</translation>
+    </message>
+    <message>
+        <source>     while not Sor_üres() do begin</source>
+        <translation>     while not QueueEmpty() do begin</translation>
+    </message>
+    <message>
+        <source>          u:=Sorból();</source>
+        <translation>          u:=Dequeue();</translation>
+    </message>
+    <message>
+        <source>          Sorrendhez_ad(u);</source>
+        <translation>          AddToOrder(u);</translation>
+    </message>
+    <message>
+        <source>          for v:=1 to Szögpontszám do</source>
+        <translation>          for v:=1 to VertexCount do</translation>
+    </message>
+    <message>
+        <source>               if Mátrix[u,v]&lt;&gt;0 then begin</source>
+        <translation>               if Matrix[u,v]&lt;&gt;0 then begin</translation>
+    </message>
+    <message>
+        <source>                    Befok[v]:=Befok[v]-1;</source>
+        <translation>                    InDegree[v]:=InDegree[v]-1;</translation>
+    </message>
+    <message>
+        <source>                    if Befok[v]=0 then Sorba(v)</source>
+        <translation>                    if InDegree[v]=0 then Enqueue(v)</translation>
+    </message>
+    <message>
+        <source>     end;</source>
+        <translation>     end;</translation>
+    </message>
+    <message>
+        <source>     if Sorrend_hossza&lt;Szögpontszám then Kör_van()</source>
+        <translation>     if OrderLength&lt;VertexCount then HasCycle()</translation>
     </message>
 </context>
 </TS>

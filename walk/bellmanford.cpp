@@ -1,5 +1,7 @@
 #include "walk/bellmanford.h"
 
+#include "toolkit/uitext.h"
+
 #include "toolkit/checked.h"
 #include "walk/cycle.h"
 #include "walk/shortest.h"
@@ -9,26 +11,29 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QStringList listing = {
-    QStringLiteral("procedure Bellman_Ford(Kezdő:Integer);"),
-    QStringLiteral("var kör,u,v:integer; Változott:boolean;"),
-    QStringLiteral("begin"),
-    QStringLiteral("     for v:=1 to Szögpontszám do Távolság[v]:=∞;"),
-    QStringLiteral("     for v:=1 to Szögpontszám do Előző[v]:=0;"),
-    QStringLiteral("     Távolság[Kezdő]:=0;"),
-    QStringLiteral("     kör:=0;"),
-    QStringLiteral("     repeat"),
-    QStringLiteral("          kör:=kör+1; Változott:=false;"),
-    QStringLiteral("          for minden (u,v) élre do"),
-    QStringLiteral("               if Távolság[u]+Mátrix[u,v]<Távolság[v] then begin"),
-    QStringLiteral("                    Távolság[v]:=Távolság[u]+Mátrix[u,v];"),
-    QStringLiteral("                    Előző[v]:=u; Változott:=true"),
-    QStringLiteral("               end"),
-    QStringLiteral("     until (kör>=Szögpontszám-1)or(not Változott);"),
-    QStringLiteral("     for minden (u,v) élre do"),
-    QStringLiteral("          if Távolság[u]+Mátrix[u,v]<Távolság[v] then"),
-    QStringLiteral("               Negatív_kör(v);"),
-    QStringLiteral("end;"),
+//: A line of an algorithm's listing (Pascal-like pseudocode): the same statement, with the
+//: same indentation, in the language's keywords and names.
+constexpr toolkit::UiText listing[] = {
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "procedure Bellman_Ford(Kezdő:Integer);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "var kör,u,v:integer; Változott:boolean;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for v:=1 to Szögpontszám do Távolság[v]:=∞;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for v:=1 to Szögpontszám do Előző[v]:=0;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     Távolság[Kezdő]:=0;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     kör:=0;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     repeat")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          kör:=kör+1; Változott:=false;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          for minden (u,v) élre do")},
+    {"walk::listing",
+     QT_TRANSLATE_NOOP("walk::listing", "               if Távolság[u]+Mátrix[u,v]<Távolság[v] then begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                    Távolság[v]:=Távolság[u]+Mátrix[u,v];")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                    Előző[v]:=u; Változott:=true")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               end")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     until (kör>=Szögpontszám-1)or(not Változott);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for minden (u,v) élre do")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          if Távolság[u]+Mátrix[u,v]<Távolság[v] then")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               Negatív_kör(v);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
 const QStringList explanation = {
     QStringLiteral("A Bellman–Ford-algoritmus a kezdő szögpontból minden szögpontba megkeresi a legrövidebb utat, "
@@ -290,7 +295,7 @@ private:
 
 const QStringList& BellmanFord::listing() const
 {
-    return texts::listing;
+    return toolkit::translatedLines(texts::listing);
 }
 
 QStringList BellmanFord::explanation() const

@@ -1,5 +1,7 @@
 #include "walk/breadthfirst.h"
 
+#include "toolkit/uitext.h"
+
 #include "toolkit/checked.h"
 
 #include <algorithm>
@@ -14,20 +16,23 @@ const QString loopStart = QStringLiteral("   i:");
 const QString loopValue = QStringLiteral("   i: ");
 const QString head = QStringLiteral("K");
 const QString tail = QStringLiteral("V");
-const QStringList listing = {
-    QStringLiteral("procedure Bejár_Szélességben(Szögpont:Integer);"),
-    QStringLiteral("var i:integer;"),
-    QStringLiteral("begin"),
-    QStringLiteral("     Push(Szögpont); Láttam[Szögpont]:=true;"),
-    QStringLiteral("     repeat"),
-    QStringLiteral("        Szögpont:=Pop();"),
-    QStringLiteral("        for i:=1 to Szögpontszám do"),
-    QStringLiteral("            if (Mátrix[Szögpont,i]<>0)and(not Láttam[i]) then begin"),
-    QStringLiteral("                 Push(i);"),
-    QStringLiteral("                 Láttam[i]:=true"),
-    QStringLiteral("            end;"),
-    QStringLiteral("     until a_sor_ures();"),
-    QStringLiteral("end;"),
+//: A line of an algorithm's listing (Pascal-like pseudocode): the same statement, with the
+//: same indentation, in the language's keywords and names.
+constexpr toolkit::UiText listing[] = {
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "procedure Bejár_Szélességben(Szögpont:Integer);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "var i:integer;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     Push(Szögpont); Láttam[Szögpont]:=true;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     repeat")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "        Szögpont:=Pop();")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "        for i:=1 to Szögpontszám do")},
+    {"walk::listing",
+     QT_TRANSLATE_NOOP("walk::listing", "            if (Mátrix[Szögpont,i]<>0)and(not Láttam[i]) then begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                 Push(i);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                 Láttam[i]:=true")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "            end;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     until a_sor_ures();")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
 } // namespace texts
 
@@ -193,7 +198,7 @@ private:
 
 const QStringList& BreadthFirst::listing() const
 {
-    return texts::listing;
+    return toolkit::translatedLines(texts::listing);
 }
 
 Layout BreadthFirst::layout(int n) const

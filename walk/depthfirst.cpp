@@ -1,5 +1,7 @@
 #include "walk/depthfirst.h"
 
+#include "toolkit/uitext.h"
+
 #include "toolkit/checked.h"
 
 #include <utility>
@@ -14,16 +16,18 @@ const QString outputStart = QStringLiteral(" _");
 const QString outputEnd = QStringLiteral("_");
 const QString stackCall = QStringLiteral(". Bejár_Mélységben(");
 const QString stackLoop = QStringLiteral(") i:");
-const QStringList listing = {
-    QStringLiteral("procedure Bejár_Mélységben(Szögpont:Integer);"),
-    QStringLiteral("var i:integer;"),
-    QStringLiteral("begin"),
-    QStringLiteral("     Láttam[Szögpont]:=true;"),
-    QStringLiteral("     Write(Szögpont,' ');"),
-    QStringLiteral("     for i:=1 to Szögpontszám do"),
-    QStringLiteral("         if (Mátrix[Szögpont,i]<>0)and(not Láttam[i]) then"),
-    QStringLiteral("          Bejár_Mélységben(i);"),
-    QStringLiteral("end;"),
+//: A line of an algorithm's listing (Pascal-like pseudocode): the same statement, with the
+//: same indentation, in the language's keywords and names.
+constexpr toolkit::UiText listing[] = {
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "procedure Bejár_Mélységben(Szögpont:Integer);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "var i:integer;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     Láttam[Szögpont]:=true;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     Write(Szögpont,' ');")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for i:=1 to Szögpontszám do")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "         if (Mátrix[Szögpont,i]<>0)and(not Láttam[i]) then")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          Bejár_Mélységben(i);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
 } // namespace texts
 
@@ -264,7 +268,7 @@ private:
 
 const QStringList& DepthFirst::listing() const
 {
-    return texts::listing;
+    return toolkit::translatedLines(texts::listing);
 }
 
 Layout DepthFirst::layout(int n) const

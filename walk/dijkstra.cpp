@@ -1,5 +1,7 @@
 #include "walk/dijkstra.h"
 
+#include "toolkit/uitext.h"
+
 #include "toolkit/checked.h"
 #include "walk/cycle.h"
 #include "walk/shortest.h"
@@ -9,27 +11,32 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QStringList listing = {
-    QStringLiteral("procedure Dijkstra(Kezdő:Integer);"),
-    QStringLiteral("var u,v:integer;"),
-    QStringLiteral("begin"),
-    QStringLiteral("     for v:=1 to Szögpontszám do Távolság[v]:=∞;"),
-    QStringLiteral("     for v:=1 to Szögpontszám do Előző[v]:=0;"),
-    QStringLiteral("     for v:=1 to Szögpontszám do Kész[v]:=false;"),
-    QStringLiteral("     Távolság[Kezdő]:=0;"),
-    QStringLiteral("     repeat"),
-    QStringLiteral("          u:=Legközelebbi();"),
-    QStringLiteral("          if u<>0 then begin"),
-    QStringLiteral("               Kész[u]:=true;"),
-    QStringLiteral("               for v:=1 to Szögpontszám do"),
-    QStringLiteral("                    if (Mátrix[u,v]<>0)and(not Kész[v]) then"),
-    QStringLiteral("                         if Távolság[u]+Mátrix[u,v]<Távolság[v] then begin"),
-    QStringLiteral("                              Távolság[v]:=Távolság[u]+Mátrix[u,v];"),
-    QStringLiteral("                              Előző[v]:=u"),
-    QStringLiteral("                         end"),
-    QStringLiteral("          end"),
-    QStringLiteral("     until u=0;"),
-    QStringLiteral("end;"),
+//: A line of an algorithm's listing (Pascal-like pseudocode): the same statement, with the
+//: same indentation, in the language's keywords and names.
+constexpr toolkit::UiText listing[] = {
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "procedure Dijkstra(Kezdő:Integer);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "var u,v:integer;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for v:=1 to Szögpontszám do Távolság[v]:=∞;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for v:=1 to Szögpontszám do Előző[v]:=0;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for v:=1 to Szögpontszám do Kész[v]:=false;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     Távolság[Kezdő]:=0;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     repeat")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          u:=Legközelebbi();")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          if u<>0 then begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               Kész[u]:=true;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               for v:=1 to Szögpontszám do")},
+    {"walk::listing",
+     QT_TRANSLATE_NOOP("walk::listing", "                    if (Mátrix[u,v]<>0)and(not Kész[v]) then")},
+    {"walk::listing",
+     QT_TRANSLATE_NOOP("walk::listing", "                         if Távolság[u]+Mátrix[u,v]<Távolság[v] then begin")},
+    {"walk::listing",
+     QT_TRANSLATE_NOOP("walk::listing", "                              Távolság[v]:=Távolság[u]+Mátrix[u,v];")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                              Előző[v]:=u")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                         end")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          end")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     until u=0;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
 const QString negativeWarning =
     QStringLiteral("Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat.");
@@ -370,7 +377,7 @@ private:
 
 const QStringList& Dijkstra::listing() const
 {
-    return texts::listing;
+    return toolkit::translatedLines(texts::listing);
 }
 
 Layout Dijkstra::layout(int n) const

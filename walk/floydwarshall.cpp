@@ -1,5 +1,7 @@
 #include "walk/floydwarshall.h"
 
+#include "toolkit/uitext.h"
+
 #include "toolkit/checked.h"
 #include "walk/cycle.h"
 #include "walk/shortest.h"
@@ -9,20 +11,22 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QStringList listing = {
-    QStringLiteral("procedure Floyd_Warshall;"),
-    QStringLiteral("var i,j,k:integer;"),
-    QStringLiteral("begin"),
-    QStringLiteral("     Kezdőértékek();"),
-    QStringLiteral("     for k:=1 to Szögpontszám do"),
-    QStringLiteral("          for i:=1 to Szögpontszám do"),
-    QStringLiteral("               for j:=1 to Szögpontszám do"),
-    QStringLiteral("                    if D[i,k]+D[k,j]<D[i,j] then begin"),
-    QStringLiteral("                         D[i,j]:=D[i,k]+D[k,j];"),
-    QStringLiteral("                         Előző[i,j]:=Előző[k,j];"),
-    QStringLiteral("                         if D[i,i]<0 then Negatív_kör(i)"),
-    QStringLiteral("                    end;"),
-    QStringLiteral("end;"),
+//: A line of an algorithm's listing (Pascal-like pseudocode): the same statement, with the
+//: same indentation, in the language's keywords and names.
+constexpr toolkit::UiText listing[] = {
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "procedure Floyd_Warshall;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "var i,j,k:integer;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     Kezdőértékek();")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for k:=1 to Szögpontszám do")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          for i:=1 to Szögpontszám do")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               for j:=1 to Szögpontszám do")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                    if D[i,k]+D[k,j]<D[i,j] then begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                         D[i,j]:=D[i,k]+D[k,j];")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                         Előző[i,j]:=Előző[k,j];")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                         if D[i,i]<0 then Negatív_kör(i)")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                    end;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
 const QString negativeCycle = QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) %1. szögponton is "
                                              "átmegy (D[%1,%1] = %2). Ilyen gráfban nincs legrövidebb út, mert a "
@@ -242,7 +246,7 @@ private:
 
 const QStringList& FloydWarshall::listing() const
 {
-    return texts::listing;
+    return toolkit::translatedLines(texts::listing);
 }
 
 Layout FloydWarshall::layout(int n) const

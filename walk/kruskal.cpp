@@ -1,5 +1,7 @@
 #include "walk/kruskal.h"
 
+#include "toolkit/uitext.h"
+
 #include "toolkit/checked.h"
 #include "walk/shortest.h"
 #include "walk/spanning.h"
@@ -12,21 +14,23 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QStringList listing = {
-    QStringLiteral("procedure Kruskal;"),
-    QStringLiteral("var i,u,v:integer;"),
-    QStringLiteral("begin"),
-    QStringLiteral("     Élek_rendezése();"),
-    QStringLiteral("     for v:=1 to Szögpontszám do Halmaz[v]:=v;"),
-    QStringLiteral("     for i:=1 to Élszám do begin"),
-    QStringLiteral("          u:=Él[i].u; v:=Él[i].v;"),
-    QStringLiteral("          if Halmaz[u]<>Halmaz[v] then begin"),
-    QStringLiteral("               Fához_ad(u,v);"),
-    QStringLiteral("               Egyesít(Halmaz[u],Halmaz[v])"),
-    QStringLiteral("          end else"),
-    QStringLiteral("               Elvet(u,v)"),
-    QStringLiteral("     end"),
-    QStringLiteral("end;"),
+//: A line of an algorithm's listing (Pascal-like pseudocode): the same statement, with the
+//: same indentation, in the language's keywords and names.
+constexpr toolkit::UiText listing[] = {
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "procedure Kruskal;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "var i,u,v:integer;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     Élek_rendezése();")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for v:=1 to Szögpontszám do Halmaz[v]:=v;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for i:=1 to Élszám do begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          u:=Él[i].u; v:=Él[i].v;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          if Halmaz[u]<>Halmaz[v] then begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               Fához_ad(u,v);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               Egyesít(Halmaz[u],Halmaz[v])")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          end else")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               Elvet(u,v)")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     end")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
 const QStringList explanation = {
     QStringLiteral("Kruskal algoritmusa egy irányítatlan, súlyozott gráf minimális feszítőfáját keresi: azt a fát, "
@@ -316,7 +320,7 @@ private:
 
 const QStringList& Kruskal::listing() const
 {
-    return texts::listing;
+    return toolkit::translatedLines(texts::listing);
 }
 
 QStringList Kruskal::explanation() const

@@ -1,5 +1,7 @@
 #include "walk/prim.h"
 
+#include "toolkit/uitext.h"
+
 #include "toolkit/checked.h"
 #include "walk/shortest.h"
 #include "walk/spanning.h"
@@ -9,28 +11,32 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QStringList listing = {
-    QStringLiteral("procedure Prim(Kezdő:Integer);"),
-    QStringLiteral("var u,v:integer;"),
-    QStringLiteral("begin"),
-    QStringLiteral("     for v:=1 to Szögpontszám do Kulcs[v]:=∞;"),
-    QStringLiteral("     for v:=1 to Szögpontszám do Szülő[v]:=0;"),
-    QStringLiteral("     for v:=1 to Szögpontszám do Fában[v]:=false;"),
-    QStringLiteral("     Kulcs[Kezdő]:=0;"),
-    QStringLiteral("     repeat"),
-    QStringLiteral("          u:=Legkisebb_kulcsú();"),
-    QStringLiteral("          if u<>0 then begin"),
-    QStringLiteral("               Fában[u]:=true;"),
-    QStringLiteral("               if Szülő[u]<>0 then Fához_ad(Szülő[u],u);"),
-    QStringLiteral("               for v:=1 to Szögpontszám do"),
-    QStringLiteral("                    if (Mátrix[u,v]<>0)and(not Fában[v]) then"),
-    QStringLiteral("                         if Mátrix[u,v]<Kulcs[v] then begin"),
-    QStringLiteral("                              Kulcs[v]:=Mátrix[u,v];"),
-    QStringLiteral("                              Szülő[v]:=u"),
-    QStringLiteral("                         end"),
-    QStringLiteral("          end"),
-    QStringLiteral("     until u=0;"),
-    QStringLiteral("end;"),
+//: A line of an algorithm's listing (Pascal-like pseudocode): the same statement, with the
+//: same indentation, in the language's keywords and names.
+constexpr toolkit::UiText listing[] = {
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "procedure Prim(Kezdő:Integer);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "var u,v:integer;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for v:=1 to Szögpontszám do Kulcs[v]:=∞;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for v:=1 to Szögpontszám do Szülő[v]:=0;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for v:=1 to Szögpontszám do Fában[v]:=false;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     Kulcs[Kezdő]:=0;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     repeat")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          u:=Legkisebb_kulcsú();")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          if u<>0 then begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               Fában[u]:=true;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               if Szülő[u]<>0 then Fához_ad(Szülő[u],u);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               for v:=1 to Szögpontszám do")},
+    {"walk::listing",
+     QT_TRANSLATE_NOOP("walk::listing", "                    if (Mátrix[u,v]<>0)and(not Fában[v]) then")},
+    {"walk::listing",
+     QT_TRANSLATE_NOOP("walk::listing", "                         if Mátrix[u,v]<Kulcs[v] then begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                              Kulcs[v]:=Mátrix[u,v];")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                              Szülő[v]:=u")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                         end")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          end")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     until u=0;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
 const QStringList explanation = {
     QStringLiteral("Prim algoritmusa egy irányítatlan, súlyozott gráf minimális feszítőfáját építi fel: azt a fát, "
@@ -325,7 +331,7 @@ private:
 
 const QStringList& Prim::listing() const
 {
-    return texts::listing;
+    return toolkit::translatedLines(texts::listing);
 }
 
 QStringList Prim::explanation() const

@@ -1,5 +1,7 @@
 #include "walk/topologicalorder.h"
 
+#include "toolkit/uitext.h"
+
 #include "toolkit/checked.h"
 #include "walk/cycle.h"
 
@@ -8,24 +10,26 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QStringList listing = {
-    QStringLiteral("procedure Topologikus_rendezés;"),
-    QStringLiteral("var u,v:integer;"),
-    QStringLiteral("begin"),
-    QStringLiteral("     Befokok_kiszámítása();"),
-    QStringLiteral("     for v:=1 to Szögpontszám do"),
-    QStringLiteral("          if Befok[v]=0 then Sorba(v);"),
-    QStringLiteral("     while not Sor_üres() do begin"),
-    QStringLiteral("          u:=Sorból();"),
-    QStringLiteral("          Sorrendhez_ad(u);"),
-    QStringLiteral("          for v:=1 to Szögpontszám do"),
-    QStringLiteral("               if Mátrix[u,v]<>0 then begin"),
-    QStringLiteral("                    Befok[v]:=Befok[v]-1;"),
-    QStringLiteral("                    if Befok[v]=0 then Sorba(v)"),
-    QStringLiteral("               end"),
-    QStringLiteral("     end;"),
-    QStringLiteral("     if Sorrend_hossza<Szögpontszám then Kör_van()"),
-    QStringLiteral("end;"),
+//: A line of an algorithm's listing (Pascal-like pseudocode): the same statement, with the
+//: same indentation, in the language's keywords and names.
+constexpr toolkit::UiText listing[] = {
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "procedure Topologikus_rendezés;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "var u,v:integer;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     Befokok_kiszámítása();")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     for v:=1 to Szögpontszám do")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          if Befok[v]=0 then Sorba(v);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     while not Sor_üres() do begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          u:=Sorból();")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          Sorrendhez_ad(u);")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          for v:=1 to Szögpontszám do")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               if Mátrix[u,v]<>0 then begin")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                    Befok[v]:=Befok[v]-1;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                    if Befok[v]=0 then Sorba(v)")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               end")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     end;")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     if Sorrend_hossza<Szögpontszám then Kör_van()")},
+    {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
 const QStringList explanation = {
     QStringLiteral("Egy irányított gráf topologikus sorrendje a szögpontok olyan sorrendje, amelyben minden él "
@@ -310,7 +314,7 @@ private:
 
 const QStringList& TopologicalOrder::listing() const
 {
-    return texts::listing;
+    return toolkit::translatedLines(texts::listing);
 }
 
 QStringList TopologicalOrder::explanation() const

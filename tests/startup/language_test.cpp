@@ -8,6 +8,7 @@
 #include "startup/program.h"
 #include "toolkit/uitext.h"
 #include "viewer/commandline.h"
+#include "viewer/depthfirstwindow.h"
 #include "viewer/mainwindow.h"
 
 #include <QFile>
@@ -70,11 +71,14 @@ TEST(Language, ChangesTheWindowsTitlesButtonsAndMessages)
         const char* depthFirst;
         const char* emptyList;
         const char* header;
+        const char* listingLine1;
     } cases[] = {
         {"hu", "Gráfbejáró – Gráfok", "Gráfszerkesztő – Gráfok", "Mélységi bejárás",
-         "A gráfok listája üres: nincs megnyitható gráf.", "Szögpontszám"},
+         "A gráfok listája üres: nincs megnyitható gráf.", "Szögpontszám",
+         "procedure Bejár_Mélységben(Szögpont:Integer);"},
         {"en", "Graph Walkthroughs – Graphs", "Graph Editor – Graphs", "Depth-first search",
-         "The list of graphs is empty: there is no graph to open.", "Vertices"},
+         "The list of graphs is empty: there is no graph to open.", "Vertices",
+         "procedure VisitDepthFirst(Vertex:Integer);"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -84,6 +88,7 @@ TEST(Language, ChangesTheWindowsTitlesButtonsAndMessages)
         EXPECT_EQ(viewer->windowTitle(), QString::fromUtf8(c.viewerTitle));
         EXPECT_EQ(viewer->depthFirstButton->text(), QString::fromUtf8(c.depthFirst));
         EXPECT_EQ(graph::catalogue::headerTexts().value(2), QString::fromUtf8(c.header));
+        EXPECT_EQ(viewer->depthFirstWindow->listing->item(0)->text(), QString::fromUtf8(c.listingLine1));
         messages.texts.clear();
         viewer->depthFirstButton->click();
         EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(c.emptyList)});

@@ -55,8 +55,9 @@ QStringList translationFiles()
 QStringList unknownWords(const QStringList& texts, const QString& dictionary, const QString& words)
 {
     // Not prose: placeholders, listing identifiers, numbers, options, file names and patterns.
-    static const QRegularExpression notProse(
-        QStringLiteral("%\\d+|\\S*[_\\d\\\\/*|<>\\[\\]]\\S*|(?<!\\w)--?[\\w-]+|\\S*\\.\\w+|'s\\b|[-–]"));
+    static const QRegularExpression
+        notProse(QStringLiteral("%\\d+|\\S*[_\\d\\\\/*|<>\\[\\]]\\S*|(?<!\\w)--?[\\w-]+|\\S*\\.\\w+|'s\\b|[-–]"),
+                 QRegularExpression::UseUnicodePropertiesOption);
     QStringList cleaned;
     for (QString text : texts)
         cleaned << text.replace(notProse, QStringLiteral(" "));
@@ -116,6 +117,8 @@ TEST(Translations, AreSpelledRightInHungarianAndEnglish)
         QStringList sources;
         QStringList translations;
         for (const Message& m : readMessages(QStringLiteral(TRANSLATIONS_DIR "/") + name)) {
+            if (m.context == QLatin1String("walk::listing"))
+                continue; // code, not prose: its keywords and names are no words of either language
             sources << m.source;
             translations << m.translation;
         }
