@@ -2077,4 +2077,27 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
         <translation>     if OrderLength&lt;VertexCount then HasCycle()</translation>
     </message>
 </context>
+<context>
+    <name>widgets::message</name>
+    <message>
+        <source>Igen</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nem</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Váratlan hiba: elfogyott a memória.</source>
+        <translation>Unexpected error: out of memory.</translation>
+    </message>
+    <message>
+        <source>Váratlan hiba: %1</source>
+        <translation>Unexpected error: %1</translation>
+    </message>
+    <message>
+        <source>Váratlan hiba történt.</source>
+        <translation>An unexpected error occurred.</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "widgets/message.h"
 
+#include "toolkit/articles.h"
 #include "toolkit/error.h"
 #include "widgets/guard.h"
 
@@ -25,8 +26,9 @@ MessageHook& messageHook()
 }
 } // namespace
 
-void showMessage(const QString& text)
+void showMessage(const QString& message)
 {
+    const QString text = toolkit::chooseArticles(message);
     if (messageHook()) {
         MessageHook hook = messageHook(); // the hook may replace itself while it runs
         hook(text);
@@ -74,17 +76,22 @@ ChoiceHook& choiceHook()
 
 } // namespace
 
-bool askQuestion(const QString& text)
+bool askQuestion(const QString& question)
 {
+    const QString text = toolkit::chooseArticles(question);
     if (questionHook()) {
         QuestionHook hook = questionHook(); // the hook may replace itself while it runs
         return hook(text);
     }
-    return runQuestionBox(text, {QStringLiteral("Igen"), QStringLiteral("Nem")}, 1, 1) == 0;
+    return runQuestionBox(text,
+                          {QCoreApplication::translate("widgets::message", "Igen"),
+                           QCoreApplication::translate("widgets::message", "Nem")},
+                          1, 1) == 0;
 }
 
-int askChoice(const QString& text, const QStringList& buttons, int defaultButton, int escapeButton)
+int askChoice(const QString& question, const QStringList& buttons, int defaultButton, int escapeButton)
 {
+    const QString text = toolkit::chooseArticles(question);
     if (choiceHook()) {
         ChoiceHook hook = choiceHook(); // the hook may replace itself while it runs
         return hook(text, buttons);
@@ -114,11 +121,12 @@ void reportException(std::exception_ptr e) noexcept
         } catch (const toolkit::Error& error) {
             showMessage(error.message());
         } catch (const std::bad_alloc&) {
-            showMessage(QStringLiteral("Váratlan hiba: elfogyott a memória."));
+            showMessage(QCoreApplication::translate("widgets::message", "Váratlan hiba: elfogyott a memória."));
         } catch (const std::exception& error) {
-            showMessage(QStringLiteral("Váratlan hiba: %1").arg(QString::fromLocal8Bit(error.what())));
+            showMessage(QCoreApplication::translate("widgets::message", "Váratlan hiba: %1")
+                            .arg(QString::fromLocal8Bit(error.what())));
         } catch (...) {
-            showMessage(QStringLiteral("Váratlan hiba történt."));
+            showMessage(QCoreApplication::translate("widgets::message", "Váratlan hiba történt."));
         }
     } catch (...) {
         // Showing the message failed as well; nothing more can be done here.

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace widgets {
 
+// Every text shown gets its Hungarian articles chosen ("a(z) 5." becomes "az 5.", toolkit/articles.h),
+// also the one a test hook receives.
 void showMessage(const QString& text);
 
 using MessageHook = std::function<void(const QString&)>;

@@ -147,7 +147,7 @@ TEST_F(Commands, NewEdgeInAnUnweightedGraph)
         EXPECT_EQ(marker(c.from)->brushColor(), 0xFFFFFFu);
         if (c.hints)
             EXPECT_EQ(messages.texts,
-                      (QStringList{"Kérem válassza ki a kezdő szögpontot!", "Kérem válassza ki a végső szögpontot!"}));
+                      (QStringList{"Kérem, válassza ki a kezdő szögpontot!", "Kérem, válassza ki a végső szögpontot!"}));
         else
             EXPECT_TRUE(messages.texts.isEmpty());
         EXPECT_EQ(m(c.from, c.to), 1);
@@ -231,7 +231,7 @@ TEST_F(Commands, DeleteEdge)
         messages.texts.clear();
         runPicks(f, controls.deleteEdgeButton, {c.from, c.to});
         if (c.missing)
-            EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Nincs ilyen él!!!")});
+            EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Nincs ilyen él.")});
         else
             EXPECT_TRUE(messages.texts.isEmpty());
         EXPECT_EQ(m(c.from, c.to), 0);
@@ -431,7 +431,7 @@ TEST_F(Commands, SaveWritesTheFileAndTheCountsOfTheRow)
         EXPECT_EQ(readBytes(QStringLiteral("g.txt")), makeGraph(setup).toBytes());
         EXPECT_EQ(grid().cell(2, 2), QStringLiteral("3"));
         EXPECT_EQ(grid().cell(3, 2), QString::fromLatin1(c.edgeCount));
-        EXPECT_EQ(grid().rowTexts(1), (QStringList{"Más", "mas.txt", "9", "9", "Irányítatlan", "Nem Súlyzott"}));
+        EXPECT_EQ(grid().rowTexts(1), (QStringList{"Más", "mas.txt", "9", "9", "Irányítatlan", "Súlyozatlan"}));
         windows.reset();
     }
 }

@@ -83,13 +83,13 @@ protected:
 
 TEST_F(NewGraphDialogTest, LayoutTextsAndFocus)
 {
-    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Új Gráf"));
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Új gráf"));
     EXPECT_EQ(dialog().nameLabel->text(), QStringLiteral("Név:"));
-    EXPECT_EQ(dialog().fileLabel->text(), QStringLiteral("Filenév:"));
+    EXPECT_EQ(dialog().fileLabel->text(), QStringLiteral("Fájlnév:"));
     EXPECT_EQ(dialog().directedBox->text(), QStringLiteral("Irányított"));
     EXPECT_EQ(dialog().weightedBox->text(), QStringLiteral("Súlyozott"));
     EXPECT_EQ(dialog().okButton->text(), QStringLiteral("OK"));
-    EXPECT_EQ(dialog().cancelButton->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dialog().cancelButton->text(), QStringLiteral("Mégse"));
     EXPECT_EQ(dialog().nameEdit->geometry(), QRect(16, 24, 153, 21));
     EXPECT_EQ(dialog().fileEdit->geometry(), QRect(16, 64, 153, 21));
     EXPECT_EQ(dialog().cancelButton->geometry(), QRect(112, 152, 97, 25));
@@ -125,7 +125,7 @@ TEST_F(NewGraphDialogTest, EmptyFieldsAreRefusedUntilFilledAndBlanksCount)
         if (c.accepted)
             EXPECT_TRUE(out.messages.isEmpty());
         else
-            EXPECT_EQ(out.messages, QStringList{QStringLiteral("Kérem töltse ki az üres mezőket!")});
+            EXPECT_EQ(out.messages, QStringList{QStringLiteral("Kérem, töltse ki az üres mezőket!")});
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(NewGraphDialogTest, EmptyNameThenTypedNameClosesWithOk)
         QTest::mouseClick(dialog().okButton, Qt::LeftButton);
     }});
     EXPECT_EQ(dialog().exec(), 1);
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem töltse ki az üres mezőket!")});
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem, töltse ki az üres mezőket!")});
 }
 
 TEST_F(NewGraphDialogTest, TextsThatCannotMakeANewEntryAreRefusedWithTheDialogLeftOpen)
@@ -179,13 +179,13 @@ TEST_F(NewGraphDialogTest, TextsThatCannotMakeANewEntryAreRefusedWithTheDialogLe
          QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
                         "jelet, és nem lehet „.” vagy „..”.")},
         {QStringLiteral("x"), QStringLiteral("k4.txt"),
-         QStringLiteral("A(z) „k4.txt” fájl már szerepel a katalógusban.")},
+         QStringLiteral("A „k4.txt” fájl már szerepel a katalógusban.")},
         {QStringLiteral("x"), QStringLiteral("van.txt"),
-         QStringLiteral("A(z) „van.txt” fájl már létezik; az új gráf nem írhatja felül.")},
+         QStringLiteral("A „van.txt” fájl már létezik; az új gráf nem írhatja felül.")},
         {QStringLiteral("x"), QStringLiteral("grafok.txt"),
-         QStringLiteral("A(z) „grafok.txt” a katalógus fájlja, gráf nem menthető ilyen néven.")},
+         QStringLiteral("A „grafok.txt” a katalógus fájlja, gráf nem menthető ilyen néven.")},
         {QStringLiteral("x"), QStringLiteral("kint.txt"),
-         QStringLiteral("A(z) „kint.txt” filenév nem használható: a munkamappán kívülre mutató szimbolikus link.")},
+         QStringLiteral("A „kint.txt” filenév nem használható: a munkamappán kívülre mutató szimbolikus link.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.name + QStringLiteral(" | ") + c.file).toStdString());
@@ -256,8 +256,8 @@ protected:
 
 TEST_F(LengthDialog, LayoutAndTexts)
 {
-    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Kiválasztott/Új él hossza"));
-    EXPECT_EQ(dialog().label->text(), QStringLiteral("Kiválasztott/Új él hossza"));
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Kiválasztott/új él hossza"));
+    EXPECT_EQ(dialog().label->text(), QStringLiteral("Kiválasztott/új él hossza"));
     EXPECT_EQ(dialog().okButton->text(), QStringLiteral("OK"));
     EXPECT_EQ(dialog().weightEdit->geometry(), QRect(16, 24, 185, 21));
     EXPECT_EQ(dialog().okButton->geometry(), QRect(208, 24, 49, 25));

@@ -94,10 +94,10 @@ TEST_F(ExchangeUi, ImportAsksForNameAndFileAndAddsTheEntry)
     EXPECT_EQ(suggestedFile, QStringLiteral("utak.txt"));
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
     // The dialog is the new-graph dialog again for "Új".
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Új Gráf"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Új gráf"));
     EXPECT_TRUE(dialog.directedBox->isVisibleTo(&dialog));
     ASSERT_EQ(grid().entryCount(), 2);
-    EXPECT_EQ(grid().rowTexts(2), (QStringList{"Utak", "utak.txt", "3", "3", "Irányított", "Súlyzott"}));
+    EXPECT_EQ(grid().rowTexts(2), (QStringList{"Utak", "utak.txt", "3", "3", "Irányított", "Súlyozott"}));
     EXPECT_EQ(readGraph(QStringLiteral("utak.txt")).matrix[2][3], -4);
     EXPECT_TRUE(readBytes(QStringLiteral("grafok.txt")).contains("Utak\r\nutak.txt\r\n3\r\n3\r\n1\r\n1\r\n"));
 }
@@ -220,7 +220,7 @@ TEST_F(ExchangeUi, ImportKeepsTheRulesOfNewGraph)
     QTest::mouseClick(mainWindow().importButton, Qt::LeftButton);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(messages.texts[0], QStringLiteral("A(z) „k4.txt” fájl már szerepel a katalógusban."));
+    EXPECT_EQ(messages.texts[0], QStringLiteral("A „k4.txt” fájl már szerepel a katalógusban."));
     EXPECT_EQ(grid().entryCount(), 1);
 }
 
@@ -277,7 +277,7 @@ TEST_F(ExchangeUi, ExportAsksBeforeReplacingAFileAndRefusesUnknownKinds)
     answers.files = {{QStringLiteral("ki.dot"), 0}};
     QTest::mouseClick(mainWindow().exportButton, Qt::LeftButton);
     ASSERT_EQ(answers.questions.size(), 1);
-    EXPECT_EQ(answers.questions[0], QStringLiteral("A(z) „ki.dot” fájl már létezik. Felülírja?"));
+    EXPECT_EQ(answers.questions[0], QStringLiteral("A „ki.dot” fájl már létezik. Felülírja?"));
     EXPECT_EQ(readBytes(QStringLiteral("ki.dot")), QByteArray("régi"));
     answers.yes = true;
     answers.files = {{QStringLiteral("ki.dot"), 0}};
@@ -515,7 +515,7 @@ TEST_F(ExchangeUi, CommandLineWritesNoLinkAndReadsNoSpecialFile)
     answers.files = {{QStringLiteral("ki.dot"), 0}};
     QTest::mouseClick(mainWindow().exportButton, Qt::LeftButton);
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A(z) „ki.dot” nem írható: ")))
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A „ki.dot” nem írható: ")))
         << messages.texts[0].toStdString();
     EXPECT_EQ(readBytes(outside), QByteArray("kint"));
 }

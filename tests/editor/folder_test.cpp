@@ -136,11 +136,11 @@ TEST_F(Folder, SavingNeverWritesThroughALinkOutOfTheFolder)
     QFile::remove(QStringLiteral("g.txt"));
     ASSERT_TRUE(QFile::link(notes, QStringLiteral("g.txt")));
     QTest::mouseClick(FormControls(form()).saveAndCloseButton, Qt::LeftButton);
-    EXPECT_EQ(messages.texts, QStringList{"A(z) „G” gráf fájlneve („g.txt”) nem használható: a munkamappán kívülre "
+    EXPECT_EQ(messages.texts, QStringList{"A „G” gráf fájlneve („g.txt”) nem használható: a munkamappán kívülre "
                                           "mutató szimbolikus link."});
     EXPECT_EQ(readBytes(notes), oneVertex);
     EXPECT_TRUE(form().isVisible());
-    EXPECT_EQ(row(1), (QStringList{"G", "g.txt", "2", "0", "Irányítatlan", "Nem Súlyzott"}));
+    EXPECT_EQ(row(1), (QStringList{"G", "g.txt", "2", "0", "Irányítatlan", "Súlyozatlan"}));
 
     // The same link to a file of the folder: the save goes into that file.
     messages.texts.clear();
@@ -165,7 +165,7 @@ TEST_F(Folder, DeleteKeepsALinkThatLeadsOutOfTheFolder)
     start({{"A", "a.txt"}, {"Link", "link.txt"}});
     grid().selectGridRow(2);
     QTest::mouseClick(mainWindow().deleteButton, Qt::LeftButton);
-    EXPECT_EQ(questions.texts, QStringList{"Biztosan törli a(z) „Link” gráfot a katalógusból?"});
+    EXPECT_EQ(questions.texts, QStringList{"Biztosan törli a „Link” gráfot a katalógusból?"});
     EXPECT_EQ(grid().entryCount(), 1);
     EXPECT_TRUE(QFileInfo(QStringLiteral("link.txt")).isSymLink());
     EXPECT_EQ(readBytes(target), oneVertex);
@@ -181,7 +181,7 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
     windows = std::make_unique<editor::EditorWindows>();
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_FALSE(mainWindow().readOnly());
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Gráfok"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Gráfszerkesztő – Gráfok"));
     EXPECT_TRUE(QFileInfo::exists(lockFile));
     const QByteArray before = readBytes(QStringLiteral("grafok.txt"));
 
@@ -190,7 +190,7 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
     EXPECT_EQ(messages.texts,
               QStringList{
                   QStringLiteral("Ebben a mappában már fut egy másik szerkesztő (folyamat: %1, gép: „%2”), amely "
-                                 "a(z) „grafok.txt” katalógust módosítja. Hogy egyik se írja felül a másik "
+                                 "a „grafok.txt” katalógust módosítja. Hogy egyik se írja felül a másik "
                                  "változtatásait, ez a szerkesztő csak olvasásra nyitja meg a katalógust: az "
                                  "„Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a "
                                  "„Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik "
@@ -198,7 +198,7 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
                       .arg(QCoreApplication::applicationPid())
                       .arg(QSysInfo::machineHostName())});
     EXPECT_TRUE(other.readOnly());
-    EXPECT_EQ(other.windowTitle(), QStringLiteral("Gráfok – csak olvasható"));
+    EXPECT_EQ(other.windowTitle(), QStringLiteral("Gráfszerkesztő – Gráfok (csak olvasható)"));
     EXPECT_EQ(other.catalogueGrid->entryCount(), 2);
     for (QPushButton* b : {other.newButton, other.modifyButton, other.deleteButton, other.importButton})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
@@ -401,10 +401,10 @@ TEST_F(Folder, AGraphChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
         EXPECT_EQ(form().isVisible(), !c.written);
         if (c.written) {
             EXPECT_EQ(readGraph(QStringLiteral("g.txt")).matrix[1][2], 5);
-            EXPECT_EQ(row(1), (QStringList{"G", "g.txt", "2", "1", "Irányítatlan", "Nem Súlyzott"}));
+            EXPECT_EQ(row(1), (QStringList{"G", "g.txt", "2", "1", "Irányítatlan", "Súlyozatlan"}));
         } else {
             EXPECT_EQ(readBytes(QStringLiteral("g.txt")), theirs);
-            EXPECT_EQ(row(1), (QStringList{"G", "g.txt", "2", "0", "Irányítatlan", "Nem Súlyzott"}));
+            EXPECT_EQ(row(1), (QStringList{"G", "g.txt", "2", "0", "Irányítatlan", "Súlyozatlan"}));
             QTest::mouseClick(FormControls(form()).discardButton, Qt::LeftButton);
         }
         EXPECT_EQ(QFileInfo::exists(QStringLiteral("g.txt.bak")), c.kept);
@@ -457,7 +457,7 @@ TEST_F(Folder, ANewGraphWhoseEntryCannotBeSavedIsTakenBack)
             c.create();
         }
         ASSERT_EQ(messages.texts.size(), 1);
-        EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A(z) „grafok.txt” fájl írása nem sikerült: a fájl "
+        EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A „grafok.txt” fájl írása nem sikerült: a fájl "
                                                                 "túl nagy lenne")))
             << messages.texts[0].toStdString();
         EXPECT_TRUE(messages.texts[0].endsWith(QStringLiteral(" Az új gráf ezért nem került a katalógusba, és a "
@@ -483,7 +483,7 @@ TEST_F(Folder, ANewGraphWhoseEntryCannotBeSavedIsTakenBack)
 TEST_F(Folder, NamesCutShortAreToldAtStartBeforeAnythingIsWritten)
 {
     const QString intro = QStringLiteral(
-        "A(z) „grafok.txt” katalógusban 20 karakternél hosszabb név vagy fájlnév áll. A szerkesztő mindegyikből "
+        "A „grafok.txt” katalógusban 20 karakternél hosszabb név vagy fájlnév áll. A szerkesztő mindegyikből "
         "csak az első 20 karaktert tartja meg, és a katalógus következő mentésekor már így írja ki őket:");
     const QString outro = QStringLiteral(
         "Egy így megrövidült fájlnév már nem a gráf fájlját nevezi meg. Ha ezt el akarja kerülni, zárja be a "
@@ -506,8 +506,8 @@ TEST_F(Folder, NamesCutShortAreToldAtStartBeforeAnythingIsWritten)
     const Case cases[] = {
         {"a name and a file name",
          {{"Egy nagyon hosszú gráfnév", "k4.txt", 4, 6}, {"Rövid", "nagyon_hosszu_nev_1.txt", 3, 2}, {"Jó", "jo.txt"}},
-         {intro, "– a(z) 1. sorban álló „Egy nagyon hosszú gr” gráf neve 25 karakter hosszú",
-          "– a(z) 2. sorban álló „Rövid” gráf fájlneve („nagyon_hosszu_nev_1.…”) 23 karakter hosszú", "", outro}},
+         {intro, "– az 1. sorban álló „Egy nagyon hosszú gr” gráf neve 25 karakter hosszú",
+          "– a 2. sorban álló „Rövid” gráf fájlneve („nagyon_hosszu_nev_1.…”) 23 karakter hosszú", "", outro}},
         {"twelve names", many, manyLines},
     };
     for (const Case& c : cases) {
@@ -542,7 +542,7 @@ TEST_F(Folder, ASaveThatFailsIsToldAsAFailedWrite)
     EXPECT_FALSE(messages.texts[0].contains(QStringLiteral(".bak"))) << messages.texts[0].toStdString();
     messages.texts.clear();
     newGraph(QStringLiteral("Új"), QStringLiteral("uj.txt"), false, false);
-    EXPECT_EQ(messages.texts, QStringList{"A(z) „grafok.txt” fájl nem írható: ez a név egy mappáé, nem fájlé. Az új "
+    EXPECT_EQ(messages.texts, QStringList{"A „grafok.txt” fájl nem írható: ez a név egy mappáé, nem fájlé. Az új "
                                           "gráf ezért nem került a katalógusba, és a szerkesztő a már megírt "
                                           "„uj.txt” fájlt is törölte."});
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("uj.txt")));
@@ -550,7 +550,7 @@ TEST_F(Folder, ASaveThatFailsIsToldAsAFailedWrite)
     messages.texts.clear();
     mainWindow().show();
     QTest::mouseClick(mainWindow().exitButton, Qt::LeftButton);
-    EXPECT_EQ(messages.texts, QStringList{"A(z) „grafok.txt” fájl nem írható: ez a név egy mappáé, nem fájlé."});
+    EXPECT_EQ(messages.texts, QStringList{"A „grafok.txt” fájl nem írható: ez a név egy mappáé, nem fájlé."});
     EXPECT_TRUE(mainWindow().isVisible());
     EXPECT_TRUE(QFileInfo(QStringLiteral("grafok.txt")).isDir());
 }
@@ -568,10 +568,10 @@ TEST_F(Folder, ACatalogueThatIsALinkIsOnlyRead)
     windows = std::make_unique<editor::EditorWindows>();
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].startsWith(
-        QStringLiteral("A(z) „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”.").arg(target)))
+        QStringLiteral("A „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”.").arg(target)))
         << messages.texts[0].toStdString();
     EXPECT_TRUE(mainWindow().readOnly());
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Gráfok – csak olvasható"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Gráfszerkesztő – Gráfok (csak olvasható)"));
     EXPECT_EQ(grid().entryCount(), 1);
     for (QPushButton* b :
          {mainWindow().newButton, mainWindow().modifyButton, mainWindow().deleteButton, mainWindow().importButton})

@@ -69,10 +69,10 @@ TEST_F(EditForm, LayoutAndTexts)
     EXPECT_EQ(c.settingsGroup->title(), QStringLiteral("Beállítások"));
     EXPECT_EQ(c.newEdgeButton->text(), QStringLiteral("Új él"));
     EXPECT_EQ(c.newVertexButton->text(), QStringLiteral("Új szögpont"));
-    EXPECT_EQ(c.deleteEdgeButton->text(), QStringLiteral("Él-t"));
-    EXPECT_EQ(c.deleteVertexButton->text(), QStringLiteral("Szögpont-ot"));
+    EXPECT_EQ(c.deleteEdgeButton->text(), QStringLiteral("Él törlése"));
+    EXPECT_EQ(c.deleteVertexButton->text(), QStringLiteral("Szögpont törlése"));
     EXPECT_EQ(c.saveAndCloseButton->text(), QStringLiteral("Ment, Kilép"));
-    EXPECT_EQ(c.discardButton->text(), QStringLiteral("Nem Ment"));
+    EXPECT_EQ(c.discardButton->text(), QStringLiteral("Nem ment"));
     EXPECT_EQ(c.hintsBox->text(), QStringLiteral("Segítségek"));
     EXPECT_TRUE(c.hintsBox->isChecked());
     for (QPushButton* b : {c.newVertexButton, c.deleteVertexButton, c.newEdgeButton, c.deleteEdgeButton})

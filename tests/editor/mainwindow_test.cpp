@@ -40,10 +40,10 @@ void writeOneVertexFiles()
 TEST_F(MainWindow, StartUpReadsTheCatalogueAndSelectsTheFirstRow)
 {
     start(threeEntries);
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Gráfok"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Gráfszerkesztő – Gráfok"));
     EXPECT_EQ(grid().entryCount(), 3);
     EXPECT_EQ(grid().selectedEntry(), 1);
-    EXPECT_EQ(row(2), (QStringList{"Második", "ketto.txt", "1", "0", "Irányított", "Nem Súlyzott"}));
+    EXPECT_EQ(row(2), (QStringList{"Második", "ketto.txt", "1", "0", "Irányított", "Súlyozatlan"}));
     EXPECT_TRUE(messages.texts.isEmpty());
     // The windows exist hidden; the dialogs know the catalogue and the edge-length dialog.
     EXPECT_FALSE(windows->editDialog->isVisible());
@@ -64,7 +64,7 @@ TEST_F(MainWindow, NewGraphWritesTheOneVertexFileAndAppendsTheRow)
     newGraph(QStringLiteral("Új gráf"), QStringLiteral("uj.txt"), false, false);
     EXPECT_EQ(readBytes(QStringLiteral("uj.txt")), newGraphBytes);
     ASSERT_EQ(grid().entryCount(), 4);
-    EXPECT_EQ(row(4), (QStringList{"Új gráf", "uj.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
+    EXPECT_EQ(row(4), (QStringList{"Új gráf", "uj.txt", "1", "0", "Irányítatlan", "Súlyozatlan"}));
     EXPECT_EQ(grid().selectedEntry(), 2); // the selection stays
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
               catalogueBytes(
@@ -77,11 +77,11 @@ TEST_F(MainWindow, NewDirectedWeightedGraphHasBothFlagLinesOne)
     start(threeEntries);
     newGraph(QStringLiteral("Irányított"), QStringLiteral("ir.txt"), true, true);
     EXPECT_EQ(readBytes(QStringLiteral("ir.txt")), QByteArray("1\r\n1\r\n1\r\n0 \r\n20 20 "));
-    EXPECT_EQ(row(4), (QStringList{"Irányított", "ir.txt", "1", "0", "Irányított", "Súlyzott"}));
+    EXPECT_EQ(row(4), (QStringList{"Irányított", "ir.txt", "1", "0", "Irányított", "Súlyozott"}));
     // The dialog was emptied before the next showing.
     newGraph(QStringLiteral("Más"), QStringLiteral("mas.txt"), false, false);
     EXPECT_EQ(readBytes(QStringLiteral("mas.txt")), newGraphBytes);
-    EXPECT_EQ(row(5), (QStringList{"Más", "mas.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
+    EXPECT_EQ(row(5), (QStringList{"Más", "mas.txt", "1", "0", "Irányítatlan", "Súlyozatlan"}));
 }
 
 TEST_F(MainWindow, NewGraphCancelledOrClosedWritesNothing)
@@ -120,8 +120,8 @@ TEST_F(MainWindow, NewGraphNeverOverwritesAFile)
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     }});
     QTest::mouseClick(mainWindow().newButton, Qt::LeftButton);
-    EXPECT_EQ(messages.texts, (QStringList{"A(z) „mas.txt” fájl már létezik; az új gráf nem írhatja felül.",
-                                           "A(z) „harom.txt” fájl már szerepel a katalógusban."}));
+    EXPECT_EQ(messages.texts, (QStringList{"A „mas.txt” fájl már létezik; az új gráf nem írhatja felül.",
+                                           "A „harom.txt” fájl már szerepel a katalógusban."}));
     EXPECT_EQ(readBytes(QStringLiteral("mas.txt")), QByteArray("keep me"));
     EXPECT_EQ(readBytes(QStringLiteral("harom.txt")), newGraphBytes);
     EXPECT_EQ(grid().entryCount(), 3);
@@ -224,7 +224,7 @@ TEST_F(MainWindow, ModifyIsRefusedWithoutAnEntryOrAFileName)
     grid().clearSelection();
     QTest::mouseClick(mainWindow().modifyButton, Qt::LeftButton);
     EXPECT_EQ(messages.texts,
-              (QStringList{"A kiválasztott bejegyzéshez nem tartozik filenév, ezért a gráf nem nyitható meg.",
+              (QStringList{"A kiválasztott bejegyzéshez nem tartozik fájlnév, ezért a gráf nem nyitható meg.",
                            "Nincs kiválasztott gráf: válasszon ki egy sort a táblázatban."}));
     EXPECT_EQ(never.showings(), 0);
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), before);
@@ -252,7 +252,7 @@ TEST_F(MainWindow, ModifyOpensTheFormAndSaveUpdatesTheRowAndTheCatalogue)
     EXPECT_FALSE(f.document().isOpen()); // dropped after closing
     EXPECT_EQ(markerCount(f), 0);
     EXPECT_EQ(readBytes(QStringLiteral("ketto.txt")), QByteArray("2\r\n1\r\n1\r\n0 5 \r\n3 0 \r\n20 20 100 40 "));
-    EXPECT_EQ(row(2), (QStringList{"Második", "ketto.txt", "2", "2", "Irányított", "Nem Súlyzott"}));
+    EXPECT_EQ(row(2), (QStringList{"Második", "ketto.txt", "2", "2", "Irányított", "Súlyozatlan"}));
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
               catalogueBytes({threeEntries[0], {"Második", "ketto.txt", 2, 2, true, false}, threeEntries[2]}));
 }
@@ -303,7 +303,7 @@ TEST_F(MainWindow, DontSaveAndTheFrameLeaveFileAndRowAndWriteTheCatalogueOnlyWhe
         QTest::mouseClick(mainWindow().modifyButton, Qt::LeftButton);
         EXPECT_EQ(f.result(), 2);
         EXPECT_EQ(readBytes(QStringLiteral("egy.txt")), newGraphBytes);
-        EXPECT_EQ(row(1), (QStringList{"Első", "egy.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
+        EXPECT_EQ(row(1), (QStringList{"Első", "egy.txt", "1", "0", "Irányítatlan", "Súlyozatlan"}));
         EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")),
                   byFrame ? QByteArray(catalogueBytes(threeEntries)).replace("\r\n", "\n")
                           : catalogueBytes(threeEntries));
@@ -356,7 +356,7 @@ TEST_F(MainWindow, AFailedSaveKeepsTheRowAndTheFormOpen)
     }});
     QTest::mouseClick(mainWindow().modifyButton, Qt::LeftButton);
     EXPECT_TRUE(openAfterFailure);
-    EXPECT_EQ(rowAfterFailure, (QStringList{"Első", "egy.txt", "1", "0", "Irányítatlan", "Nem Súlyzott"}));
+    EXPECT_EQ(rowAfterFailure, (QStringList{"Első", "egy.txt", "1", "0", "Irányítatlan", "Súlyozatlan"}));
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("egy.txt")));
     EXPECT_TRUE(QFileInfo(QStringLiteral("egy.txt")).isDir());
@@ -422,11 +422,11 @@ TEST_F(MainWindow, DeleteAsksBeforeItDeletes)
         const char* question;
     };
     const Case cases[] = {
-        {"yes", "ketto.txt", true, true, "Biztosan törli a(z) „Második” gráfot és a(z) „ketto.txt” fájlt?"},
-        {"no", "ketto.txt", true, false, "Biztosan törli a(z) „Második” gráfot és a(z) „ketto.txt” fájlt?"},
-        {"file already gone", "ketto.txt", false, true, "Biztosan törli a(z) „Második” gráfot a katalógusból?"},
-        {"file outside the folder", "../ketto.txt", true, true, "Biztosan törli a(z) „Második” gráfot a katalógusból?"},
-        {"the catalogue itself", "grafok.txt", true, true, "Biztosan törli a(z) „Második” gráfot a katalógusból?"},
+        {"yes", "ketto.txt", true, true, "Biztosan törli a „Második” gráfot és a „ketto.txt” fájlt?"},
+        {"no", "ketto.txt", true, false, "Biztosan törli a „Második” gráfot és a „ketto.txt” fájlt?"},
+        {"file already gone", "ketto.txt", false, true, "Biztosan törli a „Második” gráfot a katalógusból?"},
+        {"file outside the folder", "../ketto.txt", true, true, "Biztosan törli a „Második” gráfot a katalógusból?"},
+        {"the catalogue itself", "grafok.txt", true, true, "Biztosan törli a „Második” gráfot a katalógusból?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -506,7 +506,7 @@ TEST_F(MainWindow, AFileThatCannotBeDeletedIsReported)
         GTEST_SKIP() << "this system does not let the test make a file undeletable";
     grid().selectGridRow(2);
     QTest::mouseClick(mainWindow().deleteButton, Qt::LeftButton);
-    EXPECT_EQ(messages.texts, QStringList{"A gráf kikerült a katalógusból, de a(z) „ketto.txt” fájl nem törölhető: "
+    EXPECT_EQ(messages.texts, QStringList{"A gráf kikerült a katalógusból, de a „ketto.txt” fájl nem törölhető: "
                                           "nincs hozzá jogosultság."});
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("ketto.txt")));
     EXPECT_EQ(readBytes(QStringLiteral("grafok.txt")), catalogueBytes({threeEntries[0], threeEntries[2]}));
@@ -524,13 +524,13 @@ TEST_F(MainWindow, AFirstLinePromisingMoreEntriesThanPresent)
     };
     const Case cases[] = {
         {"5", 2,
-         "A(z) „grafok.txt” katalógus első sora 5 bejegyzést ígér, de csak 2 található meg benne; a "
+         "A „grafok.txt” katalógus első sora 5 bejegyzést ígér, de csak 2 található meg benne; a "
          "táblázat a megtalált 2 bejegyzést mutatja."},
         {"2000000000", 3,
-         "A(z) „grafok.txt” katalógus első sora 2000000000 bejegyzést ígér, de csak 3 található "
+         "A „grafok.txt” katalógus első sora 2000000000 bejegyzést ígér, de csak 3 található "
          "meg benne; a táblázat a megtalált 3 bejegyzést mutatja."},
         {"7", 0,
-         "A(z) „grafok.txt” katalógus első sora 7 bejegyzést ígér, de egy sem található meg benne; a "
+         "A „grafok.txt” katalógus első sora 7 bejegyzést ígér, de egy sem található meg benne; a "
          "táblázat üres."},
     };
     for (const Case& c : cases) {

@@ -26,7 +26,7 @@ namespace {
 
 using Row = QStringList;
 
-const Row header = {"Név", "File", "SzögpontSzám", "Élszám", "Irányítás", "Súlyzottság"};
+const Row header = {"Név", "Fájl", "Szögpontszám", "Élszám", "Irányítottság", "Súlyozottság"};
 
 std::vector<Row> entryRows(const views::CatalogueGrid& g)
 {
@@ -73,7 +73,7 @@ Row row(const char* name, const char* file, const char* vertices, const char* ed
             QString::fromLatin1(vertices),
             QString::fromLatin1(edges),
             directed ? QStringLiteral("Irányított") : QStringLiteral("Irányítatlan"),
-            weighted ? QStringLiteral("Súlyzott") : QStringLiteral("Nem Súlyzott")};
+            weighted ? QStringLiteral("Súlyozott") : QStringLiteral("Súlyozatlan")};
 }
 
 const QByteArray k4("1\r\nK4\r\nk4.txt\r\n4\r\n6\r\n0\r\n0\r\n");

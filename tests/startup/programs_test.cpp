@@ -60,8 +60,8 @@ TEST(Programs, AnswerTheirCommandLinesWithoutADisplay)
              QStringLiteral("%1 (%2) " PROJECT_VERSION "\n").arg(name, QString::fromUtf8(p.title)),
              {}},
             {"help", {"--help"}, 0, QStringLiteral("Használat:\n  %1 [MAPPA]\n…").arg(name), {}},
-            {"missing folder", {"nincs"}, 2, {}, "A(z) „nincs” mappa nem nyitható meg: a mappa nem létezik.\n"},
-            {"a file", {"fajl.txt"}, 2, {}, "A(z) „fajl.txt” mappa nem nyitható meg: ez egy fájl neve, nem mappáé.\n"},
+            {"missing folder", {"nincs"}, 2, {}, "A „nincs” mappa nem nyitható meg: a mappa nem létezik.\n"},
+            {"a file", {"fajl.txt"}, 2, {}, "A „fajl.txt” mappa nem nyitható meg: ez egy fájl neve, nem mappáé.\n"},
             {"two folders", {"a", "b"}, 2, {}, "Csak egy mappa adható meg, de több is szerepel: „a”, „b”.\n" + seeHelp},
             {"unknown option", {"--bogus"}, 2, {}, "Ismeretlen kapcsoló: „--bogus”.\n" + seeHelp},
         };

@@ -60,11 +60,11 @@ TEST(WorkFolder, EnteringAFolderMakesItCurrentOrSaysWhyNot)
         QString message; // empty: entered
     } cases[] = {
         {"a folder", "jo", {}},
-        {"missing", "nincs", "A(z) „nincs” mappa nem nyitható meg: a mappa nem létezik."},
-        {"a file", "fajl.txt", "A(z) „fajl.txt” mappa nem nyitható meg: ez egy fájl neve, nem mappáé."},
-        {"below a file", "fajl.txt/al", "A(z) „fajl.txt/al” mappa nem nyitható meg: az útvonal egy része nem mappa."},
+        {"missing", "nincs", "A „nincs” mappa nem nyitható meg: a mappa nem létezik."},
+        {"a file", "fajl.txt", "A „fajl.txt” mappa nem nyitható meg: ez egy fájl neve, nem mappáé."},
+        {"below a file", "fajl.txt/al", "A „fajl.txt/al” mappa nem nyitható meg: az útvonal egy része nem mappa."},
         {"a broken link", "torott",
-         "A(z) „torott” mappa nem nyitható meg: a mappa egy már nem létező helyre mutató szimbolikus link."},
+         "A „torott” mappa nem nyitható meg: a mappa egy már nem létező helyre mutató szimbolikus link."},
         {"empty", "", "A(z) „” mappa nem nyitható meg: a mappa nem létezik."},
     };
     for (const auto& c : cases) {
@@ -92,7 +92,7 @@ TEST(WorkFolder, AFolderWithoutPermissionIsRefused)
         GTEST_SKIP() << "this user may enter any folder";
     }
     EXPECT_EQ(errorOf([] { startup::enterFolder(QStringLiteral("zart")); }),
-              QStringLiteral("A(z) „zart” mappa nem nyitható meg: nincs hozzá jogosultság."));
+              QStringLiteral("A „zart” mappa nem nyitható meg: nincs hozzá jogosultság."));
     QFile::setPermissions(QStringLiteral("zart"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -145,9 +145,9 @@ TEST(WorkFolder, ANewFolderIsRefusedWhereItWouldMixWithOtherFiles)
         QString folder;
         QString message; // empty: the folder holds a catalogue and is left alone
     } cases[] = {
-        {"not empty", "tele", "A(z) „tele” mappa már létezik, és nem üres"},
-        {"a file", "fajl", "A(z) „fajl” már létezik, és nem mappa."},
-        {"below a file", "fajl/uj", "A(z) „fajl/uj” mappa nem hozható létre: az útvonal egy része nem mappa."},
+        {"not empty", "tele", "A „tele” mappa már létezik, és nem üres"},
+        {"a file", "fajl", "A „fajl” már létezik, és nem mappa."},
+        {"below a file", "fajl/uj", "A „fajl/uj” mappa nem hozható létre: az útvonal egy része nem mappa."},
         {"holds a catalogue", "katalogus", {}},
     };
     for (const auto& c : cases) {

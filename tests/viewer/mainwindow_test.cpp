@@ -70,7 +70,7 @@ TEST(ViewerMain, LayoutTextsAndTabOrder)
     MessageRecorder messages;
     testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"Egy", "egy.grf"}}));
     const auto mainWindow = viewer::createViewer();
-    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Gráfok"));
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Gráfbejáró – Gráfok"));
     EXPECT_EQ(mainWindow->pos(), QPoint(155, 195));
     struct Button {
         QPushButton* button;
@@ -79,10 +79,10 @@ TEST(ViewerMain, LayoutTextsAndTabOrder)
         bool enabled;
     };
     // One column, 24 pixels apart; the disabled placeholder "Depth Bejárás" gave its place.
-    const Button buttons[] = {{mainWindow->depthFirstButton, "Mélységi Bejárás", 40, true},
-                              {mainWindow->breadthFirstButton, "Szélességi Bejárás", 64, true},
-                              {mainWindow->floydButton, "Floyd-Warshall algoritmus", 88, true},
-                              {mainWindow->dijkstraButton, "Dijkstra algoritmus", 112, true},
+    const Button buttons[] = {{mainWindow->depthFirstButton, "Mélységi bejárás", 40, true},
+                              {mainWindow->breadthFirstButton, "Szélességi bejárás", 64, true},
+                              {mainWindow->floydButton, "Floyd–Warshall-algoritmus", 88, true},
+                              {mainWindow->dijkstraButton, "Dijkstra-algoritmus", 112, true},
                               {mainWindow->bellmanFordButton, "Bellman–Ford-algoritmus", 136, true},
                               {mainWindow->primButton, "Prim-algoritmus", 160, true},
                               {mainWindow->kruskalButton, "Kruskal-algoritmus", 184, true},
@@ -147,8 +147,8 @@ TEST(ViewerMain, StartUpReadsTheCatalogueAndCreatesTheWalkthroughsHidden)
     EXPECT_LT(children.indexOf(mainWindow->floydWindow), children.indexOf(mainWindow->dijkstraWindow));
     EXPECT_FALSE(mainWindow->floydWindow->isVisible());
     EXPECT_FALSE(mainWindow->dijkstraWindow->isVisible());
-    EXPECT_EQ(mainWindow->floydWindow->windowTitle(), QStringLiteral("Floyd-Warshall algoritmus"));
-    EXPECT_EQ(mainWindow->dijkstraWindow->windowTitle(), QStringLiteral("Dijkstra algoritmus"));
+    EXPECT_EQ(mainWindow->floydWindow->windowTitle(), QStringLiteral("Floyd–Warshall-algoritmus"));
+    EXPECT_EQ(mainWindow->dijkstraWindow->windowTitle(), QStringLiteral("Dijkstra-algoritmus"));
     // Then the four later walks, in the order of their buttons, hidden, with their captions.
     const std::pair<viewer::WalkFrame*, QString> later[] =
         {{mainWindow->bellmanFordWindow, QStringLiteral("Bellman–Ford-algoritmus")},
@@ -200,7 +200,7 @@ TEST(ViewerMain, TheMessageAboutABrokenCatalogueSaysWhatIsShown)
     broken.replace("ketto.grf\r\n3", "ketto.grf\r\nhárom");
     const Case cases[] = {
         {"promising more", promising, 2,
-         QStringLiteral("A(z) „grafok.txt” katalógus első sora 900000 bejegyzést ígér, de csak 2 található meg "
+         QStringLiteral("A „grafok.txt” katalógus első sora 900000 bejegyzést ígér, de csak 2 található meg "
                         "benne; a táblázat a megtalált 2 bejegyzést mutatja.")},
         {"broken second entry", broken, 1,
          QStringLiteral("A táblázat a hiba előtt hiánytalanul beolvasott 1 bejegyzést mutatja.")},
@@ -327,7 +327,7 @@ TEST_P(OpenWalkthrough, ARowWithoutAFileNameIsRefused)
     mainWindow->catalogueGrid->clearSelection();
     EXPECT_FALSE(pressAndLook(button, window, {}));
     ASSERT_EQ(messages.texts.size(), 2);
-    EXPECT_EQ(messages.texts[1], QStringLiteral("Nincs kiválasztott gráf: kérem válasszon ki egy sort a listából."));
+    EXPECT_EQ(messages.texts[1], QStringLiteral("Nincs kiválasztott gráf: válasszon ki egy sort a listából."));
 }
 
 // A catalogue entry whose file is not a graph file of the working folder is not opened, however

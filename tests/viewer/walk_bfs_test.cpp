@@ -57,7 +57,7 @@ TEST_P(BfsRun, PausesAtEveryStatementAndEndsInTheFinalState)
 
     EXPECT_EQ(driver.picks, 1);
     EXPECT_EQ(driver.lines, c.pauses);
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem válassza ki a kezdő szögpontot!")});
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem, válassza ki a kezdő szögpontot!")});
     EXPECT_EQ(gridRow(*window.queueGrid, 1, c.count), c.queueRow);
     EXPECT_EQ(gridRow(*window.queueGrid, 2, c.count), c.markRow);
     EXPECT_EQ(gridRow(*window.visitedGrid, 1, c.count), c.seenRow);
@@ -340,10 +340,10 @@ TEST(BfsWalkthrough, LayoutAndTexts)
                              // as wide as the longest listing line; the panels right of it
                              // start further right, their right edges where they were
                              {8, 272, 310, 201, "Az algoritmus", false},
-                             {325, 400, 428, 92, "A \"Láttam\" tömb", false},
+                             {325, 400, 428, 92, "A „Láttam” tömb", false},
                              {325, 496, 428, 113, "A várakozási sor", true},
                              // a strip along the bottom, with room for every control
-                             {8, 616, 745, 92, "Irányítás", false},
+                             {8, 616, 745, 92, "Vezérlés", false},
                              {325, 272, 428, 121, "Magyarázat", false},
                              // as wide as "   i: 100"
                              {136, 488, 74, 57, "i", true}};

@@ -169,7 +169,7 @@ TEST_P(ControlsTest, TypedStartVertexWhenNoMarkerIsVisible)
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QTest::mouseClick(frame->startButton, Qt::LeftButton);
     ASSERT_TRUE(frame->picking());
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem válassza ki a kezdő szögpontot!")});
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem, válassza ki a kezdő szögpontot!")});
     // The typed number waits where the focus is.
     ASSERT_EQ(QApplication::focusWidget(), frame->startVertexBox);
     EXPECT_TRUE(frame->startVertexBox->isEnabled());
@@ -326,7 +326,7 @@ TEST_P(ControlsTest, SavingTheSteps)
     answers.questions.clear();
     testing_support::writeBytes(QStringLiteral("lepesek.txt"), "keep");
     QTest::mouseClick(frame->saveStepsButton, Qt::LeftButton);
-    EXPECT_EQ(answers.questions, QStringList{QStringLiteral("A(z) „lepesek.txt” fájl már létezik. Felülírja?")});
+    EXPECT_EQ(answers.questions, QStringList{QStringLiteral("A „lepesek.txt” fájl már létezik. Felülírja?")});
     EXPECT_EQ(testing_support::readBytes(QStringLiteral("lepesek.txt")), QByteArray("keep"));
 }
 

@@ -63,7 +63,7 @@ TEST_P(DfsRun, PausesAtEveryStatementAndEndsInTheFinalState)
 
     EXPECT_EQ(driver.picks, 1);
     EXPECT_EQ(driver.lines, c.pauses);
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem válassza ki a kezdő szögpontot!")});
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem, válassza ki a kezdő szögpontot!")});
     EXPECT_EQ(form.outputLabel->text(), c.output);
     EXPECT_EQ(gridRow(*form.visitedGrid, 1, c.count), c.seenRow);
     EXPECT_EQ(vertexColours(form), c.finalColours);
@@ -394,10 +394,10 @@ TEST(DfsWalkthrough, LayoutAndTexts)
                              {384, 8, 369, 257, "A gráf szomszédsági mátrixa", false},
                              // as wide as the longest listing line
                              {8, 384, 271, 148, "Az algoritmus", false},
-                             {280, 440, 473, 92, "A \"Láttam\" tömb", false},
+                             {280, 440, 473, 92, "A „Láttam” tömb", false},
                              {280, 272, 217, 161, "Verem", false},
                              // a strip along the bottom, with room for every control
-                             {8, 540, 745, 92, "Irányítás", false},
+                             {8, 540, 745, 92, "Vezérlés", false},
                              {504, 272, 249, 161, "Magyarázat", false},
                              {8, 336, 265, 42, "Kimenet:", true}};
     for (int k = 1; k <= 8; ++k) {

@@ -169,7 +169,7 @@ TEST_P(FrameTest, ButtonStatesThroughARun)
     EXPECT_TRUE(frame->startButton->isEnabled());
     EXPECT_FALSE(frame->nextButton->isEnabled());
     EXPECT_FALSE(frame->endButton->isEnabled());
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem válassza ki a kezdő szögpontot!")});
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem, válassza ki a kezdő szögpontot!")});
 }
 
 TEST_P(FrameTest, EndResultPressedDuringThePickRunsWithoutAPause)

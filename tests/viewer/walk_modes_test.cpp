@@ -322,7 +322,7 @@ public:
                       {8, 272, 265, 148, QStringLiteral("Az algoritmus"), false},
                       {280, 440, 473, 92, QStringLiteral("Láttam"), false},
                       {280, 272, 217, 161, QStringLiteral("Saját"), false},
-                      {8, 540, 745, 92, QStringLiteral("Irányítás"), false},
+                      {8, 540, 745, 92, QStringLiteral("Vezérlés"), false},
                       {504, 272, 249, 161, QStringLiteral("Magyarázat"), false}},
                      {}},
                     std::make_unique<walk::Prim>())

@@ -179,7 +179,7 @@ TEST_F(ShortestTest, DijkstraRunAndItsDisplays)
     EXPECT_EQ(checked, 5);
     walk::Dijkstra dijkstra;
     EXPECT_EQ(driver.lines, walkPauses(dijkstra, g, 1));
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem válassza ki a kezdő szögpontot!")});
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Kérem, válassza ki a kezdő szögpontot!")});
     // The end: the arrays, the finished set, the rounds, the tree, and what to do next.
     EXPECT_EQ(gridTexts(*window.arrays, 0), (QStringList{"0", "3", "1"}));
     EXPECT_EQ(gridTexts(*window.arrays, 1), (QStringList{"0", "3", "1"}));
@@ -265,7 +265,7 @@ TEST_F(ShortestTest, DijkstraWarnsOfANegativeEdgeBeforeThePick)
 {
     const QString warning =
         QStringLiteral("Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat.");
-    const QString pickStart = QStringLiteral("Kérem válassza ki a kezdő szögpontot!");
+    const QString pickStart = QStringLiteral("Kérem, válassza ki a kezdő szögpontot!");
     writeGraph(QStringLiteral("w.grf"), 4, true, {{1, 2, 2}, {1, 3, 3}, {3, 2, -2}, {2, 4, 1}}, true);
     DijkstraWindow window;
     window.prepare(QStringLiteral("w.grf"));
