@@ -2078,6 +2078,53 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
     </message>
 </context>
 <context>
+    <name>widgets::fileDialog</name>
+    <message>
+        <source>Mappák (*)</source>
+        <translation>Folders (*)</translation>
+    </message>
+    <message>
+        <source>Hely:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Mappa:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Fájlnév:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Fájltípus:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Megnyitás</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Mentés</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Kiválasztás</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Létrehozás</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl már létezik. Felülírja?</source>
+        <translation>The file “%1” already exists. Overwrite it?</translation>
+    </message>
+</context>
+<context>
     <name>widgets::message</name>
     <message>
         <source>Igen</source>

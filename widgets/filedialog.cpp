@@ -3,6 +3,7 @@
 #include "widgets/message.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -45,8 +46,8 @@ FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& capti
         choice = hook(mode, caption, filters, suggestedName);
     } else {
         QFileDialog dialog(activeParent(parent), caption);
-        // Qt's own dialog, so that the texts below are the ones shown.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        // The platform's dialog where there is one (it speaks the desktop's language); Qt's own
+        // dialog otherwise, with the texts below in the interface's language.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         const bool folder = mode == FileDialogMode::Folder || mode == FileDialogMode::NewFolder;
         const bool writes = mode == FileDialogMode::Save || mode == FileDialogMode::NewFolder;
@@ -68,29 +69,31 @@ FileChoice chooseFile(QWidget* parent, FileDialogMode mode, const QString& capti
         if (folder)
             dialog.setOption(QFileDialog::ShowDirsOnly);
         if (mode == FileDialogMode::NewFolder)
-            dialog.setNameFilter(QStringLiteral("Mappák (*)"));
+            dialog.setNameFilter(QCoreApplication::translate("widgets::fileDialog", "Mappák (*)"));
         else if (!folder)
             dialog.setNameFilters(filters);
-        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
-        dialog.setLabelText(QFileDialog::FileName, folder ? QStringLiteral("Mappa:") : QStringLiteral("Fájlnév:"));
-        dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
+        dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("widgets::fileDialog", "Hely:"));
+        dialog.setLabelText(QFileDialog::FileName,
+                            folder ? QCoreApplication::translate("widgets::fileDialog", "Mappa:")
+                                   : QCoreApplication::translate("widgets::fileDialog", "Fájlnév:"));
+        dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("widgets::fileDialog", "Fájltípus:"));
         QString accept;
         switch (mode) {
         case FileDialogMode::Open:
-            accept = QStringLiteral("Megnyitás");
+            accept = QCoreApplication::translate("widgets::fileDialog", "Megnyitás");
             break;
         case FileDialogMode::Save:
-            accept = QStringLiteral("Mentés");
+            accept = QCoreApplication::translate("widgets::fileDialog", "Mentés");
             break;
         case FileDialogMode::Folder:
-            accept = QStringLiteral("Kiválasztás");
+            accept = QCoreApplication::translate("widgets::fileDialog", "Kiválasztás");
             break;
         case FileDialogMode::NewFolder:
-            accept = QStringLiteral("Létrehozás");
+            accept = QCoreApplication::translate("widgets::fileDialog", "Létrehozás");
             break;
         }
         dialog.setLabelText(QFileDialog::Accept, accept);
-        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
+        dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("widgets::fileDialog", "Mégse"));
         if (mode == FileDialogMode::Folder && !suggestedName.isEmpty())
             dialog.setDirectory(suggestedName);
         else if (!suggestedName.isEmpty())
@@ -118,7 +121,8 @@ FileChoice chooseSaveFile(QWidget* parent, const QString& caption, const QString
         return {};
     const QFileInfo target(choice.fileName);
     if ((target.exists() || target.isSymLink()) &&
-        !askQuestion(QStringLiteral("A(z) „%1” fájl már létezik. Felülírja?").arg(choice.fileName)))
+        !askQuestion(QCoreApplication::translate("widgets::fileDialog", "A(z) „%1” fájl már létezik. Felülírja?")
+                         .arg(choice.fileName)))
         return {};
     return choice;
 }
