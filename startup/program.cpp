@@ -115,7 +115,7 @@ QString helpText(const Program& program, const QString& examples)
           << program.title + QStringLiteral(": ") + program.summary << QString() << t::folderHelp;
     if (!program.commandHelp.isEmpty())
         lines << program.commandHelp;
-    lines << t::helpHelp << t::versionHelp << QString()
+    lines << t::helpHelp << t::versionHelp << t::languageHelp << QString()
           << (examples.isEmpty() ? t::noSamples : t::samplesAt.arg(QDir::toNativeSeparators(examples)));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

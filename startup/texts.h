@@ -31,6 +31,9 @@ inline constexpr toolkit::UiText folderHelp{
 inline constexpr toolkit::UiText helpHelp{"startup", QT_TRANSLATE_NOOP("startup", "  --help     kiírja ezt a súgót")};
 inline constexpr toolkit::UiText versionHelp{"startup",
                                              QT_TRANSLATE_NOOP("startup", "  --version  kiírja a program változatát")};
+inline constexpr toolkit::UiText languageHelp{
+    "startup",
+    QT_TRANSLATE_NOOP("startup", "  --lang hu|en  a program nyelve: magyar vagy angol (csak erre a futásra)")};
 //: %1: the folder of the samples.
 inline constexpr toolkit::UiText samplesAt{"startup", QT_TRANSLATE_NOOP("startup", "A mintagráfok helye: %1")};
 inline constexpr toolkit::UiText noSamples{"startup", QT_TRANSLATE_NOOP("startup", "A mintagráfok nem találhatók.")};

@@ -934,6 +934,10 @@ Reads a DOT or GraphML file into a graph file, or writes a graph file out, witho
         <source>Új mappa a mintagráfokkal</source>
         <translation>New folder with the sample graphs</translation>
     </message>
+    <message>
+        <source>  --lang hu|en  a program nyelve: magyar vagy angol (csak erre a futásra)</source>
+        <translation>  --lang hu|en  the program&apos;s language: Hungarian or English (for this run only)</translation>
+    </message>
 </context>
 <context>
     <name>startup::LanguageChooser</name>

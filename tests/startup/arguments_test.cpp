@@ -91,17 +91,18 @@ TEST(ArgumentsOfEachProgram, HelpListsEverything)
         {viewer::program(),
          {"Használat:\n  bejaro [MAPPA]\n  bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
           "  bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
+          "  bejaro --worksheet BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT KIMENET.pdf\n"
           "  bejaro --help | --version\n",
           "Gráfbejáró: ", "\n  MAPPA ", "\n  --trace ", "\n               bellman-ford  Bellman–Ford-algoritmus\n",
           "\n               floyd-all     Floyd–Warshall-algoritmus minden összehasonlítással\n",
-          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --help ",
-          "\n  --version "}},
+          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --help ", "\n  --version ",
+          "\n  --lang hu|en "}},
         {editor::program(),
          {"Használat:\n  szerkeszto [MAPPA]\n  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]\n"
           "  szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]\n"
           "  szerkeszto --help | --version\n",
           "Gráfszerkesztő: ", "\n  MAPPA ", "\n  --import ", "\n  --export ", "\n  --force ", "\n  --help ",
-          "\n  --version "}},
+          "\n  --version ", "\n  --lang hu|en "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program.name.toStdString());

@@ -101,11 +101,11 @@ TEST(Language, ChoosesTheHungarianArticleForNumbersAndNames)
 {
     // The texts say "a(z)"; what is put in decides between "a" and "az".
     const toolkit::UiText text{"test", "A(z) „%1” fájl a(z) %2. sorában a(z) %3 él"};
-    EXPECT_EQ(text.arg(QStringLiteral("utak.txt")).arg(5).arg(QStringLiteral("2–3")),
+    EXPECT_EQ(text.arg(QStringLiteral("utak.txt"), QStringLiteral("5"), QStringLiteral("2–3")),
               QStringLiteral("Az „utak.txt” fájl az 5. sorában a 2–3 él"));
-    EXPECT_EQ(text.arg(QStringLiteral("Élek")).arg(10).arg(QStringLiteral("1–4")),
+    EXPECT_EQ(text.arg(QStringLiteral("Élek"), QStringLiteral("10"), QStringLiteral("1–4")),
               QStringLiteral("Az „Élek” fájl a 10. sorában az 1–4 él"));
-    EXPECT_EQ(text.arg(QStringLiteral("gráf")).arg(1000).arg(QStringLiteral("50–2")),
+    EXPECT_EQ(text.arg(QStringLiteral("gráf"), QStringLiteral("1000"), QStringLiteral("50–2")),
               QStringLiteral("A „gráf” fájl az 1000. sorában az 50–2 él"));
 }
 
