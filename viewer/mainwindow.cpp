@@ -1,5 +1,7 @@
 #include "viewer/mainwindow.h"
 
+#include "startup/languagechooser.h"
+
 #include "graph/filenames.h"
 #include "toolkit/error.h"
 #include "toolkit/uitext.h"
@@ -94,6 +96,10 @@ ViewerMainWindow::ViewerMainWindow(QWidget* parent) : QWidget(parent)
     connect(topologicalOrderButton, &QPushButton::clicked, this,
             widgets::guarded([this](bool) { openTopologicalOrder(); }));
     connect(exitButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { exitClicked(); }));
+    // The interface's language, below the algorithms.
+    languageChooser = new startup::LanguageChooser(this);
+    languageChooser->setGeometry(512, 524, buttonWidth, 22);
+    setTabOrder(topologicalOrderButton, languageChooser);
     resize(512 + buttonWidth + 4, 613);
     move(155, 195);
     readCatalogue();

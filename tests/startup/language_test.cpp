@@ -5,7 +5,9 @@
 #include "graph/catalogue.h"
 #include "graph/graph.h"
 #include "startup/language.h"
+#include "startup/languagechooser.h"
 #include "startup/program.h"
+#include "startup/settings.h"
 #include "toolkit/uitext.h"
 #include "viewer/commandline.h"
 #include "viewer/depthfirstwindow.h"
@@ -133,4 +135,26 @@ TEST(Language, LeavesTheFilesAsTheyAreWhicheverWroteThem)
     EXPECT_EQ(written[0][0], written[1][0]);
     EXPECT_EQ(written[0][1], written[1][1]);
     EXPECT_EQ(written[1][0], readBytes(examples + graph::catalogue::fileName));
+}
+
+TEST(Language, ChosenInAMainWindowIsRememberedForTheNextStart)
+{
+    WorkDir dir;
+    const QVariant before = startup::openSettings()->value(QStringLiteral("language"));
+    MessageRecorder messages;
+    const auto viewer = viewer::createViewer();
+    EXPECT_EQ(viewer->languageChooser->currentText(), QStringLiteral("Magyar"));
+    messages.texts.clear();
+    viewer->languageChooser->setCurrentIndex(1);
+    emit viewer->languageChooser->activated(1); // as the user's choice of "English"
+    EXPECT_EQ(startup::rememberedLanguage(*startup::openSettings()), QStringLiteral("en"));
+    // Told in the language chosen; this run keeps its language.
+    EXPECT_EQ(messages.texts,
+              QStringList{QStringLiteral("The chosen language takes effect when the program next starts.")});
+    EXPECT_EQ(startup::currentLanguage(), QStringLiteral("hu"));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Gráfbejáró – Gráfok"));
+    if (before.isValid())
+        startup::openSettings()->setValue(QStringLiteral("language"), before);
+    else
+        startup::openSettings()->remove(QStringLiteral("language"));
 }
