@@ -66,8 +66,8 @@ public:
     static constexpr toolkit::Color labelColor = 0x400080; // weight labels: red 128, blue 64
     static constexpr toolkit::Color moneyGreen = 0xC0DCC0; // the first vertex of an edge command
 
-    // What a pick waits for: the first or the second vertex of "Új él" or "Él törlése", or the vertex
-    // that "Szögpont törlése" deletes.
+    // What a pick waits for: the first or the second vertex of "Új él" or "Élt", or the vertex
+    // that "Szögpontot" deletes.
     enum class Pick { None, NewEdgeStart, NewEdgeEnd, DeleteEdgeStart, DeleteEdgeEnd, DeleteVertex };
 
     // The form shows the document; the document outlives it.
@@ -119,9 +119,9 @@ private:
 
     // The commands.
     void newVertexClicked();    // "Új szögpont"
-    void deleteVertexClicked(); // "Szögpont törlése"
+    void deleteVertexClicked(); // "Szögpontot"
     void newEdgeClicked();      // "Új él"
-    void deleteEdgeClicked();   // "Él törlése"
+    void deleteEdgeClicked();   // "Élt"
     void saveAndCloseClicked(); // "Ment, Kilép"
     void discardClicked();      // "Nem ment"
     void pictureClicked();      // "Kép mentése…"

@@ -255,9 +255,9 @@ inline constexpr toolkit::UiText newEdge{"editor::editDialog", QT_TRANSLATE_NOOP
 inline constexpr toolkit::UiText newVertex{"editor::editDialog",
                                            QT_TRANSLATE_NOOP("editor::editDialog", "Új szögpont")};
 inline constexpr toolkit::UiText deleteEdge{"editor::editDialog",
-                                            QT_TRANSLATE_NOOP("editor::editDialog", "Él törlése")};
+                                            QT_TRANSLATE_NOOP("editor::editDialog", "Élt")};
 inline constexpr toolkit::UiText deleteVertex{"editor::editDialog",
-                                              QT_TRANSLATE_NOOP("editor::editDialog", "Szögpont törlése")};
+                                              QT_TRANSLATE_NOOP("editor::editDialog", "Szögpontot")};
 inline constexpr toolkit::UiText save{"editor::editDialog", QT_TRANSLATE_NOOP("editor::editDialog", "Ment, Kilép")};
 inline constexpr toolkit::UiText dontSave{"editor::editDialog", QT_TRANSLATE_NOOP("editor::editDialog", "Nem ment")};
 inline constexpr toolkit::UiText hints{"editor::editDialog", QT_TRANSLATE_NOOP("editor::editDialog", "Segítségek")};

@@ -124,14 +124,6 @@ Reads a DOT or GraphML file into a graph file, or writes a graph file out, witho
         <translation>New vertex</translation>
     </message>
     <message>
-        <source>Él törlése</source>
-        <translation>Delete edge</translation>
-    </message>
-    <message>
-        <source>Szögpont törlése</source>
-        <translation>Delete vertex</translation>
-    </message>
-    <message>
         <source>Ment, Kilép</source>
         <translation>Save, exit</translation>
     </message>
@@ -176,6 +168,14 @@ Reads a DOT or GraphML file into a graph file, or writes a graph file out, witho
     <message>
         <source>A gráfnak még nincs szögpontja: előbb vegyen fel egyet az „Új szögpont” gombbal.</source>
         <translation>The graph has no vertex yet: first add one with the “New vertex” button.</translation>
+    </message>
+    <message>
+        <source>Élt</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
+        <source>Szögpontot</source>
+        <translation>Vertex</translation>
     </message>
 </context>
 <context>

@@ -69,8 +69,8 @@ TEST_F(EditForm, LayoutAndTexts)
     EXPECT_EQ(c.settingsGroup->title(), QStringLiteral("Beállítások"));
     EXPECT_EQ(c.newEdgeButton->text(), QStringLiteral("Új él"));
     EXPECT_EQ(c.newVertexButton->text(), QStringLiteral("Új szögpont"));
-    EXPECT_EQ(c.deleteEdgeButton->text(), QStringLiteral("Él törlése"));
-    EXPECT_EQ(c.deleteVertexButton->text(), QStringLiteral("Szögpont törlése"));
+    EXPECT_EQ(c.deleteEdgeButton->text(), QStringLiteral("Élt"));
+    EXPECT_EQ(c.deleteVertexButton->text(), QStringLiteral("Szögpontot"));
     EXPECT_EQ(c.saveAndCloseButton->text(), QStringLiteral("Ment, Kilép"));
     EXPECT_EQ(c.discardButton->text(), QStringLiteral("Nem ment"));
     EXPECT_EQ(c.hintsBox->text(), QStringLiteral("Segítségek"));
