@@ -322,13 +322,12 @@ TEST(BfsWalkthrough, LayoutAndTexts)
     for (int k = 0; k < window.listing->count(); ++k)
         shown << window.listing->item(k)->text();
     EXPECT_EQ(shown, listing);
-    // The explanation's lines as written, shown as one paragraph flowed to the memo's width.
-    const QStringList memo = window.explanation;
-    EXPECT_EQ(window.explanationText->toPlainText(), memo.join(QString()));
+    // The explanation, one paragraph flowed to the memo's width, names what the listing names.
+    const QString memo = window.explanation;
+    EXPECT_EQ(window.explanationText->toPlainText(), memo);
     EXPECT_EQ(window.explanationText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    ASSERT_EQ(memo.size(), 7);
-    EXPECT_EQ(memo[4], QStringLiteral("megmaradnak bejárási sorrendben a szögpontok.A Push és a Pop eljárások egy "));
-    EXPECT_EQ(memo[6], QStringLiteral("szolgálnak. az a_sor_ures fuggvény visszaadja, hogy a várakozási sor üres-e."));
+    EXPECT_TRUE(memo.contains(QStringLiteral("Miután az eljárás lefutott")));
+    EXPECT_TRUE(memo.contains(QStringLiteral("Az a_sor_ures függvény megadja")));
 
     struct Place {
         int left, top, width, height;

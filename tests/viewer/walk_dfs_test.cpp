@@ -374,15 +374,13 @@ TEST(DfsWalkthrough, LayoutAndTexts)
     for (int k = 0; k < form.listing->count(); ++k)
         shown << form.listing->item(k)->text();
     EXPECT_EQ(shown, listing);
-    // The explanation's lines as written, shown as one paragraph flowed to the memo's width.
-    const QStringList memo = form.explanation;
-    EXPECT_EQ(form.explanationText->toPlainText(), memo.join(QString()));
+    // The explanation, one paragraph flowed to the memo's width, names what the listing names.
+    const QString memo = form.explanation;
+    EXPECT_EQ(form.explanationText->toPlainText(), memo);
     EXPECT_EQ(form.explanationText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    ASSERT_EQ(memo.size(), 10);
-    EXPECT_EQ(memo[2], QStringLiteral("csúcshoz, a \"legmélyebbre\" elérni. A mélységi "));
-    EXPECT_EQ(memo[9], QStringLiteral("újabb, fel nem derített szomszédját keresi meg."));
-    for (int k = 0; k < 9; ++k)
-        EXPECT_TRUE(memo[k].endsWith(QLatin1Char(' '))) << k;
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("A mélységi bejárás lényege, hogy egy adott szögpontból")));
+    EXPECT_TRUE(memo.contains(QStringLiteral("A Bejár_Mélységben eljárás"))) << memo.toStdString();
+    EXPECT_FALSE(memo.contains(QStringLiteral("csúcs"))) << memo.toStdString();
     EXPECT_TRUE(form.explanationText->isReadOnly());
 
     struct Place {

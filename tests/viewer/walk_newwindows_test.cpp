@@ -88,7 +88,7 @@ TEST_F(NewWindowsTest, PrimRunAndItsDisplays)
                true);
     viewer::PrimWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Prim-algoritmus"));
-    EXPECT_EQ(window.explanation, walk::Prim().explanation());
+    EXPECT_EQ(window.explanation, walk::Prim().explanation().join(QString()));
     window.prepare(QStringLiteral("p.grf"));
     window.show();
     RunDriver driver(window, 1);
