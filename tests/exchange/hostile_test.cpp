@@ -7,6 +7,8 @@
 #include "common/support.h"
 #include "toolkit/error.h"
 
+#include "toolkit/articles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -44,9 +46,12 @@ std::string outcome(const std::function<graph::Graph()>& read)
 
 void expectRefused(const HostileFile& f, const QString& message)
 {
-    EXPECT_TRUE(message.startsWith(QStringLiteral("A(z) „%1”").arg(f.fileName))) << message.toStdString();
+    // The article before the name and numbers is chosen for them.
+    EXPECT_TRUE(message.startsWith(toolkit::chooseArticles(QStringLiteral("A(z) „%1”").arg(f.fileName))))
+        << message.toStdString();
     for (const QString& part : f.refusal)
-        EXPECT_TRUE(message.contains(part)) << message.toStdString() << "\nlacks: " << part.toStdString();
+        EXPECT_TRUE(message.contains(toolkit::chooseArticles(part)))
+            << message.toStdString() << "\nlacks: " << part.toStdString();
     // A message quotes short pieces of the file only.
     EXPECT_LE(message.size(), 300) << message.left(400).toStdString();
 }
@@ -149,9 +154,9 @@ TEST(Hostile, FilesThatAreNotRegularAreNotRead)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const QString message = refusal([&] { exchange::importFile(QString::fromLatin1(c.file)); });
-        EXPECT_TRUE(message.startsWith(QStringLiteral("A(z) „%1”").arg(QLatin1String(c.file))))
+        EXPECT_TRUE(message.startsWith(toolkit::chooseArticles(QStringLiteral("A(z) „%1”").arg(QLatin1String(c.file)))))
             << message.toStdString();
-        EXPECT_TRUE(message.contains(QString::fromUtf8(c.why))) << message.toStdString();
+        EXPECT_TRUE(message.contains(toolkit::chooseArticles(QString::fromUtf8(c.why)))) << message.toStdString();
     }
     ::close(sock);
     // The FIFO is still a FIFO: nothing was written to it either.

@@ -295,7 +295,7 @@ TEST(Import, TheMessageListsEachNameWithItsNumberOnALine)
                                                           {QStringLiteral("két\nsor\t"), 3}},
                                                          QStringLiteral("utak.dot"));
     EXPECT_EQ(message,
-              QStringLiteral("A gráffájl a szögpontokat csak a sorszámukkal tárolja, ezért a(z) „utak.dot” fájl "
+              QStringLiteral("A gráffájl a szögpontokat csak a sorszámukkal tárolja, ezért az „utak.dot” fájl "
                              "szögpontjai a nevük helyett ezeket a sorszámokat kapták:\n"
                              "„Budapest” → 1\n"
                              "„Pécs” → 2\n"
