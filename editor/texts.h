@@ -254,8 +254,7 @@ inline constexpr toolkit::UiText redo{"editor::editDialog", QT_TRANSLATE_NOOP("e
 inline constexpr toolkit::UiText newEdge{"editor::editDialog", QT_TRANSLATE_NOOP("editor::editDialog", "Új él")};
 inline constexpr toolkit::UiText newVertex{"editor::editDialog",
                                            QT_TRANSLATE_NOOP("editor::editDialog", "Új szögpont")};
-inline constexpr toolkit::UiText deleteEdge{"editor::editDialog",
-                                            QT_TRANSLATE_NOOP("editor::editDialog", "Élt")};
+inline constexpr toolkit::UiText deleteEdge{"editor::editDialog", QT_TRANSLATE_NOOP("editor::editDialog", "Élt")};
 inline constexpr toolkit::UiText deleteVertex{"editor::editDialog",
                                               QT_TRANSLATE_NOOP("editor::editDialog", "Szögpontot")};
 inline constexpr toolkit::UiText save{"editor::editDialog", QT_TRANSLATE_NOOP("editor::editDialog", "Ment, Kilép")};

@@ -2,6 +2,8 @@
 #include "editor_support.h"
 #include "widgets/qcolor.h"
 
+#include "toolkit/articles.h"
+
 #include <QLineEdit>
 
 using namespace editor_testing;
@@ -146,8 +148,8 @@ TEST_F(Commands, NewEdgeInAnUnweightedGraph)
         EXPECT_EQ(secondPickColour, 0xC0DCC0u); // the first vertex is money green meanwhile
         EXPECT_EQ(marker(c.from)->brushColor(), 0xFFFFFFu);
         if (c.hints)
-            EXPECT_EQ(messages.texts,
-                      (QStringList{"Kérem, válassza ki a kezdő szögpontot!", "Kérem, válassza ki a végső szögpontot!"}));
+            EXPECT_EQ(messages.texts, (QStringList{"Kérem, válassza ki a kezdő szögpontot!",
+                                                   "Kérem, válassza ki a végső szögpontot!"}));
         else
             EXPECT_TRUE(messages.texts.isEmpty());
         EXPECT_EQ(m(c.from, c.to), 1);
@@ -298,10 +300,10 @@ TEST_F(Commands, TypingIntoTheMatrix)
             EXPECT_TRUE(messages.texts.isEmpty());
             EXPECT_EQ(m(2, 1), c.directed ? 0 : c.stored);
         } else {
-            EXPECT_EQ(messages.texts,
-                      QStringList{QStringLiteral("A(z) „%1” nem egész szám, vagy nem fér el 32 biten; a cella "
-                                                 "megtartja a régi értékét.")
-                                      .arg(QString::fromLatin1(c.typed).trimmed())});
+            EXPECT_EQ(messages.texts, QStringList{toolkit::chooseArticles(
+                                          QStringLiteral("A(z) „%1” nem egész szám, vagy nem fér el 32 biten; a cella "
+                                                         "megtartja a régi értékét.")
+                                              .arg(QString::fromLatin1(c.typed).trimmed()))});
             EXPECT_EQ(m(2, 1), 0);
         }
         // Every cell shows its entry: the typed one, its mirror, and the others as they were.

@@ -159,33 +159,32 @@ TEST_F(NewGraphDialogTest, TextsThatCannotMakeANewEntryAreRefusedWithTheDialogLe
          QStringLiteral("A név legfeljebb 20 karakter lehet, mert a katalógus csak ennyit őriz meg.")},
         {QStringLiteral("x"), QString(16, QLatin1Char('f')) + QStringLiteral(".txt"), {}},
         {QStringLiteral("x"), QString(17, QLatin1Char('f')) + QStringLiteral(".txt"),
-         QStringLiteral("A filenév legfeljebb 20 karakter lehet, mert a katalógus csak ennyit őriz meg.")},
+         QStringLiteral("A fájlnév legfeljebb 20 karakter lehet, mert a katalógus csak ennyit őriz meg.")},
         {QStringLiteral("Gráf ő ű"), QStringLiteral("ő.txt"), {}},
         {QStringLiteral("Gráf ŵ"), QStringLiteral("a.txt"),
          QStringLiteral("A név olyan betűt tartalmaz, amelyet a fájlok kódlapja (Windows-1250) nem tud tárolni.")},
         {QStringLiteral("x"), QStringLiteral("漢.txt"),
-         QStringLiteral("A filenév olyan betűt tartalmaz, amelyet a fájlok kódlapja (Windows-1250) nem tud "
+         QStringLiteral("A fájlnév olyan betűt tartalmaz, amelyet a fájlok kódlapja (Windows-1250) nem tud "
                         "tárolni.")},
         {QStringLiteral("x"), QStringLiteral("/tmp/a.txt"),
-         QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
+         QStringLiteral("A fájlnév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
                         "jelet, és nem lehet „.” vagy „..”.")},
         {QStringLiteral("x"), QStringLiteral("../a.txt"),
-         QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
+         QStringLiteral("A fájlnév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
                         "jelet, és nem lehet „.” vagy „..”.")},
         {QStringLiteral("x"), QStringLiteral("sub\\a.txt"),
-         QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
+         QStringLiteral("A fájlnév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
                         "jelet, és nem lehet „.” vagy „..”.")},
         {QStringLiteral("x"), QStringLiteral(".."),
-         QStringLiteral("A filenév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
+         QStringLiteral("A fájlnév csak a munkamappa egy fájlját nevezheti meg: nem tartalmazhat / vagy \\ "
                         "jelet, és nem lehet „.” vagy „..”.")},
-        {QStringLiteral("x"), QStringLiteral("k4.txt"),
-         QStringLiteral("A „k4.txt” fájl már szerepel a katalógusban.")},
+        {QStringLiteral("x"), QStringLiteral("k4.txt"), QStringLiteral("A „k4.txt” fájl már szerepel a katalógusban.")},
         {QStringLiteral("x"), QStringLiteral("van.txt"),
          QStringLiteral("A „van.txt” fájl már létezik; az új gráf nem írhatja felül.")},
         {QStringLiteral("x"), QStringLiteral("grafok.txt"),
          QStringLiteral("A „grafok.txt” a katalógus fájlja, gráf nem menthető ilyen néven.")},
         {QStringLiteral("x"), QStringLiteral("kint.txt"),
-         QStringLiteral("A „kint.txt” filenév nem használható: a munkamappán kívülre mutató szimbolikus link.")},
+         QStringLiteral("A „kint.txt” fájlnév nem használható: a munkamappán kívülre mutató szimbolikus link.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.name + QStringLiteral(" | ") + c.file).toStdString());

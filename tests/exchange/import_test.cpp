@@ -294,12 +294,11 @@ TEST(Import, TheMessageListsEachNameWithItsNumberOnALine)
                                                           {QStringLiteral("Pécs"), 2},
                                                           {QStringLiteral("két\nsor\t"), 3}},
                                                          QStringLiteral("utak.dot"));
-    EXPECT_EQ(message,
-              QStringLiteral("A gráffájl a szögpontokat csak a sorszámukkal tárolja, ezért az „utak.dot” fájl "
-                             "szögpontjai a nevük helyett ezeket a sorszámokat kapták:\n"
-                             "„Budapest” → 1\n"
-                             "„Pécs” → 2\n"
-                             "„két␊sor␉” → 3"));
+    EXPECT_EQ(message, QStringLiteral("A gráffájl a szögpontokat csak a sorszámukkal tárolja, ezért az „utak.dot” fájl "
+                                      "szögpontjai a nevük helyett ezeket a sorszámokat kapták:\n"
+                                      "„Budapest” → 1\n"
+                                      "„Pécs” → 2\n"
+                                      "„két␊sor␉” → 3"));
     // As a paragraph: one after the other, no break around an arrow.
     EXPECT_EQ(exchange::vertexNamesMessage({{QStringLiteral("Budapest"), 1}, {QStringLiteral("Szeged"), 2}},
                                            QStringLiteral("utak.dot"), exchange::NameListing::Paragraph)
