@@ -45,7 +45,7 @@ const startup::Program& program()
                        "             például -5..20\n"
                        "  --density  minden szögpontpár P valószínűséggel kap élt (alapértelmezés: 0,3)\n"
                        "  --tree     véletlen fa (irányítva az 1. szögpontból kifelé)\n"
-                       "  --connected  véletlen feszítőfa és további élek 0,3 valószínűséggel: összefüggő\n"
+                       "  --connected  véletlen feszítőfa és további élek 0,1 valószínűséggel: összefüggő\n"
                        "             gráf (irányítva minden szögpont elérhető az 1.-ből)\n"
                        "  --force    a meglévő kimeneti fájlt is felülírja")};
     return szerkeszto;

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -40,12 +41,16 @@ QString randomGraphName(const Options& options)
 {
     const QString count = QString::number(options.count);
     const QString seed = QString::number(options.seed);
+    // Filled in by hand: not every pattern names both.
+    auto fill = [&](QString pattern) {
+        return pattern.replace(QLatin1String("%1"), count).replace(QLatin1String("%2"), seed);
+    };
     for (const QString& pattern : t::names) {
-        const QString name = pattern.arg(count, seed);
+        const QString name = fill(pattern);
         if (name.size() <= graph::catalogue::maxNameLength)
             return name;
     }
-    return t::names.last().arg(count, seed).left(graph::catalogue::maxNameLength);
+    return fill(t::names.last()).left(graph::catalogue::maxNameLength);
 }
 
 QString randomGraphFileName(const Options& options)
@@ -75,7 +80,8 @@ RandomGraphDialog::RandomGraphDialog(QWidget* parent) : ModalDialog(parent)
     maxWeightBox = new QSpinBox(this);
     for (QSpinBox* box : {minWeightBox, maxWeightBox}) {
         box->setRange(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-        box->setMinimumWidth(72);
+        // Room for the longest value and the arrows.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-2147483648")) + 32);
     }
     weights->addWidget(minWeightBox);
     weights->addWidget(new QLabel(t::weightsTo, this));
@@ -134,8 +140,7 @@ RandomGraphDialog::RandomGraphDialog(QWidget* parent) : ModalDialog(parent)
     Options defaults;
     defaults.seed = QRandomGenerator::global()->bounded(newSeedBound);
     setOptions(defaults);
-    setFixedWidth(320);
-    setFixedHeight(sizeHint().height());
+    setFixedSize(std::max(360, sizeHint().width()), sizeHint().height());
 }
 
 Options RandomGraphDialog::options() const

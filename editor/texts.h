@@ -33,7 +33,8 @@ inline const QString readOnlyCaption = QStringLiteral("Gráfok – csak olvashat
 inline const QString lockedByOther =
     QStringLiteral("Ebben a mappában már fut egy másik szerkesztő%1, amely a(z) „grafok.txt” katalógust módosítja. "
                    "Hogy egyik se írja felül a másik változtatásait, ez a szerkesztő csak olvasásra nyitja meg a "
-                   "katalógust: az „Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a "
+                   "katalógust: az „Új”, a „Véletlen gráf…”, a „Módosít”, a „Töröl” és az „Importálás…” nem "
+                   "használható, és a "
                    "„Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik szerkesztőben.");
 // %1: the process number, %2: the machine.
 inline const QString otherEditor = QStringLiteral(" (folyamat: %1, gép: „%2”)");
@@ -68,7 +69,8 @@ inline const QString deleteWithdrawn = QStringLiteral("A gráf ezért a katalóg
 inline const QString catalogueIsLink =
     QStringLiteral("A(z) „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”. Hogy a szerkesztő ne "
                    "írjon a linken át egy másik fájlba, csak olvasásra nyitja meg a katalógust: az „Új”, a "
-                   "„Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. "
+                   "„Véletlen gráf…”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” "
+                   "sem ír semmit. "
                    "Módosításhoz indítsa el a szerkesztőt abban a mappában, ahol a katalógus valójában van.");
 // %1: the most entries a catalogue holds.
 inline const QString catalogueFull =

@@ -165,7 +165,7 @@ Graph randomGraph(const RandomGraphOptions& o)
         if (o.directed)
             pointAwayFromFirst(g);
         if (o.shape == Options::Shape::Connected)
-            addByChance(g, draws, Options::defaultDensity);
+            addByChance(g, draws, Options::connectedExtra);
         break;
     }
     if (o.weighted)

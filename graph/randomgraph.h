@@ -18,7 +18,7 @@
 //    joined): every tree of n numbered vertices is as likely as any other. A directed tree has
 //    its edges pointing away from vertex 1, so that every vertex can be reached from it.
 //    Connected: the tree of the previous point, then every pair in row order that has no edge
-//    yet gets one at the chance of defaultDensity. Undirected it is connected; directed every
+//    yet gets one at the chance of connectedExtra. Undirected it is connected; directed every
 //    vertex can be reached from vertex 1.
 // 2. Weights: every edge in row order (undirected only a < b) gets a number k below the count
 //    of non-zero values in [minWeight, maxWeight]; its weight is the k-th of them from the
@@ -41,6 +41,8 @@ struct RandomGraphOptions {
     // Chances in millionths.
     static constexpr std::int32_t certain = 1'000'000;
     static constexpr std::int32_t defaultDensity = 300'000;
+    // Connected: a tree and a few more edges, few enough for a picture that is easy to follow.
+    static constexpr std::int32_t connectedExtra = 100'000;
 
     int count = 8;
     std::uint32_t seed = 0;

@@ -131,13 +131,15 @@ TEST(RandomGraph, GivesTheSameMatrixForTheSameSeedAsDocumented)
          "0 0 1 0 0 0 0 \n"
          "0 0 0 0 0 0 0 \n"
          "0 0 0 0 0 0 0 \n"},
-        {"connected, weights 1..9, seed 99", weighted(make(6, 99, false, Shape::Connected), 1, 9),
-         "0 0 0 6 5 0 \n"
-         "0 0 0 4 7 6 \n"
-         "0 0 0 0 6 1 \n"
-         "6 4 0 0 0 1 \n"
-         "5 7 6 0 0 0 \n"
-         "0 6 1 1 0 0 \n"},
+        {"connected, weights 1..9, seed 99", weighted(make(8, 99, false, Shape::Connected), 1, 9),
+         "0 7 2 0 0 7 0 4 \n"
+         "7 0 5 8 0 0 8 0 \n"
+         "2 5 0 0 0 0 0 0 \n"
+         "0 8 0 0 9 0 0 0 \n"
+         "0 0 0 9 0 0 0 0 \n"
+         "7 0 0 0 0 0 8 8 \n"
+         "0 8 0 0 0 8 0 0 \n"
+         "4 0 0 0 0 8 0 0 \n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
