@@ -95,7 +95,7 @@ TEST(ArgumentsOfEachProgram, HelpListsEverything)
           "  bejaro --help | --version\n",
           "Gráfbejáró: ", "\n  MAPPA ", "\n  --trace ", "\n               bellman-ford  Bellman–Ford-algoritmus\n",
           "\n               floyd-all     Floyd–Warshall-algoritmus minden összehasonlítással\n",
-          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --help ",
+          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --worksheet\n", "\n  --help ",
           "\n  --version "}},
         {editor::program(),
          {"Használat:\n  szerkeszto [MAPPA]\n  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]\n"
