@@ -3,6 +3,7 @@
 #include "toolkit/uitext.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace editor::texts {
 
@@ -49,11 +50,12 @@ inline constexpr toolkit::UiText readOnlyCaption{"editor::mainWindow",
 //: %1: " (folyamat: …, gép: „…”)" naming the other editor, or nothing when it is not known.
 inline constexpr toolkit::UiText lockedByOther{
     "editor::mainWindow",
-    QT_TRANSLATE_NOOP("editor::mainWindow",
-                      "Ebben a mappában már fut egy másik szerkesztő%1, amely a „grafok.txt” katalógust módosítja. "
-                      "Hogy egyik se írja felül a másik változtatásait, ez a szerkesztő csak olvasásra nyitja meg a "
-                      "katalógust: az „Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a "
-                      "„Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik szerkesztőben.")};
+    QT_TRANSLATE_NOOP(
+        "editor::mainWindow",
+        "Ebben a mappában már fut egy másik szerkesztő%1, amely a „grafok.txt” katalógust módosítja. "
+        "Hogy egyik se írja felül a másik változtatásait, ez a szerkesztő csak olvasásra nyitja meg a "
+        "katalógust: az „Új”, a „Véletlen gráf…”, a „Módosít”, a „Töröl” és az „Importálás…” nem "
+        "használható, és a „Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik szerkesztőben.")};
 //: %1: the process number, %2: the machine.
 inline constexpr toolkit::UiText otherEditor{"editor::mainWindow",
                                              QT_TRANSLATE_NOOP("editor::mainWindow", " (folyamat: %1, gép: „%2”)")};
@@ -104,11 +106,12 @@ inline constexpr toolkit::UiText deleteWithdrawn{
 //: %1: where the link leads.
 inline constexpr toolkit::UiText catalogueIsLink{
     "editor::mainWindow",
-    QT_TRANSLATE_NOOP("editor::mainWindow",
-                      "A „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”. Hogy a szerkesztő ne "
-                      "írjon a linken át egy másik fájlba, csak olvasásra nyitja meg a katalógust: az „Új”, a "
-                      "„Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. "
-                      "Módosításhoz indítsa el a szerkesztőt abban a mappában, ahol a katalógus valójában van.")};
+    QT_TRANSLATE_NOOP(
+        "editor::mainWindow",
+        "A „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”. Hogy a szerkesztő ne "
+        "írjon a linken át egy másik fájlba, csak olvasásra nyitja meg a katalógust: az „Új”, a "
+        "„Véletlen gráf…”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. "
+        "Módosításhoz indítsa el a szerkesztőt abban a mappában, ahol a katalógus valójában van.")};
 //: %1: the most entries a catalogue holds.
 inline constexpr toolkit::UiText catalogueFull{
     "editor::mainWindow",
@@ -163,19 +166,27 @@ inline constexpr toolkit::UiText unknownExtension{
 
 // The command line: szerkeszto --import IN OUT, szerkeszto --export IN OUT, --force.
 namespace cli {
+//: The synopsis of --random, two lines; the option names and KI.txt stay as they are.
+inline constexpr toolkit::UiText
+    usageRandom{"editor::cli",
+                QT_TRANSLATE_NOOP("editor::cli", "szerkeszto --random N --seed MAG [--directed] [--weights MIN..MAX]\n"
+                                                 "             [--density P | --tree | --connected] KI.txt [--force]")};
 inline constexpr toolkit::UiText usage{
     "editor::cli",
     QT_TRANSLATE_NOOP("editor::cli",
                       "Használat:\n"
                       "  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]\n"
                       "  szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]\n"
-                      "Ablak nélkül olvas be egy DOT- vagy GraphML-fájlt gráffájlba, illetve ír ki egy gráffájlt; "
-                      "meglévő fájlt csak a --force kapcsolóval ír felül.")};
+                      "  szerkeszto --random N --seed MAG [--directed] [--weights MIN..MAX]\n"
+                      "             [--density P | --tree | --connected] KI.txt [--force]\n"
+                      "Ablak nélkül olvas be egy DOT- vagy GraphML-fájlt gráffájlba, ír ki egy gráffájlt, illetve "
+                      "készít véletlen gráfot; meglévő fájlt csak a --force kapcsolóval ír felül.")};
 //: %1: the option.
 inline constexpr toolkit::UiText unknownOption{"editor::cli",
                                                QT_TRANSLATE_NOOP("editor::cli", "Ismeretlen kapcsoló: „%1”.")};
 inline constexpr toolkit::UiText oneCommand{
-    "editor::cli", QT_TRANSLATE_NOOP("editor::cli", "Az --import és az --export közül pontosan egyet kell megadni.")};
+    "editor::cli",
+    QT_TRANSLATE_NOOP("editor::cli", "Az --import, az --export és a --random közül pontosan egyet kell megadni.")};
 inline constexpr toolkit::UiText
     twoFiles{"editor::cli",
              QT_TRANSLATE_NOOP("editor::cli", "Pontosan két fájlnevet kell megadni: a bemenetet és a kimenetet.")};
@@ -183,6 +194,45 @@ inline constexpr toolkit::UiText
 inline constexpr toolkit::UiText
     exists{"editor::cli",
            QT_TRANSLATE_NOOP("editor::cli", "A(z) „%1” fájl már létezik; felülírni csak a --force kapcsolóval lehet.")};
+// The random graph.
+//: %1: the option.
+inline constexpr toolkit::UiText randomOnly{
+    "editor::cli", QT_TRANSLATE_NOOP("editor::cli", "A(z) „%1” kapcsoló csak a --random mellett használható.")};
+//: %1: the option.
+inline constexpr toolkit::UiText missingValue{"editor::cli",
+                                              QT_TRANSLATE_NOOP("editor::cli",
+                                                                "A(z) „%1” kapcsoló után meg kell adni az értékét.")};
+//: %1: the option.
+inline constexpr toolkit::UiText repeated{"editor::cli",
+                                          QT_TRANSLATE_NOOP("editor::cli", "A(z) „%1” kapcsoló többször szerepel.")};
+//: %1: the text given, %2 and %3: the least and most vertices.
+inline constexpr toolkit::UiText badCount{
+    "editor::cli",
+    QT_TRANSLATE_NOOP("editor::cli",
+                      "A --random után a szögpontok számát kell megadni, %2 és %3 között; „%1” nem ilyen szám.")};
+inline constexpr toolkit::UiText missingSeed{
+    "editor::cli",
+    QT_TRANSLATE_NOOP(
+        "editor::cli",
+        "A véletlen gráfhoz a magot is meg kell adni (--seed MAG), hogy ugyanaz a gráf újra előállítható legyen.")};
+//: %1: the text given, %2: the largest seed.
+inline constexpr toolkit::UiText badSeed{"editor::cli",
+                                         QT_TRANSLATE_NOOP("editor::cli",
+                                                           "A mag 0 és %2 közötti egész szám lehet; „%1” nem ilyen.")};
+//: %1: the text given.
+inline constexpr toolkit::UiText badWeights{
+    "editor::cli", QT_TRANSLATE_NOOP("editor::cli", "A súlyok tartományát MIN..MAX alakban kell megadni két 32 bites "
+                                                    "egész számmal (például -5..20); „%1” nem ilyen.")};
+//: %1: the text given.
+inline constexpr toolkit::UiText badDensity{
+    "editor::cli", QT_TRANSLATE_NOOP("editor::cli", "A sűrűség egy 0 és 1 közötti valószínűség, legfeljebb hat "
+                                                    "tizedesjeggyel (például 0,3 vagy 0.3); „%1” nem ilyen.")};
+inline constexpr toolkit::UiText oneShape{
+    "editor::cli",
+    QT_TRANSLATE_NOOP("editor::cli", "A --density, a --tree és a --connected közül legfeljebb egyet lehet megadni.")};
+inline constexpr toolkit::UiText
+    oneFile{"editor::cli",
+            QT_TRANSLATE_NOOP("editor::cli", "A --random után pontosan egy fájlnevet kell megadni: a kimenetet.")};
 } // namespace cli
 
 // The new-graph dialog "Új gráf".
@@ -229,6 +279,45 @@ inline constexpr toolkit::UiText exists{"editor::newGraph",
                                         QT_TRANSLATE_NOOP("editor::newGraph",
                                                           "A(z) „%1” fájl már létezik; az új gráf nem írhatja felül.")};
 } // namespace newGraph
+
+// "Véletlen gráf…": the button, its dialog and the entry it suggests.
+namespace randomGraph {
+inline constexpr toolkit::UiText button{"editor::randomGraph",
+                                        QT_TRANSLATE_NOOP("editor::randomGraph", "Véletlen gráf…")};
+inline constexpr toolkit::UiText caption{"editor::randomGraph",
+                                         QT_TRANSLATE_NOOP("editor::randomGraph", "Véletlen gráf")};
+inline constexpr toolkit::UiText count{"editor::randomGraph",
+                                       QT_TRANSLATE_NOOP("editor::randomGraph", "Szögpontok száma:")};
+inline constexpr toolkit::UiText directed{"editor::randomGraph",
+                                          QT_TRANSLATE_NOOP("editor::randomGraph", "Irányított")};
+inline constexpr toolkit::UiText weighted{"editor::randomGraph",
+                                          QT_TRANSLATE_NOOP("editor::randomGraph", "Súlyozott, a súlyok:")};
+//: Between the least and the most weight.
+inline constexpr toolkit::UiText weightsTo{"editor::randomGraph", QT_TRANSLATE_NOOP("editor::randomGraph", "–")};
+inline constexpr toolkit::UiText densityGroup{"editor::randomGraph", QT_TRANSLATE_NOOP("editor::randomGraph", "Élek")};
+inline constexpr toolkit::UiText density{"editor::randomGraph",
+                                         QT_TRANSLATE_NOOP("editor::randomGraph", "Sűrűség (valószínűség):")};
+inline constexpr toolkit::UiText tree{"editor::randomGraph", QT_TRANSLATE_NOOP("editor::randomGraph", "Fa")};
+inline constexpr toolkit::UiText connected{"editor::randomGraph",
+                                           QT_TRANSLATE_NOOP("editor::randomGraph", "Összefüggő")};
+inline constexpr toolkit::UiText seed{"editor::randomGraph", QT_TRANSLATE_NOOP("editor::randomGraph", "Mag:")};
+inline constexpr toolkit::UiText newSeed{"editor::randomGraph", QT_TRANSLATE_NOOP("editor::randomGraph", "Új mag")};
+inline constexpr toolkit::UiText
+    seedNote{"editor::randomGraph",
+             QT_TRANSLATE_NOOP("editor::randomGraph",
+                               "Ugyanaz a mag ugyanazokkal a beállításokkal mindenkinél ugyanazt a gráfot adja.")};
+inline constexpr toolkit::UiText ok{"editor::randomGraph", QT_TRANSLATE_NOOP("editor::randomGraph", "OK")};
+inline constexpr toolkit::UiText cancel{"editor::randomGraph", QT_TRANSLATE_NOOP("editor::randomGraph", "Mégse")};
+//: %1: the most a seed can be.
+inline constexpr toolkit::UiText badSeed{"editor::randomGraph",
+                                         QT_TRANSLATE_NOOP("editor::randomGraph",
+                                                           "A mag 0 és %1 közötti egész szám lehet.")};
+// Suggestions for the catalogue entry, the first that fits; %1: vertices, %2: seed. Like the file
+// name they are the catalogue's contents, which stay the same whatever the interface's language.
+inline const QStringList names = {QStringLiteral("Véletlen %1 (mag %2)"), QStringLiteral("Véletlen %1, mag %2"),
+                                  QStringLiteral("%1 szp., mag %2"), QStringLiteral("Mag %2")};
+inline const QString fileName = QStringLiteral("v%1_%2.txt");
+} // namespace randomGraph
 
 // The edge-length dialog.
 namespace edgeWeight {

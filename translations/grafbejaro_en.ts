@@ -4,23 +4,9 @@
 <context>
     <name>editor::cli</name>
     <message>
-        <source>Használat:
-  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]
-  szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]
-Ablak nélkül olvas be egy DOT- vagy GraphML-fájlt gráffájlba, illetve ír ki egy gráffájlt; meglévő fájlt csak a --force kapcsolóval ír felül.</source>
-        <translation>Usage:
-  szerkeszto --import IN.dot|IN.gv|IN.graphml OUT.txt [--force]
-  szerkeszto --export IN.txt OUT.dot|OUT.gv|OUT.graphml|OUT.png|OUT.svg [--force]
-Reads a DOT or GraphML file into a graph file, or writes a graph file out, without a window; an existing file is overwritten only with the --force option.</translation>
-    </message>
-    <message>
         <source>Ismeretlen kapcsoló: „%1”.</source>
         <extracomment>%1: the option.</extracomment>
         <translation>Unknown option: “%1”.</translation>
-    </message>
-    <message>
-        <source>Az --import és az --export közül pontosan egyet kell megadni.</source>
-        <translation>Give exactly one of --import and --export.</translation>
     </message>
     <message>
         <source>Pontosan két fájlnevet kell megadni: a bemenetet és a kimenetet.</source>
@@ -30,6 +16,78 @@ Reads a DOT or GraphML file into a graph file, or writes a graph file out, witho
         <source>A(z) „%1” fájl már létezik; felülírni csak a --force kapcsolóval lehet.</source>
         <extracomment>%1: the file.</extracomment>
         <translation>The file “%1” already exists; it is overwritten only with the --force option.</translation>
+    </message>
+    <message>
+        <source>szerkeszto --random N --seed MAG [--directed] [--weights MIN..MAX]
+             [--density P | --tree | --connected] KI.txt [--force]</source>
+        <extracomment>The synopsis of --random, two lines; the option names and KI.txt stay as they are.</extracomment>
+        <translation>szerkeszto --random N --seed SEED [--directed] [--weights MIN..MAX]
+             [--density P | --tree | --connected] OUT.txt [--force]</translation>
+    </message>
+    <message>
+        <source>Használat:
+  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]
+  szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]
+  szerkeszto --random N --seed MAG [--directed] [--weights MIN..MAX]
+             [--density P | --tree | --connected] KI.txt [--force]
+Ablak nélkül olvas be egy DOT- vagy GraphML-fájlt gráffájlba, ír ki egy gráffájlt, illetve készít véletlen gráfot; meglévő fájlt csak a --force kapcsolóval ír felül.</source>
+        <translation>Usage:
+  szerkeszto --import IN.dot|IN.gv|IN.graphml OUT.txt [--force]
+  szerkeszto --export IN.txt OUT.dot|OUT.gv|OUT.graphml|OUT.png|OUT.svg [--force]
+  szerkeszto --random N --seed SEED [--directed] [--weights MIN..MAX]
+             [--density P | --tree | --connected] OUT.txt [--force]
+Reads a DOT or GraphML file into a graph file, writes a graph file out, or makes a random graph, without a window; an existing file is overwritten only with the --force option.</translation>
+    </message>
+    <message>
+        <source>Az --import, az --export és a --random közül pontosan egyet kell megadni.</source>
+        <translation>Give exactly one of --import, --export and --random.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” kapcsoló csak a --random mellett használható.</source>
+        <extracomment>%1: the option.</extracomment>
+        <translation>The option “%1” can only be used with --random.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” kapcsoló után meg kell adni az értékét.</source>
+        <extracomment>%1: the option.</extracomment>
+        <translation>The option “%1” must be followed by its value.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” kapcsoló többször szerepel.</source>
+        <extracomment>%1: the option.</extracomment>
+        <translation>The option “%1” is given more than once.</translation>
+    </message>
+    <message>
+        <source>A --random után a szögpontok számát kell megadni, %2 és %3 között; „%1” nem ilyen szám.</source>
+        <extracomment>%1: the text given, %2 and %3: the least and most vertices.</extracomment>
+        <translation>--random must be followed by the number of vertices, from %2 to %3; “%1” is not such a number.</translation>
+    </message>
+    <message>
+        <source>A véletlen gráfhoz a magot is meg kell adni (--seed MAG), hogy ugyanaz a gráf újra előállítható legyen.</source>
+        <translation>A random graph needs its seed as well (--seed SEED), so that the same graph can be made again.</translation>
+    </message>
+    <message>
+        <source>A mag 0 és %2 közötti egész szám lehet; „%1” nem ilyen.</source>
+        <extracomment>%1: the text given, %2: the largest seed.</extracomment>
+        <translation>The seed is a whole number from 0 to %2; “%1” is not.</translation>
+    </message>
+    <message>
+        <source>A súlyok tartományát MIN..MAX alakban kell megadni két 32 bites egész számmal (például -5..20); „%1” nem ilyen.</source>
+        <extracomment>%1: the text given.</extracomment>
+        <translation>The range of the weights is given as MIN..MAX with two 32-bit whole numbers (for example -5..20); “%1” is not.</translation>
+    </message>
+    <message>
+        <source>A sűrűség egy 0 és 1 közötti valószínűség, legfeljebb hat tizedesjeggyel (például 0,3 vagy 0.3); „%1” nem ilyen.</source>
+        <extracomment>%1: the text given.</extracomment>
+        <translation>The density is a probability from 0 to 1 with at most six decimals (for example 0.3 or 0,3); “%1” is not.</translation>
+    </message>
+    <message>
+        <source>A --density, a --tree és a --connected közül legfeljebb egyet lehet megadni.</source>
+        <translation>Give at most one of --density, --tree and --connected.</translation>
+    </message>
+    <message>
+        <source>A --random után pontosan egy fájlnevet kell megadni: a kimenetet.</source>
+        <translation>--random takes exactly one file name: the output.</translation>
     </message>
 </context>
 <context>
@@ -56,10 +114,28 @@ Reads a DOT or GraphML file into a graph file, or writes a graph file out, witho
         <source>  --import   ablak nélkül gráffájlba olvas be egy DOT- vagy GraphML-fájlt
              (katalógusbejegyzést nem vesz fel)
   --export   ablak nélkül DOT-, GraphML-, PNG- vagy SVG-fájlba írja ki a gráffájlt
+  --random   ablak nélkül N szögpontú véletlen gráfot ír a gráffájlba (2 ≤ N ≤ 100);
+             ugyanaz a MAG ugyanazokkal a kapcsolókkal mindig ugyanazt a fájlt adja
+  --directed irányított gráf
+  --weights  súlyozott gráf, a súlyok MIN és MAX közöttiek (a 0 kivételével),
+             például -5..20
+  --density  minden szögpontpár P valószínűséggel kap élt (alapértelmezés: 0,3)
+  --tree     véletlen fa (irányítva az 1. szögpontból kifelé)
+  --connected  véletlen feszítőfa és további élek 0,1 valószínűséggel: összefüggő
+             gráf (irányítva minden szögpont elérhető az 1.-ből)
   --force    a meglévő kimeneti fájlt is felülírja</source>
         <translation>  --import   reads a DOT or GraphML file into a graph file without a window
              (adds no catalogue entry)
   --export   writes the graph file to a DOT, GraphML, PNG or SVG file without a window
+  --random   writes a random graph of N vertices to the graph file without a window
+             (2 ≤ N ≤ 100); the same SEED with the same options always gives the same file
+  --directed a directed graph
+  --weights  a weighted graph, the weights between MIN and MAX (except 0),
+             for example -5..20
+  --density  every pair of vertices gets an edge with probability P (default: 0.3)
+  --tree     a random tree (directed outwards from vertex 1)
+  --connected  a random spanning tree and more edges with probability 0.1: a connected
+             graph (directed, every vertex can be reached from vertex 1)
   --force    overwrites an existing output file too</translation>
     </message>
 </context>
@@ -340,18 +416,18 @@ Reads a DOT or GraphML file into a graph file, or writes a graph file out, witho
         <translation>No file name belongs to the selected entry, so the graph cannot be opened.</translation>
     </message>
     <message>
-        <source>Ebben a mappában már fut egy másik szerkesztő%1, amely a „grafok.txt” katalógust módosítja. Hogy egyik se írja felül a másik változtatásait, ez a szerkesztő csak olvasásra nyitja meg a katalógust: az „Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik szerkesztőben.</source>
-        <extracomment>%1: &quot; (folyamat: …, gép: „…”)&quot; naming the other editor, or nothing when it is not known.</extracomment>
-        <translation>Another editor%1 is already running in this folder and changes the catalogue “grafok.txt”. So that neither overwrites the other&apos;s changes, this editor opens the catalogue read-only: “New”, “Modify”, “Delete” and “Import…” cannot be used, and “Exit” writes nothing. To make changes, exit and work in the other editor.</translation>
-    </message>
-    <message>
         <source>A „grafok.txt” katalógusban 20 karakternél hosszabb név vagy fájlnév áll. A szerkesztő mindegyikből csak az első 20 karaktert tartja meg, és a katalógus következő mentésekor már így írja ki őket:</source>
         <translation>The catalogue “grafok.txt” has a name or file name longer than 20 characters. The editor keeps only the first 20 characters of each, and writes them like that at the catalogue&apos;s next save:</translation>
     </message>
     <message>
-        <source>A „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”. Hogy a szerkesztő ne írjon a linken át egy másik fájlba, csak olvasásra nyitja meg a katalógust: az „Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. Módosításhoz indítsa el a szerkesztőt abban a mappában, ahol a katalógus valójában van.</source>
+        <source>Ebben a mappában már fut egy másik szerkesztő%1, amely a „grafok.txt” katalógust módosítja. Hogy egyik se írja felül a másik változtatásait, ez a szerkesztő csak olvasásra nyitja meg a katalógust: az „Új”, a „Véletlen gráf…”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik szerkesztőben.</source>
+        <extracomment>%1: &quot; (folyamat: …, gép: „…”)&quot; naming the other editor, or nothing when it is not known.</extracomment>
+        <translation>Another editor%1 is already running in this folder and changes the catalogue “grafok.txt”. So that neither overwrites the other&apos;s changes, this editor opens the catalogue read-only: “New”, “Random graph…”, “Modify”, “Delete” and “Import…” cannot be used, and “Exit” writes nothing. To make changes, exit and work in the other editor.</translation>
+    </message>
+    <message>
+        <source>A „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”. Hogy a szerkesztő ne írjon a linken át egy másik fájlba, csak olvasásra nyitja meg a katalógust: az „Új”, a „Véletlen gráf…”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. Módosításhoz indítsa el a szerkesztőt abban a mappában, ahol a katalógus valójában van.</source>
         <extracomment>%1: where the link leads.</extracomment>
-        <translation>The catalogue “grafok.txt” is a symbolic link that points here: “%1”. So that the editor does not write to another file through the link, it opens the catalogue read-only: “New”, “Modify”, “Delete” and “Import…” cannot be used, and “Exit” writes nothing. To make changes, start the editor in the folder where the catalogue really is.</translation>
+        <translation>The catalogue “grafok.txt” is a symbolic link that points here: “%1”. So that the editor does not write to another file through the link, it opens the catalogue read-only: “New”, “Random graph…”, “Modify”, “Delete” and “Import…” cannot be used, and “Exit” writes nothing. To make changes, start the editor in the folder where the catalogue really is.</translation>
     </message>
 </context>
 <context>
@@ -449,6 +525,75 @@ Reads a DOT or GraphML file into a graph file, or writes a graph file out, witho
     <message>
         <source>Mégse</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>editor::randomGraph</name>
+    <message>
+        <source>Véletlen gráf…</source>
+        <translation>Random graph…</translation>
+    </message>
+    <message>
+        <source>Véletlen gráf</source>
+        <translation>Random graph</translation>
+    </message>
+    <message>
+        <source>Szögpontok száma:</source>
+        <translation>Number of vertices:</translation>
+    </message>
+    <message>
+        <source>Irányított</source>
+        <translation>Directed</translation>
+    </message>
+    <message>
+        <source>Súlyozott, a súlyok:</source>
+        <translation>Weighted, the weights:</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <extracomment>Between the least and the most weight.</extracomment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Élek</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Sűrűség (valószínűség):</source>
+        <translation>Density (probability):</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>Összefüggő</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Mag:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Új mag</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>Ugyanaz a mag ugyanazokkal a beállításokkal mindenkinél ugyanazt a gráfot adja.</source>
+        <translation>The same seed with the same settings gives everyone the same graph.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>A mag 0 és %1 közötti egész szám lehet.</source>
+        <extracomment>%1: the most a seed can be.</extracomment>
+        <translation>The seed is a whole number from 0 to %1.</translation>
     </message>
 </context>
 <context>
