@@ -5,6 +5,7 @@
 #include "startup/startoffer.h"
 #include "startup/texts.h"
 #include "startup/workfolder.h"
+#include "toolkit/articles.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
 #include "widgets/app.h"
@@ -128,7 +129,9 @@ QString versionText(const Program& program)
 int print(const Answer& answer)
 {
     std::fwrite(answer.output.constData(), 1, std::size_t(answer.output.size()), stdout);
-    const QByteArray error = answer.error.toUtf8();
+    // As a message box shows a message: the articles before numbers and names chosen (the lower
+    // layers' messages keep "a(z)").
+    const QByteArray error = toolkit::chooseArticles(answer.error).toUtf8();
     std::fwrite(error.constData(), 1, std::size_t(error.size()), stderr);
     std::fflush(stdout);
     return answer.status;

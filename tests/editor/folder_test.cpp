@@ -4,6 +4,7 @@
 // keeps cut short are told at once; a failed save is told as one.
 #include "editor_support.h"
 
+#include "toolkit/articles.h"
 #include "toolkit/text.h"
 
 #include <QCoreApplication>
@@ -31,10 +32,11 @@ const QStringList overwriteButtons = {QStringLiteral("Felülírja (a másikat .b
 
 QString overwriteQuestion(const QString& file)
 {
-    return QStringLiteral("A(z) „%1” fájlt a szerkesztő utolsó olvasása vagy mentése óta egy másik program "
-                          "megváltoztatta. Ha felülírja, a lemezen lévő változat elvész, hacsak meg nem őrzi „%1.bak” "
-                          "néven.")
-        .arg(file);
+    return toolkit::chooseArticles(
+        QStringLiteral("A(z) „%1” fájlt a szerkesztő utolsó olvasása vagy mentése óta egy másik program "
+                       "megváltoztatta. Ha felülírja, a lemezen lévő változat elvész, hacsak meg nem őrzi „%1.bak” "
+                       "néven.")
+            .arg(file));
 }
 
 class Folder : public EditorFixture {
@@ -110,8 +112,9 @@ TEST_F(Folder, AGraphFileOutsideTheFolderIsNotOpened)
             grid().selectGridRow(k + 1);
             command.run(k + 1);
             ASSERT_EQ(messages.texts.size(), 1);
-            EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A(z) „%1” gráf fájlneve („%2”) nem használható: ")
-                                                         .arg(QString::fromUtf8(n.entry), n.file)))
+            EXPECT_TRUE(messages.texts[0].startsWith(
+                toolkit::chooseArticles(QStringLiteral("A(z) „%1” gráf fájlneve („%2”) nem használható: ")
+                                            .arg(QString::fromUtf8(n.entry), n.file))))
                 << messages.texts[0].toStdString();
             EXPECT_TRUE(messages.texts[0].contains(QString::fromUtf8(n.why))) << messages.texts[0].toStdString();
         }
@@ -504,9 +507,10 @@ TEST_F(Folder, NamesCutShortAreToldAtStartBeforeAnythingIsWritten)
             {QStringLiteral("Gráf %1 hosszú névvel").arg(k, 2, 10, QLatin1Char('0')), QStringLiteral("g.txt")});
     QStringList manyLines{intro};
     for (int k = 1; k <= 10; ++k)
-        manyLines << QStringLiteral("– a(z) %1. sorban álló „Gráf %2 hosszú névve” gráf neve 21 karakter hosszú")
-                         .arg(k)
-                         .arg(k, 2, 10, QLatin1Char('0'));
+        manyLines << toolkit::chooseArticles(
+            QStringLiteral("– a(z) %1. sorban álló „Gráf %2 hosszú névve” gráf neve 21 karakter hosszú")
+                .arg(k)
+                .arg(k, 2, 10, QLatin1Char('0')));
     manyLines << QStringLiteral("– és még 2 további");
     const Case cases[] = {
         {"a name and a file name",

@@ -5,6 +5,7 @@
 // shown by bench_hostile_import.)
 #include "common/hostile.h"
 #include "common/support.h"
+#include "toolkit/articles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -133,7 +134,8 @@ TEST(HostileImport, TheProgramRefusesEachInLittleMemory)
         SCOPED_TRACE(f.name + " (" + f.fileName.toStdString() + ")");
         const Outcome run = runProgram({"--import", f.fileName, "ki.txt"});
         EXPECT_EQ(run.status, 2);
-        EXPECT_TRUE(run.errors.startsWith(QStringLiteral("A(z) „%1”").arg(f.fileName))) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.startsWith(toolkit::chooseArticles(QStringLiteral("A(z) „%1”").arg(f.fileName))))
+            << run.errors.toStdString();
         for (const QString& part : f.refusal)
             EXPECT_TRUE(run.errors.contains(part)) << run.errors.toStdString() << "\nlacks: " << part.toStdString();
         EXPECT_LT(run.peakKilobytes - small.peakKilobytes, 200 * 1024)

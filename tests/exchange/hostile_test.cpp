@@ -153,7 +153,9 @@ TEST(Hostile, FilesThatAreNotRegularAreNotRead)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const QString message = refusal([&] { exchange::importFile(QString::fromLatin1(c.file)); });
+        // As a message box shows it, with its articles chosen.
+        const QString message =
+            toolkit::chooseArticles(refusal([&] { exchange::importFile(QString::fromLatin1(c.file)); }));
         EXPECT_TRUE(message.startsWith(toolkit::chooseArticles(QStringLiteral("A(z) „%1”").arg(QLatin1String(c.file)))))
             << message.toStdString();
         EXPECT_TRUE(message.contains(toolkit::chooseArticles(QString::fromUtf8(c.why)))) << message.toStdString();

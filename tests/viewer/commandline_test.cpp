@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Kruskal", {"--trace", "kruskal", "p.grf", "0"}, 0, ""},
         Case{"UnknownWalk", {"--trace", "astar", "p.grf", "1"}, 2, "Ismeretlen bejárás: „astar”"},
         Case{"MissingFile", {"--trace", "dfs", "nincs.grf", "1"}, 2, "„nincs.grf” fájl nem nyitható meg"},
-        Case{"StartOutOfRange", {"--trace", "bfs", "p.grf", "9"}, 2, "A(z) 9 nem szögpontja a gráfnak"},
-        Case{"PrimStartOutOfRange", {"--trace", "prim", "p.grf", "0"}, 2, "A(z) 0 nem szögpontja a gráfnak"},
+        Case{"StartOutOfRange", {"--trace", "bfs", "p.grf", "9"}, 2, "A 9 nem szögpontja a gráfnak"},
+        Case{"PrimStartOutOfRange", {"--trace", "prim", "p.grf", "0"}, 2, "A 0 nem szögpontja a gráfnak"},
         Case{"TopoStartNotANumber", {"--trace", "topo", "p.grf", "x"}, 2, "„x”"},
         Case{"TopoOnAnUndirectedGraph",
              {"--trace", "topo", "p.grf", "1"},
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Topologikus sorrendje csak irányított gráfnak van"},
         Case{"QuestionsUnknownWalk", {"--questions", "astar", "p.grf", "1"}, 2, "Ismeretlen bejárás: „astar”"},
         Case{"QuestionsMissingFile", {"--questions", "bfs", "nincs.grf", "1"}, 2, "„nincs.grf” fájl nem nyitható meg"},
-        Case{"QuestionsStartOutOfRange", {"--questions", "dfs", "p.grf", "0"}, 2, "A(z) 0 nem szögpontja a gráfnak"},
+        Case{"QuestionsStartOutOfRange", {"--questions", "dfs", "p.grf", "0"}, 2, "A 0 nem szögpontja a gráfnak"},
         Case{"QuestionsStartNotANumber",
              {"--questions", "dfs", "p.grf", "egy"},
              2,
@@ -123,12 +123,12 @@ TEST(TraceCommandRefused, NegativeEdgeAndNegativeCycle)
     EXPECT_FALSE(dijkstra.out.isEmpty());
     EXPECT_FALSE(dijkstra.out.contains("távolság"));
     EXPECT_TRUE(dijkstra.err.startsWith(
-        warning + QStringLiteral("A(z) 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -2).")))
+        warning + QStringLiteral("Az 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -2).")))
         << dijkstra.err.toStdString();
 
     const Outcome floyd = runBejaro({"--trace", "floyd", "n.grf", "1"});
     EXPECT_EQ(floyd.status, 3);
-    EXPECT_TRUE(floyd.err.startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) 3. szögponton")))
+    EXPECT_TRUE(floyd.err.startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a 3. szögponton")))
         << floyd.err.toStdString();
     try {
         walk::traceOfFile(QStringLiteral("floyd"), QStringLiteral("n.grf"), QStringLiteral("1"));
@@ -165,10 +165,10 @@ TEST(TraceCommandRefused, NewWalks)
         {{"--trace", "prim", "c.grf", "1"}, "A Prim-algoritmus irányítatlan gráf feszítőfáját keresi", false},
         {{"--trace", "kruskal", "c.grf", "1"}, "A Kruskal-algoritmus irányítatlan gráf feszítőfáját keresi", false},
         {{"--trace", "topo", "c.grf", "1"},
-         "A gráfban irányított kör van, ezért nincs topologikus sorrendje: a(z) 2, 3 szögpont",
+         "A gráfban irányított kör van, ezért nincs topologikus sorrendje: a 2, 3 szögpont",
          true},
         {{"--trace", "bellman-ford", "b.grf", "1"},
-         "A(z) 1. szögpontból negatív hosszúságú kör érhető el, amely a(z) 2. szögponton is átmegy: 2 → 3 → 2 "
+         "Az 1. szögpontból negatív hosszúságú kör érhető el, amely a 2. szögponton is átmegy: 2 → 3 → 2 "
          "(hossza -1).",
          true},
     };

@@ -1,5 +1,6 @@
 // The viewer's main window: its controls, the start-up order and the buttons that open the
 // walkthroughs on the selected catalogue row.
+#include "toolkit/articles.h"
 #include "viewer/bellmanfordwindow.h"
 #include "viewer/breadthfirstwindow.h"
 #include "viewer/depthfirstwindow.h"
@@ -371,7 +372,8 @@ TEST_P(OpenWalkthrough, OnlyGraphFilesOfTheWorkingFolderAreOpened)
         EXPECT_FALSE(pressAndLook(button, window, {}));
         ASSERT_EQ(messages.texts.size(), 1);
         const QString& message = messages.texts[0];
-        EXPECT_TRUE(message.startsWith(QStringLiteral("A(z) „%1” gráf fájlneve").arg(QString::fromUtf8(c.name))))
+        EXPECT_TRUE(message.startsWith(
+            toolkit::chooseArticles(QStringLiteral("A(z) „%1” gráf fájlneve").arg(QString::fromUtf8(c.name)))))
             << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.why))) << message.toStdString();
         EXPECT_EQ(window->graphPanel->graph.count, 0);

@@ -2,6 +2,7 @@
 // as the user does, their arrays and panels against the walk's values and result lines, the
 // refusals, the stops on a cycle drawn on the graph, the saved steps; and Floyd-Warshall's
 // "Minden összehasonlítás".
+#include "toolkit/articles.h"
 #include "viewer/bellmanfordwindow.h"
 #include "viewer/floydwindow.h"
 #include "viewer/kruskalwindow.h"
@@ -321,7 +322,7 @@ TEST_F(NewWindowsTest, CyclesStopTheRunAndAreDrawn)
         RunDriver(*window, 1).run();
         const walk::Scene end = window->scene();
         ASSERT_EQ(messages.texts.size(), 2 - int(!window->walk().needsStart())); // the pick's prompt
-        EXPECT_EQ(messages.texts.back(), window->walk().failure(end));
+        EXPECT_EQ(messages.texts.back(), toolkit::chooseArticles(window->walk().failure(end)));
         EXPECT_FALSE(window->note().isEmpty());
         EXPECT_EQ(edgesIn(*window, walk::colors::cycleEdge), c.cycleEdges);
     }
@@ -395,6 +396,6 @@ TEST_F(NewWindowsTest, FloydEveryComparisonDrawsTheNegativeCycle)
     window.everyComparisonBox->click();
     RunDriver(window, 1).run();
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(messages.texts[0], window.walk().failure(window.scene()));
+    EXPECT_EQ(messages.texts[0], toolkit::chooseArticles(window.walk().failure(window.scene())));
     EXPECT_EQ(edgesIn(window, walk::colors::cycleEdge), (QStringList{"2-3", "3-2"}));
 }

@@ -294,7 +294,7 @@ TEST_F(ShortestTest, DijkstraWarnsOfANegativeEdgeBeforeThePick)
     ASSERT_EQ(messages.texts.size(), 5);
     EXPECT_EQ(messages.texts.mid(2, 2), (QStringList{warning, pickStart}));
     EXPECT_TRUE(messages.texts[4].startsWith(
-        QStringLiteral("A(z) 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -8).")))
+        QStringLiteral("Az 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -8).")))
         << messages.texts[4].toStdString();
     EXPECT_EQ(window.note(), QStringLiteral("Negatív kör érhető el a(z) 1. szögpontból: 2 → 3 → 2, ezért nincs "
                                             "legrövidebb út."));
@@ -411,7 +411,7 @@ TEST_F(ShortestTest, FloydNegativeCycle)
     QTest::mouseClick(window.nextButton, Qt::LeftButton);
     ASSERT_FALSE(window.running());
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) 3. "
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a 3. "
                                                             "szögponton is átmegy (D[3,3] = -2).")))
         << messages.texts[0].toStdString();
     EXPECT_EQ(window.note(), QStringLiteral("Negatív kör: a(z) 3. szögponton átmenő kör hossza negatív (D[3,3] = -2), "
