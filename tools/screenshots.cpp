@@ -123,18 +123,18 @@ int main(int argc, char** argv)
     widgets::guard([&] {
         const std::unique_ptr<viewer::ViewerMainWindow> viewer = viewer::createViewer();
         shoot(*viewer, folder, QStringLiteral("viewer-main"));
-        shootWalk(*viewer->depthFirstWindow, QStringLiteral("varosok.txt"), folder,
+        shootWalk(*viewer->depthFirstWindow(), QStringLiteral("varosok.txt"), folder,
                   QStringLiteral("viewer-depth-first"));
-        shootWalk(*viewer->breadthFirstWindow, QStringLiteral("fa.txt"), folder,
+        shootWalk(*viewer->breadthFirstWindow(), QStringLiteral("fa.txt"), folder,
                   QStringLiteral("viewer-breadth-first"));
-        shootWalk(*viewer->dijkstraWindow, QStringLiteral("varosok.txt"), folder, QStringLiteral("viewer-dijkstra"));
-        shootWalk(*viewer->floydWindow, QStringLiteral("egyirany.txt"), folder,
+        shootWalk(*viewer->dijkstraWindow(), QStringLiteral("varosok.txt"), folder, QStringLiteral("viewer-dijkstra"));
+        shootWalk(*viewer->floydWindow(), QStringLiteral("egyirany.txt"), folder,
                   QStringLiteral("viewer-floyd-warshall"));
-        shootWalk(*viewer->bellmanFordWindow, QStringLiteral("egyirany.txt"), folder,
+        shootWalk(*viewer->bellmanFordWindow(), QStringLiteral("egyirany.txt"), folder,
                   QStringLiteral("viewer-bellman-ford"));
-        shootWalk(*viewer->primWindow, QStringLiteral("erdo.txt"), folder, QStringLiteral("viewer-prim"));
-        shootWalk(*viewer->kruskalWindow, QStringLiteral("erdo.txt"), folder, QStringLiteral("viewer-kruskal"));
-        shootWalk(*viewer->topologicalOrderWindow, QStringLiteral("egyirany.txt"), folder,
+        shootWalk(*viewer->primWindow(), QStringLiteral("erdo.txt"), folder, QStringLiteral("viewer-prim"));
+        shootWalk(*viewer->kruskalWindow(), QStringLiteral("erdo.txt"), folder, QStringLiteral("viewer-kruskal"));
+        shootWalk(*viewer->topologicalOrderWindow(), QStringLiteral("egyirany.txt"), folder,
                   QStringLiteral("viewer-topological-order"));
         viewer->hide();
 
