@@ -51,6 +51,12 @@ public:
     void markerPressed(drawing::VertexMarker& marker, QPoint at);
     void markerReleased(drawing::VertexMarker& marker);
     void markerMoved(drawing::VertexMarker& marker, QPoint at);
+    // Whether every marker of the graph lies whole inside the panel (within its bevel).
+    bool drawingFits() const;
+    // Where the graph's positions do not fit the panel: scales them down about their middle and
+    // centres them, so that every marker lies inside the panel with a margin; the graph's file
+    // is not changed. Returns whether the drawing changed.
+    bool fitDrawing();
     // What the panel shows, for a picture of it: its graph, colours and markers' fills.
     drawing::GraphScene scene();
 
