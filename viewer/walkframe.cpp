@@ -470,31 +470,31 @@ void WalkFrame::buildControls(bool noteLine)
     pictureButton =
         button(texts::picture, saveStepsButton->x() - controlGap - pictureWidth, row1, pictureWidth, texts::pictureTip);
 
-    // The scale and the fitting of the drawing: in the first row where it has room, else in the
-    // second before the timeline.
-    zoomBox = new QSpinBox(controls);
+    // The scale sits on the controls' caption bar, at its left end, and "Beillesztés" on the
+    // graph's: the two rows keep their room for the run's controls and the timeline.
+    GraphPanel* controlsBar = controls->bar;
+    auto* zoomLabel = new QLabel(texts::zoom, controlsBar);
+    QPalette onBar = zoomLabel->palette();
+    onBar.setColor(QPalette::WindowText, widgets::qcolor(colors::barText));
+    zoomLabel->setPalette(onBar);
+    zoomLabel->setFont(widgets::uiFont(11, true));
+    zoomLabel->setToolTip(texts::zoomTip);
+    zoomLabel->setGeometry(6, 0, QFontMetrics(zoomLabel->font()).horizontalAdvance(texts::zoom) + 2,
+                           FramePanel::barHeight);
+    zoomBox = new QSpinBox(controlsBar);
     zoomBox->setRange(minZoom, maxZoom);
     zoomBox->setSingleStep(zoomStep);
     zoomBox->setSuffix(QStringLiteral(" %"));
     zoomBox->setValue(minZoom);
     zoomBox->setToolTip(texts::zoomTip);
-    zoomBox->setAccessibleName(texts::zoom);
-    const int zoomWidth = metrics.horizontalAdvance(QStringLiteral("200 %")) + 36;
-    const int fitWidth = fit(texts::fit, 65);
-    const int zoomLabelWidth = metrics.horizontalAdvance(texts::zoom) + 2 + 3;
-    const bool zoomInFirstRow =
-        x + zoomLabelWidth + zoomWidth + controlGap + fitWidth + controlGap <= pictureButton->x();
-    QLabel* zoomLabel = nullptr;
-    auto placeZoom = [&](int top) {
-        if (zoomInFirstRow)
-            zoomLabel = label(texts::zoom, zoomBox, top);
-        zoomBox->setGeometry(x, top, zoomWidth, rowHeight);
-        x += zoomWidth + controlGap;
-        fitButton = button(texts::fit, x, top, fitWidth, texts::fitTip);
-        x += fitWidth + 2 * controlGap;
-    };
-    if (zoomInFirstRow)
-        placeZoom(row1);
+    zoomLabel->setBuddy(zoomBox);
+    zoomBox->setGeometry(zoomLabel->geometry().right() + 5, 1, metrics.horizontalAdvance(QStringLiteral("200 %")) + 36,
+                         FramePanel::barHeight - 2);
+    GraphPanel* graphBar = panel(GraphPlace)->bar;
+    fitButton = new QPushButton(texts::fit, graphBar);
+    fitButton->setAutoDefault(false);
+    fitButton->setToolTip(texts::fitTip);
+    fitButton->setGeometry(2, 1, fit(texts::fit, 65), FramePanel::barHeight - 2);
     connect(zoomBox, &QSpinBox::valueChanged, this, widgets::guarded([this](int percent) { setZoom(percent); }));
 
     // Second row: the typed start vertex (for a walk that has one), the timeline across the
@@ -517,10 +517,6 @@ void WalkFrame::buildControls(bool noteLine)
     modes = new StudentModes(*this);
     x = modes->placeCheckBoxes(controls, x, row2, rowHeight);
     x = buildHandoutControls(x, row2);
-    if (!zoomInFirstRow)
-        placeZoom(row2);
-    if (zoomLabel)
-        zoomLabel->setToolTip(texts::zoomTip);
     connect(fitButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { fitClicked(); }));
 
     // Room for six digits: a run of Floyd-Warshall on 100 vertices has over 100 000 steps.
