@@ -95,8 +95,8 @@ TEST(ArgumentsOfEachProgram, HelpListsEverything)
           "  bejaro --help | --version\n",
           "Gráfbejáró: ", "\n  MAPPA ", "\n  --trace ", "\n               bellman-ford  Bellman–Ford-algoritmus\n",
           "\n               floyd-all     Floyd–Warshall-algoritmus minden összehasonlítással\n",
-          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --worksheet\n", "\n  --help ",
-          "\n  --version "}},
+          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --worksheet\n",
+          "\n  --help ", "\n  --version "}},
         {editor::program(),
          {"Használat:\n  szerkeszto [MAPPA]\n  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]\n"
           "  szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]\n"
