@@ -23,7 +23,9 @@ const QString questionsTip = QStringLiteral("Kérdések: a bejárás a kérdése
                                             "(a szögpontra kattintva vagy beírva)");
 const QString practiceTip = QStringLiteral("Gyakorlás: a futást Ön végzi el lépésről lépésre, a program minden "
                                            "lépést ellenőriz");
-const QString noQuestions = QStringLiteral("Ehhez a bejáráshoz még nincsenek kérdések és gyakorlás.");
+const QString noQuestions = QStringLiteral("Ehhez az algoritmushoz még nincsenek kérdések.");
+const QString noPractice = QStringLiteral("Ezt az algoritmust még nem lehet kézzel végigjátszani: a futását a "
+                                          "„Kérdések” móddal követheti.");
 const QString questionsIdle = QStringLiteral("Lépjen tovább a „Tovább >” gombbal: a bejárás a kérdéseknél megáll. "
                                              "A „Végeredmény >>|”, a lejátszás és a csúszka átugorja a kérdéseket.");
 const QString questionsNoRun = QStringLiteral("Indítson egy futást a „|<< Indítás” gombbal: a bejárás a "
@@ -51,12 +53,14 @@ StudentModes::StudentModes(WalkFrame& frame) : QObject(&frame), frame_(frame)
     practiceBox = new QCheckBox(texts::practice);
     questionsBox->setToolTip(texts::questionsTip);
     practiceBox->setToolTip(texts::practiceTip);
-    if (!frame.walk().asksQuestions()) {
-        for (QCheckBox* box : {questionsBox, practiceBox}) {
+    const auto offerOnlyIf = [](QCheckBox* box, bool offered, const QString& why) {
+        if (!offered) {
             box->setEnabled(false);
-            box->setToolTip(texts::noQuestions);
+            box->setToolTip(why);
         }
-    }
+    };
+    offerOnlyIf(questionsBox, frame.walk().asksQuestions(), texts::noQuestions);
+    offerOnlyIf(practiceBox, frame.walk().runsByHand(), texts::noPractice);
 
     panel = new FramePanel(&frame, frame.drag, texts::questions, false);
     stack_ = new QStackedWidget;

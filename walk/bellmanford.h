@@ -38,6 +38,7 @@ public:
     Scene opening(const graph::Graph& graph, const Scene& previous) const override;
     QStringList traceColumns(const Scene& scene) const override;
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
+    bool asksQuestions() const override { return true; }
     QStringList traceColumnTitles() const override;
     QString title() const override;
     QString failure(const Scene& end) const override;

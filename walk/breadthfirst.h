@@ -32,6 +32,7 @@ public:
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
     std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const override;
     bool asksQuestions() const override { return true; }
+    bool runsByHand() const override { return true; }
 
     // The traversal's variables in a scene: the queue positions 1..qtail used, the position of
     // the next vertex to take and the number of vertices put in.

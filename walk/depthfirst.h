@@ -22,6 +22,7 @@ public:
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
     std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const override;
     bool asksQuestions() const override { return true; }
+    bool runsByHand() const override { return true; }
 
     // The traversal's variables in a scene: the number of active calls, the vertex and loop
     // variable of the call at each depth 1..depth, and the vertices written so far.

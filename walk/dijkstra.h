@@ -48,6 +48,7 @@ public:
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
     std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const override;
     bool asksQuestions() const override { return true; }
+    bool runsByHand() const override { return true; }
     QString note(const Scene& scene) const override;
     QStringList resultLines(const Scene& end) const override;
     Scene answerClick(const graph::Graph& graph, const Scene& end, const Scene& shown, int vertex) const override;

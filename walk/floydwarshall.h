@@ -33,6 +33,7 @@ public:
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
     std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const override;
     bool asksQuestions() const override { return true; }
+    bool runsByHand() const override { return true; }
     bool needsStart() const override { return false; }
     void check(const graph::Graph& graph) const override;
     QString failure(const Scene& end) const override;

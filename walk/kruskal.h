@@ -36,6 +36,7 @@ public:
     QString title() const override;
     bool needsStart() const override { return false; }
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
+    bool asksQuestions() const override { return true; }
     void check(const graph::Graph& graph) const override;
     QString note(const Scene& scene) const override;
     QStringList resultLines(const Scene& end) const override;

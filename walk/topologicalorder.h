@@ -35,6 +35,7 @@ public:
     QString title() const override;
     bool needsStart() const override { return false; }
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
+    bool asksQuestions() const override { return true; }
     void check(const graph::Graph& graph) const override;
     QString failure(const Scene& end) const override;
     QString note(const Scene& scene) const override;

@@ -156,9 +156,10 @@ public:
     // each a question asked at the position where the one before it leads (its revealPosition);
     // none unless the walk has its own. The recording's position is kept.
     virtual std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const;
-    // Whether the walk has questions and a hand run of its own (questions() and practice() above);
-    // a walkthrough window offers its "Kérdések" and "Gyakorlás" modes only then.
+    // Whether the walk has questions of its own (questions() above), and whether it has a hand run
+    // (practice()); a walkthrough window offers its "Kérdések" and "Gyakorlás" modes only then.
     virtual bool asksQuestions() const { return false; }
+    virtual bool runsByHand() const { return false; }
 
 protected:
     // Performs the run: sets what each step changes and calls pause() at every pause; leaves

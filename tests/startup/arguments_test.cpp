@@ -91,10 +91,11 @@ TEST(ArgumentsOfEachProgram, HelpListsEverything)
         {viewer::program(),
          {"Használat:\n  bejaro [MAPPA]\n  bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
           "  bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
+          "  bejaro --worksheet BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT KIMENET.pdf\n"
           "  bejaro --help | --version\n",
           "Gráfbejáró: ", "\n  MAPPA ", "\n  --trace ", "\n               bellman-ford  Bellman–Ford-algoritmus\n",
           "\n               floyd-all     Floyd–Warshall-algoritmus minden összehasonlítással\n",
-          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --help ",
+          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --worksheet\n", "\n  --help ",
           "\n  --version "}},
         {editor::program(),
          {"Használat:\n  szerkeszto [MAPPA]\n  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]\n"

@@ -8,10 +8,10 @@
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
 #include "viewer/practicesummarydialog.h"
+#include "viewer/primwindow.h"
 #include "viewer/studentmodes.h"
 #include "viewer/studypanel.h"
 #include "walk/depthfirst.h"
-#include "walk/prim.h"
 #include "walk_test_support.h"
 
 #include <QSettings>
@@ -307,44 +307,28 @@ TEST_F(ModesTest, TheModeAndTheTriesAreRemembered)
     EXPECT_FALSE(depthFirst()->modes->questionsBox->isChecked());
 }
 
-// A walk without questions of its own: the check boxes are there, disabled, and say why.
-class PrimWindow : public WalkFrame {
-public:
-    PrimWindow()
-        : WalkFrame(nullptr,
-                    {QStringLiteral("Prim"),
-                     0,
-                     0,
-                     760,
-                     640,
-                     {{8, 8, 369, 257, QStringLiteral("A gráf"), false},
-                      {384, 8, 369, 257, QStringLiteral("Mátrix"), false},
-                      {8, 272, 265, 148, QStringLiteral("Az algoritmus"), false},
-                      {280, 440, 473, 92, QStringLiteral("Láttam"), false},
-                      {280, 272, 217, 161, QStringLiteral("Saját"), false},
-                      {8, 540, 745, 92, QStringLiteral("Irányítás"), false},
-                      {504, 272, 249, 161, QStringLiteral("Magyarázat"), false}},
-                     {}},
-                    std::make_unique<walk::Prim>())
-    {
-    }
-
-protected:
-    void showOwn(const walk::Scene&, const walk::Scene&, bool) override {}
-};
-
-TEST_F(ModesTest, AWalkWithoutQuestionsShowsTheBoxesDisabled)
+// Prim's walk asks its questions but has no hand run: "Gyakorlás" is offered disabled, with why,
+// and "Kérdések" asks the first tree edge, answered by typing its two ends.
+TEST_F(ModesTest, AWalkWithQuestionsButNoHandRunOffersOnlyTheQuestions)
 {
     QSettings(QStringLiteral("grafbejaro"), QStringLiteral("grafbejaro"))
         .setValue(QStringLiteral("walkthrough/questions"), true);
-    PrimWindow frame;
+    viewer::PrimWindow frame;
+    frame.prepare(QStringLiteral("g.grf"));
     frame.show();
-    for (QCheckBox* box : {frame.modes->questionsBox, frame.modes->practiceBox}) {
-        EXPECT_FALSE(box->isEnabled());
-        EXPECT_FALSE(box->isChecked());
-        EXPECT_EQ(box->toolTip(), QStringLiteral("Ehhez a bejáráshoz még nincsenek kérdések és gyakorlás."));
-    }
-    EXPECT_TRUE(frame.modes->panel->isHidden());
+    EXPECT_FALSE(frame.modes->practiceBox->isEnabled());
+    EXPECT_EQ(frame.modes->practiceBox->toolTip(),
+              QStringLiteral("Ezt az algoritmust még nem lehet kézzel végigjátszani: a futását a „Kérdések” "
+                             "móddal követheti."));
+    ASSERT_TRUE(frame.modes->questionsBox->isEnabled());
+    EXPECT_TRUE(frame.modes->questionsBox->isChecked()); // remembered from the setting
+    start(frame, 1);
+    const walk::Question* q = stepToQuestion(frame);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->text, QStringLiteral("Melyik él kerül következőnek a fába? Írja be a két végét, például: 1 3."));
+    type(frame.modes->questionPanel->answerBox->line, QStringLiteral("1 2"));
+    EXPECT_EQ(feedback(frame), QStringLiteral("Helyes!"));
+    EXPECT_EQ(score(frame), QStringLiteral("Helyes: 1 / 1"));
 }
 
 // ---- "Gyakorlás" --------------------------------------------------------------------------------
