@@ -175,8 +175,11 @@ LegendPanel* addLegendPanel(WalkFrame& frame, std::vector<LegendItem> cells)
     const int width = frame.width();
     const int height = frame.height();
     auto* panel = new FramePanel(&frame, frame.drag, texts::caption, false);
-    panel->setPanelGeometry(width - 1, 8, legendColumnWidth - 7, height - 16);
+    panel->setPanelGeometry(width, 8, legendColumnWidth - 7, height - 16);
     panel->setContent(legend);
+    // One of the window's panels, after those of its layout: what goes right of them (the
+    // student modes' column) goes right of the legend.
+    frame.panels.push_back(panel);
     // The window grows by the column, half of it to each side, so that it stays where it was
     // centred.
     frame.resize(width + legendColumnWidth, height);

@@ -53,7 +53,7 @@ private:
     std::vector<LegendItem> items_;
 };
 
-// The width of the legend's column at the right of a window, the gap before it included.
+// The width of the legend's column at the right of a window: the gap before it and the panel.
 inline constexpr int legendColumnWidth = 216;
 // Puts the legend panel of the window's states in a column of its own at the window's right,
 // full height, the window made that much wider.

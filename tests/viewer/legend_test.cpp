@@ -85,8 +85,10 @@ TEST_F(LegendTest, TheWindowWithItsLegendFitsTheScreen)
         QWidget* panel = frame->legend->parentWidget();
         ASSERT_TRUE(panel);
         EXPECT_TRUE(frame->rect().contains(panel->geometry())) << frame->windowTitle().toStdString();
+        EXPECT_EQ(frame->panels.back(), panel);
         for (viewer::FramePanel* other : frame->panels)
-            EXPECT_FALSE(other->geometry().intersects(panel->geometry())) << frame->windowTitle().toStdString();
+            if (other != panel)
+                EXPECT_FALSE(other->geometry().intersects(panel->geometry())) << frame->windowTitle().toStdString();
         frame->show();
         QApplication::processEvents();
         // Every label's text is shown whole: a heading on one line, an entry wrapped to the
