@@ -86,9 +86,11 @@ TEST_F(LegendTest, TheWindowWithItsLegendFitsTheScreen)
         ASSERT_TRUE(panel);
         EXPECT_TRUE(frame->rect().contains(panel->geometry())) << frame->windowTitle().toStdString();
         EXPECT_EQ(frame->panels.back(), panel);
-        for (viewer::FramePanel* other : frame->panels)
-            if (other != panel)
+        for (viewer::FramePanel* other : frame->panels) {
+            if (other != panel) {
                 EXPECT_FALSE(other->geometry().intersects(panel->geometry())) << frame->windowTitle().toStdString();
+            }
+        }
         frame->show();
         QApplication::processEvents();
         // Every label's text is shown whole: a heading on one line, an entry wrapped to the
