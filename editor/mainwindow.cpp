@@ -5,6 +5,7 @@
 #include "editor/grapheditdialog.h"
 #include "editor/newgraphdialog.h"
 #include "editor/overwrite.h"
+#include "editor/randomgraphdialog.h"
 #include "editor/texts.h"
 #include "graph/filenames.h"
 #include "graph/graph.h"
@@ -81,15 +82,19 @@ EditorMainWindow::EditorMainWindow(QWidget* parent) : QWidget(parent)
     // Wider than the column above them, for their longer captions; they reach 3 pixels left.
     for (QPushButton* b : {importButton, exportButton})
         b->setGeometry(508, b->y(), 68, 22);
+    // Beside "Új", in a column of its own that widens the window.
+    randomButton = button(texts::randomGraph::button, 16, false);
+    randomButton->setGeometry(576, 16, randomButton->sizeHint().width(), 22);
     connect(newButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { newClicked(); }));
     connect(modifyButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { modifyClicked(); }));
     connect(deleteButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { deleteClicked(); }));
     connect(exitButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { exitClicked(); }));
+    connect(randomButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { randomClicked(); }));
     connect(importButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { importGraph(*this); }));
     connect(exportButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { exportGraph(*this); }));
     connect(catalogueGrid, &QTableWidget::cellDoubleClicked, this,
             widgets::guarded([this](int, int) { catalogueDoubleClicked(); }));
-    resize(578, 613);
+    resize(randomButton->geometry().right() + 10, 613);
     move(398, 391);
     readCatalogue();
 }
@@ -130,7 +135,7 @@ void EditorMainWindow::setReadOnly()
 {
     readOnly_ = true;
     setWindowTitle(t::readOnlyCaption);
-    for (QPushButton* b : {newButton, modifyButton, deleteButton, importButton})
+    for (QPushButton* b : {newButton, randomButton, modifyButton, deleteButton, importButton})
         b->setEnabled(false);
 }
 
@@ -193,6 +198,33 @@ void EditorMainWindow::newClicked()
     graph->directed = newGraphDialog->directedBox->isChecked();
     graph->weighted = newGraphDialog->weightedBox->isChecked();
     addGraph(newGraphDialog->nameEdit->text(), newGraphDialog->fileEdit->text(), *graph);
+}
+
+void EditorMainWindow::randomClicked()
+{
+    if (!randomGraphDialog || !newGraphDialog || readOnly_)
+        return;
+    if (randomGraphDialog->exec() != RandomGraphDialog::resultOk)
+        return;
+    const graph::RandomGraphOptions options = randomGraphDialog->options();
+    // A failure of the layout is told here, before a name is asked.
+    const graph::Graph graph = makeRandomGraph(options, randomGraphFileName(options));
+
+    // The name and file name, with the rules of "Új Gráf"; the kind comes from the choices.
+    NewGraphDialog& dialog = *newGraphDialog;
+    dialog.nameEdit->setText(randomGraphName(options));
+    dialog.fileEdit->setText(randomGraphFileName(options));
+    dialog.directedBox->hide();
+    dialog.weightedBox->hide();
+    const QString caption = dialog.windowTitle();
+    dialog.setWindowTitle(texts::randomGraph::caption);
+    const int result = dialog.exec();
+    dialog.setWindowTitle(caption);
+    dialog.directedBox->show();
+    dialog.weightedBox->show();
+    if (result != NewGraphDialog::resultOk)
+        return;
+    addGraph(dialog.nameEdit->text(), dialog.fileEdit->text(), graph);
 }
 
 void EditorMainWindow::addGraph(const QString& name, const QString& file, const graph::Graph& graph)
@@ -326,8 +358,9 @@ void EditorMainWindow::exitClicked()
 EditorWindows::EditorWindows()
     : mainWindow(std::make_unique<EditorMainWindow>()), document(std::make_unique<GraphDocument>()),
       editDialog(std::make_unique<GraphEditDialog>(*document)), newGraphDialog(std::make_unique<NewGraphDialog>()),
-      edgeWeightDialog(std::make_unique<EdgeWeightDialog>())
+      edgeWeightDialog(std::make_unique<EdgeWeightDialog>()), randomGraphDialog(std::make_unique<RandomGraphDialog>())
 {
+    mainWindow->randomGraphDialog = randomGraphDialog.get();
     mainWindow->editDialog = editDialog.get();
     mainWindow->newGraphDialog = newGraphDialog.get();
     newGraphDialog->catalogue = &mainWindow->catalogue;

@@ -22,6 +22,7 @@ namespace editor {
 class GraphDocument;
 class GraphEditDialog;
 class NewGraphDialog;
+class RandomGraphDialog;
 class EdgeWeightDialog;
 
 class EditorMainWindow : public QWidget {
@@ -38,13 +39,18 @@ public:
     QPushButton* exitButton;
     QPushButton* importButton; // "Importálás…"
     QPushButton* exportButton; // "Exportálás…"
+    QPushButton* randomButton; // "Véletlen gráf…", beside "Új"
 
     // The windows that the commands show.
     GraphEditDialog* editDialog = nullptr;
     NewGraphDialog* newGraphDialog = nullptr;
+    RandomGraphDialog* randomGraphDialog = nullptr;
 
     void readCatalogue();
     void newClicked();
+    // "Véletlen gráf…": the choices, the graph they give, then its name and file name with the
+    // rules of "Új Gráf" (a name with the seed suggested); the entry is added as "Új" adds it.
+    void randomClicked();
     void modifyClicked();
     void catalogueDoubleClicked();
     void deleteClicked();
@@ -79,9 +85,9 @@ private:
     bool readOnly_ = false;
 };
 
-// The editor's four windows, created in the order of the program's start-up: the main window
-// (which reads the catalogue), the edit form with the document it shows, the new-graph dialog
-// and the edge-length dialog.
+// The editor's windows, created in the order of the program's start-up: the main window (which
+// reads the catalogue), the edit form with the document it shows, the new-graph dialog, the
+// edge-length dialog and the random-graph dialog.
 class EditorWindows {
 public:
     EditorWindows();
@@ -92,6 +98,7 @@ public:
     std::unique_ptr<GraphEditDialog> editDialog;
     std::unique_ptr<NewGraphDialog> newGraphDialog;
     std::unique_ptr<EdgeWeightDialog> edgeWeightDialog;
+    std::unique_ptr<RandomGraphDialog> randomGraphDialog;
 };
 
 // Creates the windows in order, shows the main window and runs the event loop.

@@ -1,6 +1,7 @@
 #pragma once
 // Every text that the editor's windows show, one table per window.
 #include <QString>
+#include <QStringList>
 
 namespace editor::texts {
 
@@ -32,7 +33,8 @@ inline const QString readOnlyCaption = QStringLiteral("Gráfok – csak olvashat
 inline const QString lockedByOther =
     QStringLiteral("Ebben a mappában már fut egy másik szerkesztő%1, amely a(z) „grafok.txt” katalógust módosítja. "
                    "Hogy egyik se írja felül a másik változtatásait, ez a szerkesztő csak olvasásra nyitja meg a "
-                   "katalógust: az „Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a "
+                   "katalógust: az „Új”, a „Véletlen gráf…”, a „Módosít”, a „Töröl” és az „Importálás…” nem "
+                   "használható, és a "
                    "„Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik szerkesztőben.");
 // %1: the process number, %2: the machine.
 inline const QString otherEditor = QStringLiteral(" (folyamat: %1, gép: „%2”)");
@@ -67,7 +69,8 @@ inline const QString deleteWithdrawn = QStringLiteral("A gráf ezért a katalóg
 inline const QString catalogueIsLink =
     QStringLiteral("A(z) „grafok.txt” katalógus egy szimbolikus link, amely ide mutat: „%1”. Hogy a szerkesztő ne "
                    "írjon a linken át egy másik fájlba, csak olvasásra nyitja meg a katalógust: az „Új”, a "
-                   "„Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” sem ír semmit. "
+                   "„Véletlen gráf…”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a „Kilép” "
+                   "sem ír semmit. "
                    "Módosításhoz indítsa el a szerkesztőt abban a mappában, ahol a katalógus valójában van.");
 // %1: the most entries a catalogue holds.
 inline const QString catalogueFull =
@@ -106,18 +109,46 @@ inline const QString unknownExtension =
 
 // The command line: szerkeszto --import IN OUT, szerkeszto --export IN OUT, --force.
 namespace cli {
+inline const QString usageRandom = QStringLiteral("szerkeszto --random N --seed MAG [--directed] [--weights MIN..MAX]\n"
+                                                  "             [--density P | --tree | --connected] KI.txt [--force]");
 inline const QString usage =
     QStringLiteral("Használat:\n"
                    "  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]\n"
                    "  szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]\n"
-                   "Ablak nélkül olvas be egy DOT- vagy GraphML-fájlt gráffájlba, illetve ír ki egy gráffájlt; "
-                   "meglévő fájlt csak a --force kapcsolóval ír felül.");
+                   "  ") +
+    usageRandom +
+    QStringLiteral("\n"
+                   "Ablak nélkül olvas be egy DOT- vagy GraphML-fájlt gráffájlba, ír ki egy gráffájlt, illetve készít "
+                   "véletlen gráfot; meglévő fájlt csak a --force kapcsolóval ír felül.");
 // %1: the option.
 inline const QString unknownOption = QStringLiteral("Ismeretlen kapcsoló: „%1”.");
-inline const QString oneCommand = QStringLiteral("Az --import és az --export közül pontosan egyet kell megadni.");
+inline const QString oneCommand =
+    QStringLiteral("Az --import, az --export és a --random közül pontosan egyet kell megadni.");
 inline const QString twoFiles = QStringLiteral("Pontosan két fájlnevet kell megadni: a bemenetet és a kimenetet.");
 // %1: the file.
 inline const QString exists = QStringLiteral("A(z) „%1” fájl már létezik; felülírni csak a --force kapcsolóval lehet.");
+// The random graph. %1: the option.
+inline const QString randomOnly = QStringLiteral("A(z) „%1” kapcsoló csak a --random mellett használható.");
+inline const QString missingValue = QStringLiteral("A(z) „%1” kapcsoló után meg kell adni az értékét.");
+inline const QString repeated = QStringLiteral("A(z) „%1” kapcsoló többször szerepel.");
+// %1: the text given, %2 and %3: the least and most vertices.
+inline const QString badCount =
+    QStringLiteral("A --random után a szögpontok számát kell megadni, %2 és %3 között; „%1” nem ilyen szám.");
+inline const QString missingSeed =
+    QStringLiteral("A véletlen gráfhoz a magot is meg kell adni (--seed MAG), hogy ugyanaz a gráf újra előállítható "
+                   "legyen.");
+// %1: the text given, %2: the largest seed.
+inline const QString badSeed = QStringLiteral("A mag 0 és %2 közötti egész szám lehet; „%1” nem ilyen.");
+// %1: the text given.
+inline const QString badWeights =
+    QStringLiteral("A súlyok tartományát MIN..MAX alakban kell megadni két 32 bites egész számmal (például -5..20); "
+                   "„%1” nem ilyen.");
+inline const QString badDensity =
+    QStringLiteral("A sűrűség egy 0 és 1 közötti valószínűség, legfeljebb hat tizedesjeggyel (például 0,3 vagy 0.3); "
+                   "„%1” nem ilyen.");
+inline const QString oneShape =
+    QStringLiteral("A --density, a --tree és a --connected közül legfeljebb egyet lehet megadni.");
+inline const QString oneFile = QStringLiteral("A --random után pontosan egy fájlnevet kell megadni: a kimenetet.");
 } // namespace cli
 
 // The new-graph dialog "Új Gráf".
@@ -147,6 +178,32 @@ inline const QString catalogueFile = QStringLiteral("A(z) „%1” a katalógus 
 inline const QString inCatalogue = QStringLiteral("A(z) „%1” fájl már szerepel a katalógusban.");
 inline const QString exists = QStringLiteral("A(z) „%1” fájl már létezik; az új gráf nem írhatja felül.");
 } // namespace newGraph
+
+// "Véletlen gráf…": the button, its dialog and the entry it suggests.
+namespace randomGraph {
+inline const QString button = QStringLiteral("Véletlen gráf…");
+inline const QString caption = QStringLiteral("Véletlen gráf");
+inline const QString count = QStringLiteral("Szögpontok száma:");
+inline const QString directed = QStringLiteral("Irányított");
+inline const QString weighted = QStringLiteral("Súlyozott, a súlyok:");
+inline const QString weightsTo = QStringLiteral("–");
+inline const QString densityGroup = QStringLiteral("Élek");
+inline const QString density = QStringLiteral("Sűrűség (valószínűség):");
+inline const QString tree = QStringLiteral("Fa");
+inline const QString connected = QStringLiteral("Összefüggő");
+inline const QString seed = QStringLiteral("Mag:");
+inline const QString newSeed = QStringLiteral("Új mag");
+inline const QString seedNote =
+    QStringLiteral("Ugyanaz a mag ugyanazokkal a beállításokkal mindenkinél ugyanazt a gráfot adja.");
+inline const QString ok = QStringLiteral("OK");
+inline const QString cancel = QStringLiteral("Mégse");
+// %1: the most a seed can be.
+inline const QString badSeed = QStringLiteral("A mag 0 és %1 közötti egész szám lehet.");
+// Suggestions for the catalogue entry, the first that fits; %1: vertices, %2: seed.
+inline const QStringList names = {QStringLiteral("Véletlen %1 (mag %2)"), QStringLiteral("Véletlen %1, mag %2"),
+                                  QStringLiteral("%1 szp., mag %2"), QStringLiteral("Mag %2")};
+inline const QString fileName = QStringLiteral("v%1_%2.txt");
+} // namespace randomGraph
 
 // The edge-length dialog.
 namespace edgeWeight {

@@ -117,6 +117,10 @@ Import importFile(const QString& fileName, QSize area = layoutArea);
 enum class NameListing { Lines, Paragraph };
 QString vertexNamesMessage(const std::vector<VertexName>& names, const QString& fileName,
                            NameListing listing = NameListing::Lines);
+// Places every vertex of the graph as an import places a graph without positions: Graphviz's
+// neato lays out its edges (directions ignored), and the drawing is fitted into the area with
+// the markers apart. Throws toolkit::Error naming `what` when Graphviz fails.
+void placeVertices(graph::Graph& graph, const QString& what, QSize area = layoutArea);
 // Writes the graph as a DOT or GraphML file, the format by its extension; the file is written
 // whole or left as it was. The DOT graph is named after the file, quoted like every name of
 // the DOT text, so that any file name reads back.

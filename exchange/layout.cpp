@@ -1,5 +1,6 @@
 #include "exchange/layout.h"
 
+#include "exchange/exchange.h"
 #include "exchange/texts.h"
 #include "toolkit/error.h"
 
@@ -132,3 +133,22 @@ std::vector<graph::Coord> fitIntoArea(const std::vector<QPointF>& positions, QSi
 }
 
 } // namespace exchange::detail
+
+namespace exchange {
+
+void placeVertices(graph::Graph& graph, const QString& what, QSize area)
+{
+    const int n = graph.count;
+    // Each edge once, as an import names it: both directions of a directed graph, one of an
+    // undirected graph.
+    std::vector<std::pair<int, int>> edges;
+    for (int a = 1; a <= n; ++a)
+        for (int b = graph.directed ? 1 : a; b <= n; ++b)
+            if (graph.matrix[std::size_t(a)][std::size_t(b)] != 0)
+                edges.emplace_back(a - 1, b - 1);
+    const std::vector<graph::Coord> coords = detail::fitIntoArea(detail::layOut(n, edges, what), area);
+    for (int v = 1; v <= n; ++v)
+        graph.coords[std::size_t(v)] = coords[std::size_t(v - 1)];
+}
+
+} // namespace exchange

@@ -9,6 +9,7 @@
 #include "editor/grapheditdialog.h"
 #include "editor/mainwindow.h"
 #include "editor/newgraphdialog.h"
+#include "editor/randomgraphdialog.h"
 #include "graph/graph.h"
 
 #include <QApplication>

@@ -192,7 +192,8 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
                   QStringLiteral("Ebben a mappában már fut egy másik szerkesztő (folyamat: %1, gép: „%2”), amely "
                                  "a(z) „grafok.txt” katalógust módosítja. Hogy egyik se írja felül a másik "
                                  "változtatásait, ez a szerkesztő csak olvasásra nyitja meg a katalógust: az "
-                                 "„Új”, a „Módosít”, a „Töröl” és az „Importálás…” nem használható, és a "
+                                 "„Új”, a „Véletlen gráf…”, a „Módosít”, a „Töröl” és az „Importálás…” nem "
+                                 "használható, és a "
                                  "„Kilép” sem ír semmit. Módosításhoz lépjen ki, és dolgozzon a másik "
                                  "szerkesztőben.")
                       .arg(QCoreApplication::applicationPid())
@@ -200,14 +201,17 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
     EXPECT_TRUE(other.readOnly());
     EXPECT_EQ(other.windowTitle(), QStringLiteral("Gráfok – csak olvasható"));
     EXPECT_EQ(other.catalogueGrid->entryCount(), 2);
-    for (QPushButton* b : {other.newButton, other.modifyButton, other.deleteButton, other.importButton})
+    for (QPushButton* b :
+         {other.newButton, other.randomButton, other.modifyButton, other.deleteButton, other.importButton})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     for (QPushButton* b : {other.exportButton, other.exitButton})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     // Not even the handlers themselves write: no dialog, no form, no question, no file.
     OnShow noDialog(second->newGraphDialog.get(), {});
+    OnShow noChoices(second->randomGraphDialog.get(), {});
     OnShow noForm(second->editDialog.get(), {});
     other.newClicked();
+    other.randomClicked();
     other.modifyClicked();
     other.catalogueDoubleClicked();
     other.catalogueGrid->selectGridRow(2);
@@ -216,6 +220,7 @@ TEST_F(Folder, ASecondEditorOnTheFolderOnlyReads)
     QTest::mouseClick(other.exitButton, Qt::LeftButton);
     EXPECT_FALSE(other.isVisible()); // "Kilép" ends it
     EXPECT_EQ(noDialog.showings(), 0);
+    EXPECT_EQ(noChoices.showings(), 0);
     EXPECT_EQ(noForm.showings(), 0);
     EXPECT_TRUE(questions.texts.isEmpty());
     EXPECT_EQ(other.catalogueGrid->entryCount(), 2);
@@ -573,8 +578,8 @@ TEST_F(Folder, ACatalogueThatIsALinkIsOnlyRead)
     EXPECT_TRUE(mainWindow().readOnly());
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Gráfok – csak olvasható"));
     EXPECT_EQ(grid().entryCount(), 1);
-    for (QPushButton* b :
-         {mainWindow().newButton, mainWindow().modifyButton, mainWindow().deleteButton, mainWindow().importButton})
+    for (QPushButton* b : {mainWindow().newButton, mainWindow().randomButton, mainWindow().modifyButton,
+                           mainWindow().deleteButton, mainWindow().importButton})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     EXPECT_FALSE(QFileInfo::exists(lockFile));
     mainWindow().show();

@@ -95,13 +95,16 @@ TEST(ArgumentsOfEachProgram, HelpListsEverything)
           "  bejaro --help | --version\n",
           "Gráfbejáró: ", "\n  MAPPA ", "\n  --trace ", "\n               bellman-ford  Bellman–Ford-algoritmus\n",
           "\n               floyd-all     Floyd–Warshall-algoritmus minden összehasonlítással\n",
-          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --worksheet\n", "\n  --help ",
-          "\n  --version "}},
+          "\n               topo          topologikus rendezés\n", "\n  --questions\n", "\n  --worksheet\n",
+          "\n  --help ", "\n  --version "}},
         {editor::program(),
          {"Használat:\n  szerkeszto [MAPPA]\n  szerkeszto --import BE.dot|BE.gv|BE.graphml KI.txt [--force]\n"
           "  szerkeszto --export BE.txt KI.dot|KI.gv|KI.graphml|KI.png|KI.svg [--force]\n"
+          "  szerkeszto --random N --seed MAG [--directed] [--weights MIN..MAX]\n"
+          "             [--density P | --tree | --connected] KI.txt [--force]\n"
           "  szerkeszto --help | --version\n",
-          "Gráfszerkesztő: ", "\n  MAPPA ", "\n  --import ", "\n  --export ", "\n  --force ", "\n  --help ",
+          "Gráfszerkesztő: ", "\n  MAPPA ", "\n  --import ", "\n  --export ", "\n  --random ", "\n  --directed ",
+          "\n  --weights ", "\n  --density ", "\n  --tree ", "\n  --connected ", "\n  --force ", "\n  --help ",
           "\n  --version "}},
     };
     for (const auto& c : cases) {
