@@ -1,6 +1,8 @@
 #include "viewer/bellmanfordwindow.h"
 
+#include "viewer/legendpanel.h"
 #include "viewer/ownpanels.h"
+#include "viewer/palette.h"
 #include "walk/bellmanford.h"
 #include "walk/shortest.h"
 
@@ -23,6 +25,8 @@ const QString roundText = QStringLiteral("   kör: %1   u: %2   v: %3   Változo
 const QString yes = QStringLiteral("igen");
 const QString no = QStringLiteral("nem");
 const QString widestRound = QStringLiteral("   kör: 100   u: 100   v: 100   Változott: igen");
+const QString legendCell1 = QStringLiteral("az u szögpont oszlopa");
+const QString legendCell2 = QStringLiteral("a v szögpont oszlopa");
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the arrays
@@ -64,6 +68,8 @@ BellmanFordWindow::BellmanFordWindow(QWidget* parent)
     panel(VisitedPlace)->setContent(arrays);
     roundLabel = makeValueLabel(*panel(OwnPlace), roundText(scene()), texts::widestRound);
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::chosen, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::changed, texts::legendCell2}});
 }
 
 void BellmanFordWindow::prepareDisplays()

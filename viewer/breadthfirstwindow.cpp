@@ -1,5 +1,7 @@
 #include "viewer/breadthfirstwindow.h"
 
+#include "viewer/legendpanel.h"
+#include "viewer/palette.h"
 #include "walk/breadthfirst.h"
 #include "widgets/app.h"
 
@@ -79,6 +81,7 @@ BreadthFirstWindow::BreadthFirstWindow(QWidget* parent)
     const int wide = QFontMetrics(loopLabel->font()).horizontalAdvance(texts::widestLoop) + 2 + 6;
     if (panel(SecondOwnPlace)->panelWidth() < wide)
         panel(SecondOwnPlace)->setPanelSize(wide, panel(SecondOwnPlace)->panelHeight());
+    addLegendPanel(*this, {});
 }
 
 void BreadthFirstWindow::prepareDisplays()

@@ -1,5 +1,7 @@
 #include "viewer/depthfirstwindow.h"
 
+#include "viewer/legendpanel.h"
+#include "viewer/palette.h"
 #include "walk/depthfirst.h"
 #include "widgets/app.h"
 
@@ -70,6 +72,7 @@ DepthFirstWindow::DepthFirstWindow(QWidget* parent)
     outputLabel->setPalette(palette);
     outputLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panel(SecondOwnPlace)->setContent(outputLabel);
+    addLegendPanel(*this, {});
 }
 
 void DepthFirstWindow::showOwn(const walk::Scene& scene, const walk::Scene& before, bool whole)

@@ -1,5 +1,7 @@
 #include "viewer/dijkstrawindow.h"
 
+#include "viewer/legendpanel.h"
+#include "viewer/palette.h"
 #include "walk/dijkstra.h"
 #include "walk/shortest.h"
 #include "widgets/app.h"
@@ -41,6 +43,8 @@ const QStringList memo = {
                    "távolságokat, világospirossal jelöli a hibásakat, pirossal az elérhető negatív kört."),
 };
 const QString widestUv = QStringLiteral("   u: 100   v: 100");
+const QString legendCell1 = QStringLiteral("az u szögpont oszlopa");
+const QString legendCell2 = QStringLiteral("a v szögpont oszlopa");
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the arrays,
@@ -89,6 +93,8 @@ DijkstraWindow::DijkstraWindow(QWidget* parent) : WalkFrame(parent, windowLayout
     rounds = new NumberGrid;
     panel(ThirdOwnPlace)->setContent(rounds);
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::chosen, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::changed, texts::legendCell2}});
 }
 
 void DijkstraWindow::prepareDisplays()

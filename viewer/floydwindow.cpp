@@ -1,5 +1,7 @@
 #include "viewer/floydwindow.h"
 
+#include "viewer/legendpanel.h"
+#include "viewer/palette.h"
 #include "walk/floydwarshall.h"
 #include "walk/shortest.h"
 #include "widgets/app.h"
@@ -46,6 +48,9 @@ const QStringList memo = {
                    "i és a j; zöld a két összeadott, lazacszínű a javított cella. "),
     QStringLiteral("A végén két szögpontra kattintva megjelenik a köztük vezető legrövidebb út."),
 };
+const QString legendCell1 = QStringLiteral("k sora és oszlopa");
+const QString legendCell2 = QStringLiteral("D[i,k] és D[k,j], az összeadás két tagja");
+const QString legendCell3 = QStringLiteral("D[i,j], ha rövidebb út adódott");
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing with k, i and j under
@@ -111,6 +116,9 @@ FloydWindow::FloydWindow(QWidget* parent) : WalkFrame(parent, windowLayout(), st
     if (panel(SecondOwnPlace)->panelWidth() < wide)
         panel(SecondOwnPlace)->setPanelSize(wide, panel(SecondOwnPlace)->panelHeight());
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::kLine, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::added, texts::legendCell2},
+                           {LegendItem::Kind::Cell, cellStates::changed, texts::legendCell3}});
 }
 
 void FloydWindow::prepareDisplays()

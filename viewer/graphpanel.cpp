@@ -109,7 +109,7 @@ drawing::EdgeColors GraphPanel::edgeColorsNow() const
 {
     if (erasing)
         return {background(), background()};
-    return {edgeColors, labelColors};
+    return drawing::EdgeColors(edgeColors, labelColors).withStyles(lineStyles);
 }
 
 void GraphPanel::beginDrawing()
@@ -136,7 +136,9 @@ void GraphPanel::redrawEdge(int a, int b)
     const drawing::EdgeColors colors = edgeColorsNow();
     c.setPenColor(colors.line(a, b));
     c.setFontColor(colors.label(a, b));
+    c.setLineStyle(colors.style(a, b));
     drawing::drawEdge(c, graph, a, b);
+    c.setLineStyle({});
     endDrawing();
 }
 
@@ -247,10 +249,14 @@ drawing::GraphScene GraphPanel::scene()
     s.bevel = bevel_;
     s.edgeColors = &edgeColors;
     s.labelColors = &labelColors;
+    s.lineStyles = lineStyles;
     s.labelBrush = widgets::BrushStyle::Clear;
     s.font = imageCanvas().font();
-    for (int v = 1; v <= vertexCount(); ++v)
-        s.vertexFill.push_back(markers[std::size_t(v)] ? markers[std::size_t(v)]->brushColor() : toolkit::clWhite);
+    for (int v = 1; v <= vertexCount(); ++v) {
+        const drawing::VertexMarker* marker = markers[std::size_t(v)];
+        s.vertexFill.push_back(marker ? marker->brushColor() : toolkit::clWhite);
+        s.vertexRing.push_back(marker ? marker->ring() : drawing::Ring::Plain);
+    }
     if (vertexCount() >= 1 && markers[1])
         s.markerFont = markers[1]->numberFont();
     return s;

@@ -35,6 +35,8 @@ public:
     std::array<drawing::VertexMarker*, graph::Graph::capacity + 1> markers{}; // 1..graph.count
     ColorTable edgeColors{};
     ColorTable labelColors{};
+    // How the edges of each line colour are drawn (a palette's); none: plain lines.
+    const drawing::LineStyles* lineStyles = nullptr;
     graph::Graph graph;
     int selectedVertex = 0;
 

@@ -1,6 +1,8 @@
 #include "viewer/kruskalwindow.h"
 
+#include "viewer/legendpanel.h"
 #include "viewer/ownpanels.h"
+#include "viewer/palette.h"
 #include "walk/kruskal.h"
 #include "walk/shortest.h"
 #include "widgets/app.h"
@@ -25,6 +27,9 @@ const QString to = QStringLiteral("v");
 const QString weight = QStringLiteral("Súly");
 const QString iuvText = QStringLiteral("   i: %1   u: %2   v: %3");
 const QString widestIuv = QStringLiteral("   i: 4950   u: 100   v: 100");
+const QString legendCell1 = QStringLiteral("a vizsgált él");
+const QString legendCell2 = QStringLiteral("a fába került él");
+const QString legendCell3 = QStringLiteral("elvetett él, kört zárna");
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the sorted
@@ -72,6 +77,9 @@ KruskalWindow::KruskalWindow(QWidget* parent) : WalkFrame(parent, windowLayout()
     verdict->setPalette(palette);
     panel(ThirdOwnPlace)->setContent(verdict);
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::chosen, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::accepted, texts::legendCell2},
+                           {LegendItem::Kind::Cell, cellStates::rejected, texts::legendCell3}});
 }
 
 void KruskalWindow::prepareDisplays()

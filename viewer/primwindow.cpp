@@ -1,6 +1,8 @@
 #include "viewer/primwindow.h"
 
+#include "viewer/legendpanel.h"
 #include "viewer/ownpanels.h"
+#include "viewer/palette.h"
 #include "walk/prim.h"
 #include "walk/shortest.h"
 
@@ -25,6 +27,8 @@ const QString roundVertex = QStringLiteral("u");
 const QString roundParent = QStringLiteral("Szülő[u]");
 const QString uvText = QStringLiteral("   u: %1   v: %2");
 const QString widestUv = QStringLiteral("   u: 100   v: 100");
+const QString legendCell1 = QStringLiteral("az u szögpont oszlopa");
+const QString legendCell2 = QStringLiteral("a v szögpont oszlopa");
 } // namespace texts
 
 // As the Dijkstra window (the rounds two rows high): the graph, the matrix and the explanation along the top; the listing at
@@ -60,6 +64,8 @@ PrimWindow::PrimWindow(QWidget* parent) : WalkFrame(parent, windowLayout(), std:
     rounds = new NumberGrid;
     panel(ThirdOwnPlace)->setContent(rounds);
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::chosen, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::changed, texts::legendCell2}});
 }
 
 void PrimWindow::prepareDisplays()

@@ -1,6 +1,8 @@
 #include "viewer/topologicalorderwindow.h"
 
+#include "viewer/legendpanel.h"
 #include "viewer/ownpanels.h"
+#include "viewer/palette.h"
 #include "walk/shortest.h"
 #include "walk/topologicalorder.h"
 
@@ -24,6 +26,8 @@ const QString queueRow = QStringLiteral("Sor");
 const QString orderRow = QStringLiteral("Sorrend");
 const QString uvText = QStringLiteral("   u: %1   v: %2");
 const QString widestUv = QStringLiteral("   u: 100   v: 100");
+const QString legendCell1 = QStringLiteral("a v szögpont befoka");
+const QString legendCell2 = QStringLiteral("a sor eleje");
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the
@@ -77,6 +81,8 @@ TopologicalOrderWindow::TopologicalOrderWindow(QWidget* parent)
     order = new NumberGrid;
     panel(ThirdOwnPlace)->setContent(order);
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::changed, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::chosen, texts::legendCell2}});
 }
 
 void TopologicalOrderWindow::prepareDisplays()

@@ -4,6 +4,7 @@
 #include "startup/settings.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
+#include "viewer/palette.h"
 #include "viewer/studentmodes.h"
 #include "walk/trace.h"
 #include "widgets/app.h"
@@ -398,6 +399,10 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr
     // The shortcuts work wherever the focus is: a text field that would take the keys for
     // itself does not get them.
     qApp->installEventFilter(this);
+
+    // The palette chosen in any window holds for this one too, at once.
+    graphPanel->lineStyles = currentPalette().friendly() ? &currentPalette() : nullptr;
+    connect(&PaletteChoice::instance(), &PaletteChoice::changed, this, widgets::guarded([this] { applyPalette(); }));
 
     // What the window shows before its first opening; the derived window's displays start so.
     shown_ = walk_->opening(graphPanel->graph, walk::Scene());
@@ -816,6 +821,7 @@ void WalkFrame::render(const walk::Scene& scene, bool whole)
             visitedGrid->setCell(v - 1, 1, walk::visitedLetter(flag));
     }
     if (scene.hasEdges()) {
+        const Palette& palette = currentPalette();
         const walk::Layout& layout = scene.layout();
         const auto& now = scene.values();
         const auto& was = before.values();
@@ -827,7 +833,7 @@ void WalkFrame::render(const walk::Scene& scene, bool whole)
                 continue;
             auto& row = graphPanel->edgeColors.at(std::size_t(a));
             for (int b = 1; b <= n; ++b) {
-                const auto colour = toolkit::Color(now[first + std::size_t(b - 1)]);
+                const auto colour = palette.edge(toolkit::Color(now[first + std::size_t(b - 1)])).line;
                 if (row.at(std::size_t(b)) != colour) {
                     row.at(std::size_t(b)) = colour;
                     changed = true;
@@ -876,8 +882,19 @@ void WalkFrame::selectListingLine(int n, bool force)
 void WalkFrame::setVertexColour(int v, toolkit::Color color)
 {
     drawing::VertexMarker* marker = graphPanel->markers.at(std::size_t(v));
-    if (marker)
-        marker->setBrushColor(color);
+    if (!marker)
+        return;
+    const VertexLook look = currentPalette().vertex(color);
+    marker->setBrushColor(look.fill);
+    marker->setRing(look.ring);
+}
+
+void WalkFrame::applyPalette()
+{
+    const Palette& palette = currentPalette();
+    graphPanel->lineStyles = palette.friendly() ? &palette : nullptr;
+    graphPanel->invalidateSurface();
+    render(shown_, true);
 }
 
 void WalkFrame::updateControls()

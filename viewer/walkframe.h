@@ -39,6 +39,7 @@
 namespace viewer {
 
 class StudentModes;
+class LegendPanel;
 
 // Colours of the walkthroughs and of the frame (0x00BBGGRR).
 namespace colors {
@@ -212,7 +213,8 @@ public:
     QPushButton* fitButton;                     // "Beillesztés": the drawing fitted into its panel
     QLabel* noteLabel = nullptr;                // what the walk says; none without a note line
     QPlainTextEdit* explanationText;
-    StudentModes* modes; // "Kérdések" and "Gyakorlás": their check boxes and their panel
+    StudentModes* modes;           // "Kérdések" and "Gyakorlás": their check boxes and their panel
+    LegendPanel* legend = nullptr; // "Jelmagyarázat", with the palette's check box
     // The explanation's lines as written; explanationText shows them as one paragraph.
     const QStringList explanation;
 
@@ -335,6 +337,8 @@ private:
     // selectedVertex last.
     void selectListingLine(int n, bool force = false);
     void setVertexColour(int v, toolkit::Color color);
+    // Shows what the window shows in the palette in use (after the user changed it).
+    void applyPalette();
     void updateControls();
     void stopPlay();
     void playStep();

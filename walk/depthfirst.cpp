@@ -25,6 +25,11 @@ const QStringList listing = {
     QStringLiteral("          Bejár_Mélységben(i);"),
     QStringLiteral("end;"),
 };
+const QString legendCurrent = QStringLiteral("a legbelső hívás szögpontja");
+const QString legendVisited = QStringLiteral("már meglátogatott szögpont");
+const QString legendUnseen = QStringLiteral("még nem látott szögpont");
+const QString legendCallEdge = QStringLiteral("a hívások útjának éle");
+const QString legendExamined = QStringLiteral("a vizsgált él");
 } // namespace texts
 
 // The walk's own numbers: depth, outcount, then stackv, stacki and out for 1..n.
@@ -339,6 +344,15 @@ QStringList DepthFirst::traceColumns(const Scene& scene) const
     for (const QString& line : stackLines(scene))
         stack << traceText(line);
     return {stack.join(QStringLiteral(" | ")), QString(), visitedLetters(scene), traceText(output(scene))};
+}
+
+std::vector<LegendEntry> DepthFirst::legend() const
+{
+    return {{colors::current, false, texts::legendCurrent},
+            {colors::visited, false, texts::legendVisited},
+            {colors::white, false, texts::legendUnseen},
+            {colors::edgePath, true, texts::legendCallEdge},
+            {colors::edgeExamined, true, texts::legendExamined}};
 }
 
 } // namespace walk
