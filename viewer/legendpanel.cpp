@@ -172,18 +172,17 @@ LegendPanel::LegendPanel(std::vector<LegendItem> items, QWidget* parent) : QWidg
 LegendPanel* addLegendPanel(WalkFrame& frame, std::vector<LegendItem> cells)
 {
     auto* legend = new LegendPanel(legendItems(frame.walk().legend(), cells));
-    const int width = frame.width();
-    const int height = frame.height();
-    auto* panel = new FramePanel(&frame, frame.drag, texts::caption, false);
+    QWidget* surface = frame.surface();
+    const int width = surface->width();
+    const int height = surface->height();
+    auto* panel = new FramePanel(surface, frame.drag, texts::caption, false);
     panel->setPanelGeometry(width, 8, legendColumnWidth - 7, height - 16);
     panel->setContent(legend);
     // One of the window's panels, after those of its layout: what goes right of them (the
     // student modes' column) goes right of the legend.
     frame.panels.push_back(panel);
-    // The window grows by the column, half of it to each side, so that it stays where it was
-    // centred.
-    frame.resize(width + legendColumnWidth, height);
-    frame.move(std::max(0, frame.x() - legendColumnWidth / 2), frame.y());
+    // The surface grows by the column, and the window with it, inside its screen.
+    frame.setSurfaceSize(QSize(width + legendColumnWidth, height));
     frame.legend = legend;
     return legend;
 }

@@ -10,6 +10,7 @@
 #include "walk_test_support.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 #include <gtest/gtest.h>
 #include <set>
@@ -78,13 +79,12 @@ TEST_F(LegendTest, TheWindowWithItsLegendFitsTheScreen)
     };
     for (const auto& make : makers) {
         const auto frame = make();
-        const QRect window = frame->geometry();
-        EXPECT_GE(window.left(), 0);
-        EXPECT_LE(window.right(), 1366 - 1) << frame->windowTitle().toStdString();
-        EXPECT_LE(window.height(), 768 - 40);
+        // The design, legend included, is no wider than a laptop's screen.
+        EXPECT_LE(frame->surface()->width(), 1366) << frame->windowTitle().toStdString();
+        EXPECT_LE(frame->surface()->height(), 768 - 40);
         QWidget* panel = frame->legend->parentWidget();
         ASSERT_TRUE(panel);
-        EXPECT_TRUE(frame->rect().contains(panel->geometry())) << frame->windowTitle().toStdString();
+        EXPECT_TRUE(frame->surface()->rect().contains(panel->geometry())) << frame->windowTitle().toStdString();
         EXPECT_EQ(frame->panels.back(), panel);
         for (viewer::FramePanel* other : frame->panels) {
             if (other != panel) {
@@ -93,6 +93,8 @@ TEST_F(LegendTest, TheWindowWithItsLegendFitsTheScreen)
         }
         frame->show();
         QApplication::processEvents();
+        EXPECT_TRUE(frame->screen()->availableGeometry().contains(frame->frameGeometry()))
+            << frame->windowTitle().toStdString();
         // Every label's text is shown whole: a heading on one line, an entry wrapped to the
         // lines its height holds.
         for (QLabel* label : frame->legend->findChildren<QLabel*>()) {

@@ -122,7 +122,7 @@ TEST_F(ModesTest, QuestionsAreOffAtFirstAndTheBoxesShowOneModeAtATime)
     EXPECT_EQ(modes.questionsBox->parentWidget(), frame->panel(WalkFrame::ControlsPlace));
     EXPECT_LE(modes.practiceBox->geometry().right(), frame->timeline->geometry().left());
 
-    const int width = frame->width();
+    const int width = frame->surface()->width();
     QTest::mouseClick(modes.questionsBox, Qt::LeftButton);
     EXPECT_TRUE(modes.questionsBox->isChecked());
     EXPECT_FALSE(modes.panel->isHidden());
@@ -130,7 +130,7 @@ TEST_F(ModesTest, QuestionsAreOffAtFirstAndTheBoxesShowOneModeAtATime)
     // 7 pixels off, with 8 to spare.
     const viewer::FramePanel* legend = frame->panels.back();
     EXPECT_EQ(legend->x() + legend->width(), 753 + viewer::legendColumnWidth);
-    EXPECT_EQ(frame->width(), 753 + viewer::legendColumnWidth + 7 + viewer::StudentModes::panelWidth + 8);
+    EXPECT_EQ(frame->surface()->width(), 753 + viewer::legendColumnWidth + 7 + viewer::StudentModes::panelWidth + 8);
     EXPECT_EQ(score(*frame), QStringLiteral("Helyes: 0 / 0"));
 
     QTest::mouseClick(modes.practiceBox, Qt::LeftButton);
@@ -140,7 +140,7 @@ TEST_F(ModesTest, QuestionsAreOffAtFirstAndTheBoxesShowOneModeAtATime)
 
     QTest::mouseClick(modes.practiceBox, Qt::LeftButton);
     EXPECT_TRUE(modes.panel->isHidden());
-    EXPECT_EQ(frame->width(), width);
+    EXPECT_EQ(frame->surface()->width(), width);
 }
 
 TEST_F(ModesTest, ARightAnswerOnTheGraphIsPraisedAndTheStepShown)
