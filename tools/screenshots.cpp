@@ -75,6 +75,9 @@ void shootWalk(viewer::WalkFrame& window, const QString& file, const QString& fo
         return;
     }
     window.goTo(window.pauseCount() / 2);
+    // As a laptop's screen of 1366 × 768 with a taskbar shows it, whatever the offscreen
+    // platform's own screen.
+    window.fitTo(QRect(0, 0, 1366, 728));
     shoot(window, folder, name);
     window.hide();
 }
