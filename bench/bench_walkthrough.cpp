@@ -3,7 +3,8 @@
 // step back and a jump from the first pause to the end, each with the repaint of what changed; and
 // a run to the end: "Végeredmény >>|" pressed at the start-vertex pick, timed from the press of
 // "|<< Indítás" until the window shows the final state. The windows are as the user has them
-// (shown, on the offscreen platform). The walks that have no window yet (Prim, Kruskal,
+// (shown, on the offscreen platform); the depth-first, Dijkstra and Floyd-Warshall windows also
+// scaled to 200 per cent for a projector, beside 100 per cent. The walks that have no window yet (Prim, Kruskal,
 // Bellman-Ford, the topological order) are measured without one: recording a whole run on the
 // complete graph of 100 vertices (undirected for the spanning trees, the DAG of every a -> b with
 // a < b for the topological order), and a step forward, a step back and a jump of the recording.
@@ -29,6 +30,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -287,12 +289,17 @@ void BM_SeekTopologicalOrder(benchmark::State& state)
 // the run's pauses one after the other (every kind of step in turn); a jump goes from the first
 // pause to the end or back.
 template <class Window>
-void BM_Move(benchmark::State& state, Move move, QString (*graph)() = completeGraph)
+void BM_Move(benchmark::State& state, Move move, QString (*graph)() = completeGraph, int zoom = 100)
 {
     const auto previousHook = widgets::setMessageHook([](const QString&) {});
+    // The scale a window is shown at is remembered in the settings: they are this run's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, graphFolder());
     Window window;
     window.prepare(graph());
     window.show();
+    window.setZoom(zoom);
+    if (window.zoom() != zoom)
+        state.SkipWithError("the window did not take the scale");
     window.startButton->click();
     window.pick(1);
     const int end = window.pauseCount();
@@ -376,6 +383,21 @@ void BM_JumpFloyd(benchmark::State& state)
     BM_Move<viewer::FloydWindow>(state, Move::Jump, weightedGraph);
 }
 
+// The window scaled for a projector (the second argument, per cent): a step forward, a step back
+// or a jump (the first argument: 0, 1, 2) with the repaint of the scaled window.
+void BM_MoveScaledDepthFirst(benchmark::State& state)
+{
+    BM_Move<viewer::DepthFirstWindow>(state, Move(state.range(0)), completeGraph, int(state.range(1)));
+}
+void BM_MoveScaledDijkstra(benchmark::State& state)
+{
+    BM_Move<viewer::DijkstraWindow>(state, Move(state.range(0)), weightedGraph, int(state.range(1)));
+}
+void BM_MoveScaledFloyd(benchmark::State& state)
+{
+    BM_Move<viewer::FloydWindow>(state, Move(state.range(0)), weightedGraph, int(state.range(1)));
+}
+
 // The windows of the later walks: a step forward, a step back or a jump (the argument: 0, 1, 2)
 // with its repaint, on the complete graph of 100 vertices (undirected for the spanning trees,
 // weighted for Bellman-Ford) and on the DAG of 100 vertices and 4,950 edges.
@@ -443,6 +465,21 @@ BENCHMARK(BM_SeekTopologicalOrder)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 // The argument is the move: 0 a step forward, 1 a step back, 2 a jump.
+BENCHMARK(BM_MoveScaledDepthFirst)
+    ->ArgsProduct({{0, 1, 2}, {100, 200}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MoveScaledDijkstra)
+    ->ArgsProduct({{0, 1, 2}, {100, 200}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MoveScaledFloyd)
+    ->ArgsProduct({{0, 1, 2}, {100, 200}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_MovePrimWindow)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)

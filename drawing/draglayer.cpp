@@ -41,7 +41,7 @@ bool DragLayer::holds(widgets::CanvasWidget& surface, const graph::Graph& graph,
     if (vertex_ != v || redraws_ != surface.redraws() || others_.size() != shown.size() ||
         others_.format() != shown.format() || painted_ != bool(ground.paint) || (!painted_ && erase_ != ground.erase) ||
         brushStyle_ != canvas.brushStyle() || brushColor_ != canvas.brushColor() ||
-        font_ != surface.imageCanvas().font() || !sameDrawing(graph_, graph, v))
+        font_ != surface.imageCanvas().font() || styles_ != colors.styles() || !sameDrawing(graph_, graph, v))
         return false;
     const int n = vertexCount(graph);
     for (int a = 1; a <= n; ++a)
@@ -82,9 +82,11 @@ void DragLayer::build(widgets::CanvasWidget& surface, const graph::Graph& graph,
             canvas_->setOrder(e.order);
             canvas_->setPenColor(e.line);
             canvas_->setFontColor(e.label);
+            canvas_->setLineStyle(e.style);
             drawEdge(*canvas_, graph, e.a, e.b, e.parts);
         },
         EdgeSet::AwayFromVertex, v);
+    canvas_->setLineStyle({});
     canvas_->setOrdering(Order::Off, nullptr);
 
     vertex_ = v;
@@ -94,6 +96,7 @@ void DragLayer::build(widgets::CanvasWidget& surface, const graph::Graph& graph,
     brushStyle_ = surfaceCanvas.brushStyle();
     brushColor_ = surfaceCanvas.brushColor();
     font_ = surface.imageCanvas().font();
+    styles_ = colors.styles();
     graph_ = graph;
     const int n = vertexCount(graph);
     lines_.resize(std::size_t(n) * std::size_t(n));
@@ -141,9 +144,11 @@ void DragLayer::step(widgets::CanvasWidget& surface, graph::Graph& graph, int v,
             canvas.setOrder(e.order);
             canvas.setPenColor(e.line);
             canvas.setFontColor(e.label);
+            canvas.setLineStyle(e.style);
             drawEdge(canvas, graph, e.a, e.b, e.parts);
         },
         EdgeSet::AtVertex, v);
+    canvas.setLineStyle({});
     canvas.setOrdering(Order::Off, nullptr);
     canvas.setPenColor(pen);
     canvas.setFontColor(font);

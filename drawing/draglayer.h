@@ -21,7 +21,8 @@
 //
 // The layer holds for the drawing, graph, vertex and colours it was made from, and is made anew
 // at the next step when any of them changed otherwise than by its steps: a redraw of the surface
-// (a paint asked for, a resize, a font), another vertex, a colour of any edge, the graph.
+// (a paint asked for, a resize, a font), another vertex, a colour of any edge, the line styles,
+// the graph.
 #include "drawing/edges.h"
 #include "graph/graph.h"
 #include "widgets/canvas.h"
@@ -83,6 +84,7 @@ private:
     widgets::BrushStyle brushStyle_ = widgets::BrushStyle::Solid;
     toolkit::Color brushColor_ = 0;
     QFont font_;
+    const LineStyles* styles_ = nullptr;
     graph::Graph graph_;
     std::vector<toolkit::Color> lines_;  // count x count, row by row
     std::vector<toolkit::Color> labels_; // the same

@@ -353,8 +353,10 @@ void drawAllEdges(widgets::Canvas& canvas, const graph::Graph& graph, const Edge
     forEachEdgeInOrder(graph, colors, canvas.linesAlikeBothWays(), [&](const OrderedEdge& e) {
         canvas.setPenColor(e.line);
         canvas.setFontColor(e.label);
+        canvas.setLineStyle(e.style);
         drawEdge(canvas, graph, e.a, e.b, e.parts);
     });
+    canvas.setLineStyle({});
 }
 
 void drawAllEdges(widgets::Canvas& canvas, const graph::Graph& graph)

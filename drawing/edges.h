@@ -68,6 +68,14 @@ void eraseEdgesAt(widgets::Canvas& canvas, const graph::Graph& graph, int v, too
 // Colours per edge, [a][b] for the edge from a to b (index 0 unused).
 using EdgeColorTable = std::array<std::array<toolkit::Color, graph::Graph::capacity + 1>, graph::Graph::capacity + 1>;
 
+// How the edges of each line colour are drawn (thick, dashed): a palette that tells states apart
+// by more than their colour says so. Without one every edge is a plain one-pixel line.
+class LineStyles {
+public:
+    virtual ~LineStyles() = default;
+    virtual widgets::LineStyle of(toolkit::Color line) const = 0;
+};
+
 // The colours the edges are drawn in: the line colour (line and arrowhead) and the label colour
 // (weight) of each edge, from a table of its own (the viewer's) or one colour for every edge (the
 // editor's). The tables are read, not copied: they must outlive the object.
@@ -84,7 +92,17 @@ public:
     toolkit::Color line(int a, int b) const { return lines_ ? (*lines_)[std::size_t(a)][std::size_t(b)] : line_; }
     toolkit::Color label(int a, int b) const { return labels_ ? (*labels_)[std::size_t(a)][std::size_t(b)] : label_; }
 
+    // The line styles by line colour; none: plain lines. They are read, not copied.
+    EdgeColors& withStyles(const LineStyles* styles)
+    {
+        styles_ = styles;
+        return *this;
+    }
+    const LineStyles* styles() const { return styles_; }
+    widgets::LineStyle style(int a, int b) const { return styles_ ? styles_->of(line(a, b)) : widgets::LineStyle{}; }
+
 private:
+    const LineStyles* styles_ = nullptr;
     const EdgeColorTable* lines_ = nullptr;
     const EdgeColorTable* labels_ = nullptr;
     toolkit::Color line_ = toolkit::clBlack;
@@ -105,6 +123,7 @@ struct OrderedEdge {
     std::uint32_t order = 0;
     toolkit::Color line = toolkit::clBlack;
     toolkit::Color label = toolkit::clBlack;
+    widgets::LineStyle style;
     EdgeParts parts;
 };
 // The edges visited: every one, only those into and out of a vertex, or all but those.
@@ -133,6 +152,7 @@ void forEachEdgeInOrder(const graph::Graph& graph, const EdgeColors& colors, boo
         e.order = (round ? size * size : 0) + std::uint32_t(a - 1) * size + std::uint32_t(b);
         e.line = colors.line(a, b);
         e.label = colors.label(a, b);
+        e.style = colors.style(a, b);
         const bool sameRound = coloured(b, a) == round;
         e.parts = partsToDraw(graph, a, b, linesAlike, sameRound && e.line == colors.line(b, a),
                               sameRound && e.label == colors.label(b, a));

@@ -26,7 +26,9 @@ void drawSurface(widgets::Canvas& c, const GraphScene& scene)
     c.setBrush(scene.labelBrush, scene.labelBoxColor);
     if (!scene.graph)
         return;
-    drawAllEdges(c, *scene.graph, EdgeColors(scene.edgeColors, scene.edgeColor, scene.labelColors, scene.labelColor));
+    drawAllEdges(c, *scene.graph,
+                 EdgeColors(scene.edgeColors, scene.edgeColor, scene.labelColors, scene.labelColor)
+                     .withStyles(scene.lineStyles));
 }
 
 int vertexCount(const GraphScene& scene)
@@ -44,6 +46,8 @@ void paintMarkers(QPainter& p, const GraphScene& scene, qreal penWidth, const QF
         look.font = font;
         if (std::size_t(v) <= scene.vertexFill.size())
             look.brush = scene.vertexFill[std::size_t(v - 1)];
+        if (std::size_t(v) <= scene.vertexRing.size())
+            look.ring = scene.vertexRing[std::size_t(v - 1)];
         const QRect bounds(c.x - VertexMarker::size / 2, c.y - VertexMarker::size / 2, VertexMarker::size,
                            VertexMarker::size);
         paintMarker(p, bounds, look, penWidth);

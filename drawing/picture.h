@@ -36,6 +36,8 @@ struct GraphScene {
     // Per-edge colours [a][b] (the viewer's), or one colour for every edge (the editor's).
     const EdgeColorTable* edgeColors = nullptr;
     const EdgeColorTable* labelColors = nullptr;
+    // How the edges of each line colour are drawn; none: plain lines.
+    const LineStyles* lineStyles = nullptr;
     toolkit::Color edgeColor = toolkit::clBlack;
     toolkit::Color labelColor = toolkit::clBlack;
     // Weights on a solid box of labelBoxColor, or without a box.
@@ -44,6 +46,8 @@ struct GraphScene {
     QFont font; // of the weights
     // Fill colour of vertex v at [v - 1]; white for a vertex not listed.
     std::vector<toolkit::Color> vertexFill;
+    // The ring of vertex v's marker at [v - 1]; plain for a vertex not listed.
+    std::vector<Ring> vertexRing;
     QFont markerFont = drawing::markerFont();
 };
 

@@ -43,7 +43,24 @@ void paintMarker(QPainter& p, const QRect& bounds, const MarkerLook& look, qreal
     // The ellipse inscribed in the bounds with its outline.
     p.setPen(QPen(widgets::qcolor(look.pen), penWidth));
     p.setBrush(widgets::qcolor(look.brush));
-    p.drawEllipse(QRect(bounds.left(), bounds.top(), bounds.width() - 1, bounds.height() - 1));
+    const QRect ellipse(bounds.left(), bounds.top(), bounds.width() - 1, bounds.height() - 1);
+    if (look.ring == Ring::Plain) {
+        p.drawEllipse(ellipse);
+    } else {
+        // The fill without an outline, then the ring two pixels wide inside the bounds.
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(ellipse);
+        const qreal width = 2 * std::max<qreal>(penWidth, 1);
+        QPen ring(widgets::qcolor(look.pen), width);
+        if (look.ring == Ring::Dashed)
+            ring.setDashPattern({2.0, 1.0});
+        else if (look.ring == Ring::Dotted)
+            ring.setDashPattern({0.5, 1.5});
+        p.setPen(ring);
+        p.setBrush(Qt::NoBrush);
+        const qreal inset = width / 2;
+        p.drawEllipse(QRectF(bounds).adjusted(inset, inset, -inset, -inset));
+    }
     if (!look.caption.isEmpty()) {
         // The number on a box of the brush colour.
         const QFontMetrics metrics(look.font);
@@ -88,6 +105,14 @@ void VertexMarker::setBrushColor(toolkit::Color color)
     if (brush_ == color)
         return;
     brush_ = color;
+    update();
+}
+
+void VertexMarker::setRing(Ring ring)
+{
+    if (ring_ == ring)
+        return;
+    ring_ = ring;
     update();
 }
 

@@ -14,6 +14,10 @@ class QPainter;
 
 namespace drawing {
 
+// The marker's outline: one pixel, or a ring that tells a state apart by more than its fill
+// colour: two pixels wide, dashed or dotted.
+enum class Ring { Plain, Thick, Dashed, Dotted };
+
 // How a marker looks: the number, its font, the outline, fill and number colours.
 struct MarkerLook {
     QString caption;
@@ -21,6 +25,7 @@ struct MarkerLook {
     toolkit::Color pen = toolkit::clBlack;
     toolkit::Color brush = toolkit::clWhite;
     toolkit::Color text = toolkit::clBlack;
+    Ring ring = Ring::Plain;
 };
 
 // The marker's font: the windows' font, its number drawn without antialiasing.
@@ -59,9 +64,12 @@ public:
     toolkit::Color fontColor() const { return textColor_; }
     void setFontColor(toolkit::Color color);
 
+    Ring ring() const { return ring_; }
+    void setRing(Ring ring);
+
     // Top-left corner of a caption of the given size: ((width - w) div 2, (height - h) div 2).
     QPoint captionOffset(int textWidth, int textHeight) const;
-    MarkerLook look() const { return {caption_, font_, pen_, brush_, textColor_}; }
+    MarkerLook look() const { return {caption_, font_, pen_, brush_, textColor_, ring_}; }
 
     // The centre through the size at the time of the call: x + width div 2.
     int centreX() const { return x() + width() / 2; }
@@ -108,6 +116,7 @@ private:
     toolkit::Color brush_ = toolkit::clWhite;
     toolkit::Color pen_ = toolkit::clBlack;
     toolkit::Color textColor_ = toolkit::clBlack;
+    Ring ring_ = Ring::Plain;
     bool held_ = false;
     QPoint grabPoint_;
 };

@@ -17,12 +17,14 @@
 #include "widgets/app.h"
 #include "widgets/guard.h"
 #include "widgets/message.h"
+#include "widgets/screenfit.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QShowEvent>
 #include <cerrno>
 
 namespace editor {
@@ -106,6 +108,13 @@ EditorMainWindow::EditorMainWindow(QWidget* parent) : QWidget(parent)
 EditorMainWindow::~EditorMainWindow()
 {
     catalogueGrid->setCatalogue(nullptr); // the grid outlives the catalogue as a child widget
+}
+
+void EditorMainWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        widgets::fitToScreen(*this);
+    QWidget::showEvent(event);
 }
 
 QString EditorMainWindow::lockCatalogue()

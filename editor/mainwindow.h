@@ -79,6 +79,10 @@ public:
     // Another editor holds the folder's catalogue: this window writes nothing.
     bool readOnly() const { return readOnly_; }
 
+protected:
+    // The window opens inside the available area of its screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Takes the catalogue's lock; what the user is to be told about it comes back.
     QString lockCatalogue();

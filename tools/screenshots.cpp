@@ -75,6 +75,9 @@ void shootWalk(viewer::WalkFrame& window, const QString& file, const QString& fo
         return;
     }
     window.goTo(window.pauseCount() / 2);
+    // As a laptop's screen of 1366 × 768 with a taskbar shows it, whatever the offscreen
+    // platform's own screen.
+    window.fitTo(QRect(0, 0, 1366, 728));
     shoot(window, folder, name);
     window.hide();
 }
@@ -123,18 +126,18 @@ int main(int argc, char** argv)
     widgets::guard([&] {
         const std::unique_ptr<viewer::ViewerMainWindow> viewer = viewer::createViewer();
         shoot(*viewer, folder, QStringLiteral("viewer-main"));
-        shootWalk(*viewer->depthFirstWindow, QStringLiteral("varosok.txt"), folder,
+        shootWalk(*viewer->depthFirstWindow(), QStringLiteral("varosok.txt"), folder,
                   QStringLiteral("viewer-depth-first"));
-        shootWalk(*viewer->breadthFirstWindow, QStringLiteral("fa.txt"), folder,
+        shootWalk(*viewer->breadthFirstWindow(), QStringLiteral("fa.txt"), folder,
                   QStringLiteral("viewer-breadth-first"));
-        shootWalk(*viewer->dijkstraWindow, QStringLiteral("varosok.txt"), folder, QStringLiteral("viewer-dijkstra"));
-        shootWalk(*viewer->floydWindow, QStringLiteral("egyirany.txt"), folder,
+        shootWalk(*viewer->dijkstraWindow(), QStringLiteral("varosok.txt"), folder, QStringLiteral("viewer-dijkstra"));
+        shootWalk(*viewer->floydWindow(), QStringLiteral("egyirany.txt"), folder,
                   QStringLiteral("viewer-floyd-warshall"));
-        shootWalk(*viewer->bellmanFordWindow, QStringLiteral("egyirany.txt"), folder,
+        shootWalk(*viewer->bellmanFordWindow(), QStringLiteral("egyirany.txt"), folder,
                   QStringLiteral("viewer-bellman-ford"));
-        shootWalk(*viewer->primWindow, QStringLiteral("erdo.txt"), folder, QStringLiteral("viewer-prim"));
-        shootWalk(*viewer->kruskalWindow, QStringLiteral("erdo.txt"), folder, QStringLiteral("viewer-kruskal"));
-        shootWalk(*viewer->topologicalOrderWindow, QStringLiteral("egyirany.txt"), folder,
+        shootWalk(*viewer->primWindow(), QStringLiteral("erdo.txt"), folder, QStringLiteral("viewer-prim"));
+        shootWalk(*viewer->kruskalWindow(), QStringLiteral("erdo.txt"), folder, QStringLiteral("viewer-kruskal"));
+        shootWalk(*viewer->topologicalOrderWindow(), QStringLiteral("egyirany.txt"), folder,
                   QStringLiteral("viewer-topological-order"));
         viewer->hide();
 

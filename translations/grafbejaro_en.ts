@@ -1154,6 +1154,14 @@ Reads a DOT or GraphML file into a graph file, writes a graph file out, or makes
         <source>A „Távolság” és az „Előző” tömb</source>
         <translation>The “Distance” and “Previous” arrays</translation>
     </message>
+    <message>
+        <source>az u szögpont oszlopa</source>
+        <translation>the column of vertex u</translation>
+    </message>
+    <message>
+        <source>a v szögpont oszlopa</source>
+        <translation>the column of vertex v</translation>
+    </message>
 </context>
 <context>
     <name>viewer::breadthfirstWindow</name>
@@ -1400,6 +1408,14 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
         <source>A „Távolság” és az „Előző” tömb</source>
         <translation>The “Distance” and “Previous” arrays</translation>
     </message>
+    <message>
+        <source>az u szögpont oszlopa</source>
+        <translation>the column of vertex u</translation>
+    </message>
+    <message>
+        <source>a v szögpont oszlopa</source>
+        <translation>the column of vertex v</translation>
+    </message>
 </context>
 <context>
     <name>viewer::floydWindow</name>
@@ -1463,6 +1479,18 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
         <source>Az „Előző” mátrix</source>
         <translation>The “Previous” matrix</translation>
     </message>
+    <message>
+        <source>k sora és oszlopa</source>
+        <translation>the row and column of k</translation>
+    </message>
+    <message>
+        <source>D[i,k] és D[k,j], az összeadás két tagja</source>
+        <translation>D[i,k] and D[k,j], the two terms of the sum</translation>
+    </message>
+    <message>
+        <source>D[i,j], ha rövidebb út adódott</source>
+        <translation>D[i,j], when a shorter path was found</translation>
+    </message>
 </context>
 <context>
     <name>viewer::kruskalWindow</name>
@@ -1525,6 +1553,45 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
     <message>
         <source>   i: 4950   u: 100   v: 100</source>
         <translation>   i: 4950   u: 100   v: 100</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+    <message>
+        <source>a fába került él</source>
+        <translation>an edge taken into the tree</translation>
+    </message>
+    <message>
+        <source>elvetett él, kört zárna</source>
+        <translation>an edge rejected, it would close a cycle</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::legendPanel</name>
+    <message>
+        <source>Jelmagyarázat</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Színtévesztő-barát színek</source>
+        <translation>Colour-blind-friendly colours</translation>
+    </message>
+    <message>
+        <source>Színtévesztők számára is jól megkülönböztethető színek, a szín mellett vonaltípussal és kerettel is; minden ablakban érvényes, és a program megjegyzi.</source>
+        <translation>Colours that colour-blind people can tell apart too, with line styles and rings besides the colour; it holds in every window, and the program remembers it.</translation>
+    </message>
+    <message>
+        <source>Szögpontok</source>
+        <translation>Vertices</translation>
+    </message>
+    <message>
+        <source>Élek</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Táblázatok</source>
+        <translation>Tables</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1719,14 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
         <source>A „Kulcs” és a „Szülő” tömb</source>
         <translation>The “Key” and “Parent” arrays</translation>
     </message>
+    <message>
+        <source>az u szögpont oszlopa</source>
+        <translation>the column of vertex u</translation>
+    </message>
+    <message>
+        <source>a v szögpont oszlopa</source>
+        <translation>the column of vertex v</translation>
+    </message>
 </context>
 <context>
     <name>viewer::topologicalorderWindow</name>
@@ -1714,6 +1789,14 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
     <message>
         <source>A „Befok” tömb</source>
         <translation>The “InDegree” array</translation>
+    </message>
+    <message>
+        <source>a v szögpont befoka</source>
+        <translation>the in-degree of vertex v</translation>
+    </message>
+    <message>
+        <source>a sor eleje</source>
+        <translation>the front of the queue</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1908,22 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
     <message>
         <source>Kép mentése</source>
         <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Nagyítás:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Az egész ablak nagyítása kivetítéshez (Ctrl+plusz, Ctrl+mínusz, Ctrl+0: 100 %)</source>
+        <translation>Zooms the whole window for a projector (Ctrl+plus, Ctrl+minus, Ctrl+0: 100 %)</translation>
+    </message>
+    <message>
+        <source>Beillesztés</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>A gráf rajzát kicsinyíti és középre teszi, ha nem fér el a panelen</source>
+        <translation>Shrinks the drawing of the graph and centres it when it does not fit in its panel</translation>
     </message>
 </context>
 <context>

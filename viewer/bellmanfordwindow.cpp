@@ -1,7 +1,9 @@
 #include "viewer/bellmanfordwindow.h"
 
 #include "toolkit/uitext.h"
+#include "viewer/legendpanel.h"
 #include "viewer/ownpanels.h"
+#include "viewer/palette.h"
 #include "walk/bellmanford.h"
 #include "walk/shortest.h"
 
@@ -37,6 +39,10 @@ constexpr toolkit::UiText no{"viewer::bellmanfordWindow", QT_TRANSLATE_NOOP("vie
 constexpr toolkit::UiText widestRound{"viewer::bellmanfordWindow",
                                       QT_TRANSLATE_NOOP("viewer::bellmanfordWindow",
                                                         "   kör: 100   u: 100   v: 100   Változott: igen")};
+constexpr toolkit::UiText legendCell1{"viewer::bellmanfordWindow",
+                                      QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "az u szögpont oszlopa")};
+constexpr toolkit::UiText legendCell2{"viewer::bellmanfordWindow",
+                                      QT_TRANSLATE_NOOP("viewer::bellmanfordWindow", "a v szögpont oszlopa")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the arrays
@@ -78,6 +84,8 @@ BellmanFordWindow::BellmanFordWindow(QWidget* parent)
     panel(VisitedPlace)->setContent(arrays);
     roundLabel = makeValueLabel(*panel(OwnPlace), roundText(scene()), texts::widestRound);
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::chosen, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::changed, texts::legendCell2}});
 }
 
 void BellmanFordWindow::prepareDisplays()

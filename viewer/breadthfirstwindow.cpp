@@ -1,6 +1,8 @@
 #include "viewer/breadthfirstwindow.h"
 
 #include "toolkit/uitext.h"
+#include "viewer/legendpanel.h"
+#include "viewer/palette.h"
 #include "walk/breadthfirst.h"
 #include "widgets/app.h"
 
@@ -89,6 +91,7 @@ BreadthFirstWindow::BreadthFirstWindow(QWidget* parent)
     const int wide = QFontMetrics(loopLabel->font()).horizontalAdvance(texts::widestLoop) + 2 + 6;
     if (panel(SecondOwnPlace)->panelWidth() < wide)
         panel(SecondOwnPlace)->setPanelSize(wide, panel(SecondOwnPlace)->panelHeight());
+    addLegendPanel(*this, {});
 }
 
 void BreadthFirstWindow::prepareDisplays()

@@ -1,6 +1,8 @@
 #include "viewer/depthfirstwindow.h"
 
 #include "toolkit/uitext.h"
+#include "viewer/legendpanel.h"
+#include "viewer/palette.h"
 #include "walk/depthfirst.h"
 #include "widgets/app.h"
 
@@ -74,6 +76,7 @@ DepthFirstWindow::DepthFirstWindow(QWidget* parent)
     outputLabel->setPalette(palette);
     outputLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panel(SecondOwnPlace)->setContent(outputLabel);
+    addLegendPanel(*this, {});
 }
 
 void DepthFirstWindow::showOwn(const walk::Scene& scene, const walk::Scene& before, bool whole)

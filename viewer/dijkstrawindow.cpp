@@ -1,6 +1,8 @@
 #include "viewer/dijkstrawindow.h"
 
 #include "toolkit/uitext.h"
+#include "viewer/legendpanel.h"
+#include "viewer/palette.h"
 #include "walk/dijkstra.h"
 #include "walk/shortest.h"
 #include "widgets/app.h"
@@ -42,6 +44,10 @@ constexpr toolkit::UiText
                            "A végén egy szögpontra kattintva megjelenik a hozzá vezető legrövidebb út. ")};
 constexpr toolkit::UiText widestUv{"viewer::dijkstraWindow",
                                    QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "   u: 100   v: 100")};
+constexpr toolkit::UiText legendCell1{"viewer::dijkstraWindow",
+                                      QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "az u szögpont oszlopa")};
+constexpr toolkit::UiText legendCell2{"viewer::dijkstraWindow",
+                                      QT_TRANSLATE_NOOP("viewer::dijkstraWindow", "a v szögpont oszlopa")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the arrays,
@@ -90,6 +96,8 @@ DijkstraWindow::DijkstraWindow(QWidget* parent) : WalkFrame(parent, windowLayout
     rounds = new NumberGrid;
     panel(ThirdOwnPlace)->setContent(rounds);
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::chosen, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::changed, texts::legendCell2}});
 }
 
 void DijkstraWindow::prepareDisplays()

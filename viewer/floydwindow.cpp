@@ -1,6 +1,8 @@
 #include "viewer/floydwindow.h"
 
 #include "toolkit/uitext.h"
+#include "viewer/legendpanel.h"
+#include "viewer/palette.h"
 #include "walk/floydwarshall.h"
 #include "walk/shortest.h"
 #include "widgets/app.h"
@@ -48,6 +50,13 @@ constexpr toolkit::UiText
                            "Kezdetben D az élek hossza (az átlóban 0), Előző az élek kezdőpontja. "
                            "Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható. "
                            "A végén két szögpontra kattintva megjelenik a köztük vezető legrövidebb út.")};
+constexpr toolkit::UiText legendCell1{"viewer::floydWindow",
+                                      QT_TRANSLATE_NOOP("viewer::floydWindow", "k sora és oszlopa")};
+constexpr toolkit::UiText legendCell2{"viewer::floydWindow",
+                                      QT_TRANSLATE_NOOP("viewer::floydWindow",
+                                                        "D[i,k] és D[k,j], az összeadás két tagja")};
+constexpr toolkit::UiText legendCell3{"viewer::floydWindow",
+                                      QT_TRANSLATE_NOOP("viewer::floydWindow", "D[i,j], ha rövidebb út adódott")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing with k, i and j under
@@ -113,6 +122,9 @@ FloydWindow::FloydWindow(QWidget* parent) : WalkFrame(parent, windowLayout(), st
     if (panel(SecondOwnPlace)->panelWidth() < wide)
         panel(SecondOwnPlace)->setPanelSize(wide, panel(SecondOwnPlace)->panelHeight());
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::kLine, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::added, texts::legendCell2},
+                           {LegendItem::Kind::Cell, cellStates::changed, texts::legendCell3}});
 }
 
 void FloydWindow::prepareDisplays()

@@ -3,6 +3,7 @@
 #include "drawing/edges.h"
 #include "widgets/guard.h"
 #include <algorithm>
+#include <cmath>
 
 namespace viewer {
 
@@ -108,7 +109,7 @@ drawing::EdgeColors GraphPanel::edgeColorsNow() const
 {
     if (erasing)
         return {background(), background()};
-    return {edgeColors, labelColors};
+    return drawing::EdgeColors(edgeColors, labelColors).withStyles(lineStyles);
 }
 
 void GraphPanel::beginDrawing()
@@ -135,7 +136,9 @@ void GraphPanel::redrawEdge(int a, int b)
     const drawing::EdgeColors colors = edgeColorsNow();
     c.setPenColor(colors.line(a, b));
     c.setFontColor(colors.label(a, b));
+    c.setLineStyle(colors.style(a, b));
     drawing::drawEdge(c, graph, a, b);
+    c.setLineStyle({});
     endDrawing();
 }
 
@@ -188,6 +191,55 @@ void GraphPanel::paintSurface(widgets::Canvas& c)
         painting_ = false;
 }
 
+bool GraphPanel::drawingFits() const
+{
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    for (int v = 1; v <= vertexCount(); ++v)
+        if (markers[std::size_t(v)] && !inside.contains(markers[std::size_t(v)]->geometry()))
+            return false;
+    return true;
+}
+
+bool GraphPanel::fitDrawing()
+{
+    const int n = vertexCount();
+    if (n == 0 || drawingFits())
+        return false;
+    // The markers' centres are fitted into the panel less half a marker and a margin a side.
+    constexpr int margin = 4;
+    const int reach = drawing::VertexMarker::size / 2 + 1 + margin;
+    const double roomWidth = std::max(0, width() - 2 * reach);
+    const double roomHeight = std::max(0, height() - 2 * reach);
+    double left = graph.coords[1].x, right = left, top = graph.coords[1].y, bottom = top;
+    for (int v = 2; v <= n; ++v) {
+        left = std::min<double>(left, graph.coords[std::size_t(v)].x);
+        right = std::max<double>(right, graph.coords[std::size_t(v)].x);
+        top = std::min<double>(top, graph.coords[std::size_t(v)].y);
+        bottom = std::max<double>(bottom, graph.coords[std::size_t(v)].y);
+    }
+    double scale = 1.0;
+    if (right - left > roomWidth)
+        scale = std::min(scale, roomWidth / (right - left));
+    if (bottom - top > roomHeight)
+        scale = std::min(scale, roomHeight / (bottom - top));
+    const double middleX = (left + right) / 2;
+    const double middleY = (top + bottom) / 2;
+    const double centreX = width() / 2.0;
+    const double centreY = height() / 2.0;
+    for (int v = 1; v <= n; ++v) {
+        graph::Coord& c = graph.coords[std::size_t(v)];
+        c.x = std::int32_t(std::lround(centreX + (c.x - middleX) * scale));
+        c.y = std::int32_t(std::lround(centreY + (c.y - middleY) * scale));
+        if (drawing::VertexMarker* marker = markers[std::size_t(v)]) {
+            marker->setCentreX(c.x);
+            marker->setCentreY(c.y);
+        }
+    }
+    dragLayer_.drop();
+    repaintSurface();
+    return true;
+}
+
 drawing::GraphScene GraphPanel::scene()
 {
     drawing::GraphScene s;
@@ -197,10 +249,14 @@ drawing::GraphScene GraphPanel::scene()
     s.bevel = bevel_;
     s.edgeColors = &edgeColors;
     s.labelColors = &labelColors;
+    s.lineStyles = lineStyles;
     s.labelBrush = widgets::BrushStyle::Clear;
     s.font = imageCanvas().font();
-    for (int v = 1; v <= vertexCount(); ++v)
-        s.vertexFill.push_back(markers[std::size_t(v)] ? markers[std::size_t(v)]->brushColor() : toolkit::clWhite);
+    for (int v = 1; v <= vertexCount(); ++v) {
+        const drawing::VertexMarker* marker = markers[std::size_t(v)];
+        s.vertexFill.push_back(marker ? marker->brushColor() : toolkit::clWhite);
+        s.vertexRing.push_back(marker ? marker->ring() : drawing::Ring::Plain);
+    }
     if (vertexCount() >= 1 && markers[1])
         s.markerFont = markers[1]->numberFont();
     return s;

@@ -35,6 +35,8 @@ public:
     std::array<drawing::VertexMarker*, graph::Graph::capacity + 1> markers{}; // 1..graph.count
     ColorTable edgeColors{};
     ColorTable labelColors{};
+    // How the edges of each line colour are drawn (a palette's); none: plain lines.
+    const drawing::LineStyles* lineStyles = nullptr;
     graph::Graph graph;
     int selectedVertex = 0;
 
@@ -51,6 +53,12 @@ public:
     void markerPressed(drawing::VertexMarker& marker, QPoint at);
     void markerReleased(drawing::VertexMarker& marker);
     void markerMoved(drawing::VertexMarker& marker, QPoint at);
+    // Whether every marker of the graph lies whole inside the panel (within its bevel).
+    bool drawingFits() const;
+    // Where the graph's positions do not fit the panel: scales them down about their middle and
+    // centres them, so that every marker lies inside the panel with a margin; the graph's file
+    // is not changed. Returns whether the drawing changed.
+    bool fitDrawing();
     // What the panel shows, for a picture of it: its graph, colours and markers' fills.
     drawing::GraphScene scene();
 

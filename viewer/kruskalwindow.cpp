@@ -1,7 +1,9 @@
 #include "viewer/kruskalwindow.h"
 
 #include "toolkit/uitext.h"
+#include "viewer/legendpanel.h"
 #include "viewer/ownpanels.h"
+#include "viewer/palette.h"
 #include "walk/kruskal.h"
 #include "walk/shortest.h"
 #include "widgets/app.h"
@@ -34,6 +36,12 @@ constexpr toolkit::UiText iuvText{"viewer::kruskalWindow",
                                   QT_TRANSLATE_NOOP("viewer::kruskalWindow", "   i: %1   u: %2   v: %3")};
 constexpr toolkit::UiText widestIuv{"viewer::kruskalWindow",
                                     QT_TRANSLATE_NOOP("viewer::kruskalWindow", "   i: 4950   u: 100   v: 100")};
+constexpr toolkit::UiText legendCell1{"viewer::kruskalWindow",
+                                      QT_TRANSLATE_NOOP("viewer::kruskalWindow", "a vizsgált él")};
+constexpr toolkit::UiText legendCell2{"viewer::kruskalWindow",
+                                      QT_TRANSLATE_NOOP("viewer::kruskalWindow", "a fába került él")};
+constexpr toolkit::UiText legendCell3{"viewer::kruskalWindow",
+                                      QT_TRANSLATE_NOOP("viewer::kruskalWindow", "elvetett él, kört zárna")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the sorted
@@ -81,6 +89,9 @@ KruskalWindow::KruskalWindow(QWidget* parent) : WalkFrame(parent, windowLayout()
     verdict->setPalette(palette);
     panel(ThirdOwnPlace)->setContent(verdict);
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::chosen, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::accepted, texts::legendCell2},
+                           {LegendItem::Kind::Cell, cellStates::rejected, texts::legendCell3}});
 }
 
 void KruskalWindow::prepareDisplays()

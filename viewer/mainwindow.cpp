@@ -15,8 +15,10 @@
 #include "viewer/topologicalorderwindow.h"
 #include "widgets/guard.h"
 #include "widgets/message.h"
+#include "widgets/screenfit.h"
 
 #include <QApplication>
+#include <QShowEvent>
 #include <algorithm>
 
 namespace viewer {
@@ -110,6 +112,13 @@ ViewerMainWindow::~ViewerMainWindow()
     catalogueGrid->setCatalogue(nullptr); // the grid outlives the catalogue as a child widget
 }
 
+void ViewerMainWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        widgets::fitToScreen(*this);
+    QWidget::showEvent(event);
+}
+
 void ViewerMainWindow::readCatalogue()
 {
     widgets::guard([this] {
@@ -135,50 +144,108 @@ QString ViewerMainWindow::selectedFile() const
     return entry.file;
 }
 
-void ViewerMainWindow::open(WalkFrame* window)
+template <class Window>
+Window* ViewerMainWindow::made(Window*& slot)
 {
-    if (window)
-        window->openOn(selectedFile());
+    if (!slot)
+        slot = new Window(this);
+    return slot;
+}
+
+template <class Window>
+void ViewerMainWindow::open(Window* (ViewerMainWindow::*window)())
+{
+    const QString fileName = selectedFile();
+    (this->*window)()->openOn(fileName);
+}
+
+DepthFirstWindow* ViewerMainWindow::depthFirstWindow()
+{
+    return made(depthFirstWindow_);
+}
+
+BreadthFirstWindow* ViewerMainWindow::breadthFirstWindow()
+{
+    return made(breadthFirstWindow_);
+}
+
+FloydWindow* ViewerMainWindow::floydWindow()
+{
+    return made(floydWindow_);
+}
+
+DijkstraWindow* ViewerMainWindow::dijkstraWindow()
+{
+    return made(dijkstraWindow_);
+}
+
+BellmanFordWindow* ViewerMainWindow::bellmanFordWindow()
+{
+    return made(bellmanFordWindow_);
+}
+
+PrimWindow* ViewerMainWindow::primWindow()
+{
+    return made(primWindow_);
+}
+
+KruskalWindow* ViewerMainWindow::kruskalWindow()
+{
+    return made(kruskalWindow_);
+}
+
+TopologicalOrderWindow* ViewerMainWindow::topologicalOrderWindow()
+{
+    return made(topologicalOrderWindow_);
+}
+
+QList<WalkFrame*> ViewerMainWindow::madeWindows() const
+{
+    QList<WalkFrame*> windows;
+    for (QObject* child : children())
+        if (auto* window = dynamic_cast<WalkFrame*>(child))
+            windows << window;
+    return windows;
 }
 
 void ViewerMainWindow::openDepthFirst()
 {
-    open(depthFirstWindow);
+    open(&ViewerMainWindow::depthFirstWindow);
 }
 
 void ViewerMainWindow::openBreadthFirst()
 {
-    open(breadthFirstWindow);
+    open(&ViewerMainWindow::breadthFirstWindow);
 }
 
 void ViewerMainWindow::openFloyd()
 {
-    open(floydWindow);
+    open(&ViewerMainWindow::floydWindow);
 }
 
 void ViewerMainWindow::openDijkstra()
 {
-    open(dijkstraWindow);
+    open(&ViewerMainWindow::dijkstraWindow);
 }
 
 void ViewerMainWindow::openBellmanFord()
 {
-    open(bellmanFordWindow);
+    open(&ViewerMainWindow::bellmanFordWindow);
 }
 
 void ViewerMainWindow::openPrim()
 {
-    open(primWindow);
+    open(&ViewerMainWindow::primWindow);
 }
 
 void ViewerMainWindow::openKruskal()
 {
-    open(kruskalWindow);
+    open(&ViewerMainWindow::kruskalWindow);
 }
 
 void ViewerMainWindow::openTopologicalOrder()
 {
-    open(topologicalOrderWindow);
+    open(&ViewerMainWindow::topologicalOrderWindow);
 }
 
 void ViewerMainWindow::exitClicked()
@@ -188,16 +255,7 @@ void ViewerMainWindow::exitClicked()
 
 std::unique_ptr<ViewerMainWindow> createViewer()
 {
-    auto mainWindow = std::make_unique<ViewerMainWindow>(); // reads the catalogue as it is created
-    mainWindow->depthFirstWindow = new DepthFirstWindow(mainWindow.get());
-    mainWindow->breadthFirstWindow = new BreadthFirstWindow(mainWindow.get());
-    mainWindow->floydWindow = new FloydWindow(mainWindow.get());
-    mainWindow->dijkstraWindow = new DijkstraWindow(mainWindow.get());
-    mainWindow->bellmanFordWindow = new BellmanFordWindow(mainWindow.get());
-    mainWindow->primWindow = new PrimWindow(mainWindow.get());
-    mainWindow->kruskalWindow = new KruskalWindow(mainWindow.get());
-    mainWindow->topologicalOrderWindow = new TopologicalOrderWindow(mainWindow.get());
-    return mainWindow;
+    return std::make_unique<ViewerMainWindow>(); // reads the catalogue as it is created
 }
 
 int run(QApplication& app)

@@ -6,6 +6,7 @@
 #include "views/cataloguegrid.h"
 
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
@@ -47,15 +48,18 @@ public:
     QPushButton* exitButton;
     startup::LanguageChooser* languageChooser;
 
-    // The walkthrough windows the buttons open; created after the main window.
-    DepthFirstWindow* depthFirstWindow = nullptr;
-    BreadthFirstWindow* breadthFirstWindow = nullptr;
-    FloydWindow* floydWindow = nullptr;
-    DijkstraWindow* dijkstraWindow = nullptr;
-    BellmanFordWindow* bellmanFordWindow = nullptr;
-    PrimWindow* primWindow = nullptr;
-    KruskalWindow* kruskalWindow = nullptr;
-    TopologicalOrderWindow* topologicalOrderWindow = nullptr;
+    // The walkthrough windows the buttons open, each made when it is first asked for (the button
+    // asks after the selected row is found good) and kept, hidden, for later openings.
+    DepthFirstWindow* depthFirstWindow();
+    BreadthFirstWindow* breadthFirstWindow();
+    FloydWindow* floydWindow();
+    DijkstraWindow* dijkstraWindow();
+    BellmanFordWindow* bellmanFordWindow();
+    PrimWindow* primWindow();
+    KruskalWindow* kruskalWindow();
+    TopologicalOrderWindow* topologicalOrderWindow();
+    // The walkthrough windows made so far, in the order they were made.
+    QList<WalkFrame*> madeWindows() const;
 
     void readCatalogue();
     void openDepthFirst();
@@ -68,17 +72,33 @@ public:
     void openTopologicalOrder();
     void exitClicked();
 
+protected:
+    // The window opens inside the available area of its screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // File name of the selected entry; throws toolkit::Error when there is none to open, or when
     // it does not name a graph file of the working folder.
     QString selectedFile() const;
-    // Opens the walkthrough window on the selected entry's file, modally.
-    void open(WalkFrame* window);
+    // Opens the walkthrough window on the selected entry's file, modally; the window is made
+    // only when there is a file to open.
+    template <class Window>
+    void open(Window* (ViewerMainWindow::*window)());
+    template <class Window>
+    Window* made(Window*& slot);
+
+    DepthFirstWindow* depthFirstWindow_ = nullptr;
+    BreadthFirstWindow* breadthFirstWindow_ = nullptr;
+    FloydWindow* floydWindow_ = nullptr;
+    DijkstraWindow* dijkstraWindow_ = nullptr;
+    BellmanFordWindow* bellmanFordWindow_ = nullptr;
+    PrimWindow* primWindow_ = nullptr;
+    KruskalWindow* kruskalWindow_ = nullptr;
+    TopologicalOrderWindow* topologicalOrderWindow_ = nullptr;
 };
 
-// Creates the windows in order, all hidden: the main window (which reads the catalogue as it is
-// created), then the depth-first, the breadth-first, the Floyd-Warshall, the Dijkstra, the
-// Bellman-Ford, the Prim, the Kruskal and the topological order walkthrough window, owned by it.
+// Creates the main window, hidden, which reads the catalogue as it is created; the walkthrough
+// windows come when they are first opened.
 std::unique_ptr<ViewerMainWindow> createViewer();
 // Creates the windows, shows the main window and runs the event loop.
 int run(QApplication& app);

@@ -1,6 +1,7 @@
 #include "viewer/numbergrid.h"
 
 #include "toolkit/checked.h"
+#include "viewer/palette.h"
 #include "walk/shortest.h"
 #include "widgets/qcolor.h"
 
@@ -30,8 +31,22 @@ public:
         switch (role) {
         case Qt::DisplayRole:
             return walk::distanceText(numbers[at]);
-        case Qt::BackgroundRole:
-            return backgrounds[at] == toolkit::clWhite ? QVariant() : QVariant(widgets::qcolor(backgrounds[at]));
+        case Qt::BackgroundRole: {
+            // The cell's state in the palette in use.
+            const toolkit::Color shown = currentPalette().cell(backgrounds[at]).background;
+            return shown == toolkit::clWhite ? QVariant() : QVariant(widgets::qcolor(shown));
+        }
+        case Qt::FontRole: {
+            const CellLook look = currentPalette().cell(backgrounds[at]);
+            if (!view || !(look.bold || look.italic || look.underline || look.strikeOut))
+                return {};
+            QFont font = view->font();
+            font.setBold(look.bold);
+            font.setItalic(look.italic);
+            font.setUnderline(look.underline);
+            font.setStrikeOut(look.strikeOut);
+            return font;
+        }
         case Qt::TextAlignmentRole:
             return QVariant(Qt::AlignCenter);
         default:
@@ -86,9 +101,10 @@ public:
         if (!dirty)
             return;
         dirty = false;
-        emit dataChanged(index(top, left), index(bottom, right), {Qt::DisplayRole, Qt::BackgroundRole});
+        emit dataChanged(index(top, left), index(bottom, right), {Qt::DisplayRole, Qt::BackgroundRole, Qt::FontRole});
     }
 
+    const QWidget* view = nullptr; // whose font a cell's font is based on
     QStringList rowHeaders;
     QStringList columnHeaders;
     std::vector<std::int64_t> numbers;
@@ -119,7 +135,10 @@ int textLength(std::int64_t n)
 
 NumberGrid::NumberGrid(QWidget* parent) : QTableView(parent), model_(std::make_unique<Model>())
 {
+    model_->view = this;
     setModel(model_.get());
+    // The cells show their states in the palette in use, also after the user changes it.
+    connect(&PaletteChoice::instance(), &PaletteChoice::changed, this, [this] { viewport()->update(); });
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setTextElideMode(Qt::ElideNone);

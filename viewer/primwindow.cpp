@@ -1,7 +1,9 @@
 #include "viewer/primwindow.h"
 
 #include "toolkit/uitext.h"
+#include "viewer/legendpanel.h"
 #include "viewer/ownpanels.h"
+#include "viewer/palette.h"
 #include "walk/prim.h"
 #include "walk/shortest.h"
 
@@ -29,6 +31,10 @@ constexpr toolkit::UiText roundVertex{"viewer::primWindow", QT_TRANSLATE_NOOP("v
 constexpr toolkit::UiText roundParent{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "Szülő[u]")};
 constexpr toolkit::UiText uvText{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "   u: %1   v: %2")};
 constexpr toolkit::UiText widestUv{"viewer::primWindow", QT_TRANSLATE_NOOP("viewer::primWindow", "   u: 100   v: 100")};
+constexpr toolkit::UiText legendCell1{"viewer::primWindow",
+                                      QT_TRANSLATE_NOOP("viewer::primWindow", "az u szögpont oszlopa")};
+constexpr toolkit::UiText legendCell2{"viewer::primWindow",
+                                      QT_TRANSLATE_NOOP("viewer::primWindow", "a v szögpont oszlopa")};
 } // namespace texts
 
 // As the Dijkstra window (the rounds two rows high): the graph, the matrix and the explanation along the top; the listing at
@@ -64,6 +70,8 @@ PrimWindow::PrimWindow(QWidget* parent) : WalkFrame(parent, windowLayout(), std:
     rounds = new NumberGrid;
     panel(ThirdOwnPlace)->setContent(rounds);
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::chosen, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::changed, texts::legendCell2}});
 }
 
 void PrimWindow::prepareDisplays()

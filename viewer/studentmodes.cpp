@@ -62,7 +62,7 @@ StudentModes::StudentModes(WalkFrame& frame) : QObject(&frame), frame_(frame)
     offerOnlyIf(questionsBox, frame.walk().asksQuestions(), texts::noQuestions);
     offerOnlyIf(practiceBox, frame.walk().runsByHand(), texts::noPractice);
 
-    panel = new FramePanel(&frame, frame.drag, texts::questions, false);
+    panel = new FramePanel(frame.surface(), frame.drag, texts::questions, false);
     stack_ = new QStackedWidget;
     questionPanel = new StudyPanel(StudyPanel::Mode::Questions);
     practicePanel = new StudyPanel(StudyPanel::Mode::Practice);
@@ -157,16 +157,17 @@ void StudentModes::showPanel()
         for (const FramePanel* p : frame_.panels)
             left = std::max(left, p->x() + p->panelWidth());
         left += 7;
-        panel->setPanelGeometry(left, 8, panelWidth, frame_.height() - 16);
-        widthBefore_ = frame_.width();
-        widened_ = std::max(frame_.width(), left + panelWidth + 8);
-        frame_.resize(widened_, frame_.height());
+        QWidget* surface = frame_.surface();
+        panel->setPanelGeometry(left, 8, panelWidth, surface->height() - 16);
+        widthBefore_ = surface->width();
+        widened_ = std::max(surface->width(), left + panelWidth + 8);
+        frame_.setSurfaceSize(QSize(widened_, surface->height()));
         panel->show();
         panel->raise();
     } else {
         panel->hide();
-        if (frame_.width() == widened_)
-            frame_.resize(widthBefore_, frame_.height());
+        if (frame_.surface()->width() == widened_)
+            frame_.setSurfaceSize(QSize(widthBefore_, frame_.surface()->height()));
     }
 }
 
@@ -316,6 +317,17 @@ void StudentModes::leaveRun()
         session_.reset();
         practicePanel->idle(texts::practiceNoRun);
     }
+}
+
+void StudentModes::forgetRun()
+{
+    tracker_.reset();
+    session_.reset();
+    sessionOver_ = false;
+    driving_ = false;
+    questionPanel->idle(texts::questionsNoRun);
+    practicePanel->idle(texts::practiceNoRun);
+    updateScore();
 }
 
 // ---- "Gyakorlás" -------------------------------------------------------------------------------

@@ -69,6 +69,9 @@ public:
     void adjustControls();
     // The window closes or loads another graph: a hand run is given up.
     void leaveRun();
+    // The window loads another graph: the questions, answers and hand run of the run before are
+    // forgotten.
+    void forgetRun();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

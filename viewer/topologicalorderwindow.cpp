@@ -1,7 +1,9 @@
 #include "viewer/topologicalorderwindow.h"
 
 #include "toolkit/uitext.h"
+#include "viewer/legendpanel.h"
 #include "viewer/ownpanels.h"
+#include "viewer/palette.h"
 #include "walk/shortest.h"
 #include "walk/topologicalorder.h"
 
@@ -40,6 +42,10 @@ constexpr toolkit::UiText uvText{"viewer::topologicalorderWindow",
                                  QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "   u: %1   v: %2")};
 constexpr toolkit::UiText widestUv{"viewer::topologicalorderWindow",
                                    QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "   u: 100   v: 100")};
+constexpr toolkit::UiText legendCell1{"viewer::topologicalorderWindow",
+                                      QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "a v szögpont befoka")};
+constexpr toolkit::UiText legendCell2{"viewer::topologicalorderWindow",
+                                      QT_TRANSLATE_NOOP("viewer::topologicalorderWindow", "a sor eleje")};
 } // namespace texts
 
 // The graph, the matrix and the explanation along the top; the listing at the left, the
@@ -93,6 +99,8 @@ TopologicalOrderWindow::TopologicalOrderWindow(QWidget* parent)
     order = new NumberGrid;
     panel(ThirdOwnPlace)->setContent(order);
     prepareDisplays();
+    addLegendPanel(*this, {{LegendItem::Kind::Cell, cellStates::changed, texts::legendCell1},
+                           {LegendItem::Kind::Cell, cellStates::chosen, texts::legendCell2}});
 }
 
 void TopologicalOrderWindow::prepareDisplays()

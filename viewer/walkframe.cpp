@@ -1,9 +1,11 @@
 #include "viewer/walkframe.h"
 
 #include "drawing/picture.h"
+#include "startup/settings.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
 #include "toolkit/uitext.h"
+#include "viewer/palette.h"
 #include "viewer/studentmodes.h"
 #include "walk/trace.h"
 #include "widgets/app.h"
@@ -11,15 +13,19 @@
 #include "widgets/guard.h"
 #include "widgets/message.h"
 #include "widgets/qcolor.h"
+#include "widgets/screenfit.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -28,6 +34,10 @@
 namespace viewer {
 
 namespace {
+
+namespace keys {
+const QString zoom = QStringLiteral("walkthrough/zoom");
+} // namespace keys
 
 namespace texts {
 constexpr toolkit::UiText start{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "|<< Indítás")};
@@ -76,6 +86,15 @@ constexpr toolkit::UiText
                QT_TRANSLATE_NOOP("viewer::walkFrame",
                                  "A gráf képe, ahogy most látszik: PNG (nyomtatáshoz kétszeres méretben is) vagy SVG")};
 constexpr toolkit::UiText pictureTitle{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Kép mentése")};
+constexpr toolkit::UiText zoom{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Nagyítás:")};
+constexpr toolkit::UiText
+    zoomTip{"viewer::walkFrame",
+            QT_TRANSLATE_NOOP("viewer::walkFrame",
+                              "Az egész ablak nagyítása kivetítéshez (Ctrl+plusz, Ctrl+mínusz, Ctrl+0: 100 %)")};
+constexpr toolkit::UiText fit{"viewer::walkFrame", QT_TRANSLATE_NOOP("viewer::walkFrame", "Beillesztés")};
+constexpr toolkit::UiText fitTip{
+    "viewer::walkFrame",
+    QT_TRANSLATE_NOOP("viewer::walkFrame", "A gráf rajzát kicsinyíti és középre teszi, ha nem fér el a panelen")};
 } // namespace texts
 
 // The controls' panel: two rows of controls above its bar.
@@ -300,11 +319,19 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr
     setWindowTitle(layout.caption);
     setFont(widgets::uiFont(11));
     setModal(true);
+    // The panels stand on a surface of the window's design size; where the screen is smaller the
+    // window opens smaller and scrolls over the surface.
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(false);
+    surface_ = new QWidget;
+    surface_->resize(layout.clientWidth, layout.clientHeight);
+    scroller_->setWidget(surface_);
     resize(layout.clientWidth, layout.clientHeight);
     move(layout.left, layout.top);
 
     for (const PanelPlace& place : layout.panels) {
-        panels.push_back(new FramePanel(this, drag, place.caption, place.variant));
+        panels.push_back(new FramePanel(surface_, drag, place.caption, place.variant));
         panels.back()->setPanelGeometry(place.left, place.top, place.width, place.height);
     }
 
@@ -378,7 +405,11 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr
                         {QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { backClicked(); }},
                         {QKeySequence(Qt::CTRL | Qt::Key_End), [this] { endClicked(); }},
                         {QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { firstPause(); }},
-                        {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { playClicked(); }}};
+                        {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { playClicked(); }},
+                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { zoomIn(); }},
+                        {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomIn(); }},
+                        {QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoomOut(); }},
+                        {QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoomReset(); }}};
     for (const Key& key : keys) {
         auto* shortcut = new QShortcut(key.keys, this);
         // A shortcut does what its button does, and only when the button may be pressed.
@@ -391,6 +422,10 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr
     // itself does not get them.
     qApp->installEventFilter(this);
 
+    // The palette chosen in any window holds for this one too, at once.
+    graphPanel->lineStyles = currentPalette().friendly() ? &currentPalette() : nullptr;
+    connect(&PaletteChoice::instance(), &PaletteChoice::changed, this, widgets::guarded([this] { applyPalette(); }));
+
     // What the window shows before its first opening; the derived window's displays start so.
     shown_ = walk_->opening(graphPanel->graph, walk::Scene());
     updateControls();
@@ -399,6 +434,11 @@ WalkFrame::WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr
 WalkFrame::~WalkFrame()
 {
     qApp->removeEventFilter(this);
+    // The surface goes with the window, as an ordinary child.
+    if (proxy_) {
+        proxy_->setWidget(nullptr);
+        scroller_->setWidget(surface_);
+    }
 }
 
 void WalkFrame::buildControls(bool noteLine)
@@ -457,6 +497,33 @@ void WalkFrame::buildControls(bool noteLine)
     pictureButton =
         button(texts::picture, saveStepsButton->x() - controlGap - pictureWidth, row1, pictureWidth, texts::pictureTip);
 
+    // The scale sits on the controls' caption bar, at its left end, and "Beillesztés" on the
+    // graph's: the two rows keep their room for the run's controls and the timeline.
+    GraphPanel* controlsBar = controls->bar;
+    auto* zoomLabel = new QLabel(texts::zoom, controlsBar);
+    QPalette onBar = zoomLabel->palette();
+    onBar.setColor(QPalette::WindowText, widgets::qcolor(colors::barText));
+    zoomLabel->setPalette(onBar);
+    zoomLabel->setFont(widgets::uiFont(11, true));
+    zoomLabel->setToolTip(texts::zoomTip);
+    zoomLabel->setGeometry(6, 0, QFontMetrics(zoomLabel->font()).horizontalAdvance(texts::zoom) + 2,
+                           FramePanel::barHeight);
+    zoomBox = new QSpinBox(controlsBar);
+    zoomBox->setRange(minZoom, maxZoom);
+    zoomBox->setSingleStep(zoomStep);
+    zoomBox->setSuffix(QStringLiteral(" %"));
+    zoomBox->setValue(minZoom);
+    zoomBox->setToolTip(texts::zoomTip);
+    zoomLabel->setBuddy(zoomBox);
+    zoomBox->setGeometry(zoomLabel->geometry().right() + 5, 1, metrics.horizontalAdvance(QStringLiteral("200 %")) + 36,
+                         FramePanel::barHeight - 2);
+    GraphPanel* graphBar = panel(GraphPlace)->bar;
+    fitButton = new QPushButton(texts::fit, graphBar);
+    fitButton->setAutoDefault(false);
+    fitButton->setToolTip(texts::fitTip);
+    fitButton->setGeometry(2, 1, fit(texts::fit, 65), FramePanel::barHeight - 2);
+    connect(zoomBox, &QSpinBox::valueChanged, this, widgets::guarded([this](int percent) { setZoom(percent); }));
+
     // Second row: the typed start vertex (for a walk that has one), the timeline across the
     // panel, and where it stands.
     x = 8;
@@ -477,6 +544,7 @@ void WalkFrame::buildControls(bool noteLine)
     modes = new StudentModes(*this);
     x = modes->placeCheckBoxes(controls, x, row2, rowHeight);
     x = buildHandoutControls(x, row2);
+    connect(fitButton, &QPushButton::clicked, this, widgets::guarded([this](bool) { fitClicked(); }));
 
     // Room for six digits: a run of Floyd-Warshall on 100 vertices has over 100 000 steps.
     const int labelWidth = std::max(metrics.horizontalAdvance(texts::end.arg(999999)),
@@ -516,8 +584,9 @@ void WalkFrame::buildControls(bool noteLine)
             }));
 
     // The keyboard reaches every control, the run's controls first.
-    const QList<QWidget*> order = {startButton,   nextButton,      endButton,      backButton,    playButton, speedBox,
-                                   pictureButton, saveStepsButton, startVertexBox, handoutButton, timeline};
+    const QList<QWidget*> order = {startButton,    nextButton,    endButton, backButton,    playButton,
+                                   speedBox,       zoomBox,       fitButton, pictureButton, saveStepsButton,
+                                   startVertexBox, handoutButton, timeline};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -531,6 +600,7 @@ int WalkFrame::openOn(const QString& fileName)
 void WalkFrame::prepare(const QString& fileName)
 {
     leaveRun();
+    forgetRun();
     fileName_ = fileName;
     try {
         graphPanel->loadGraph(fileName);
@@ -553,6 +623,10 @@ void WalkFrame::prepare(const QString& fileName)
     shown_ = walk_->opening(graphPanel->graph, shown_);
     render(shown_, true);
     startVertexBox->setRange(1, std::max(1, n));
+    startVertexBox->setValue(1);
+    // Nor is the number typed at a pick before left selected.
+    if (auto* edit = startVertexBox->findChild<QLineEdit*>())
+        edit->deselect();
     updateControls();
 }
 
@@ -769,6 +843,7 @@ void WalkFrame::render(const walk::Scene& scene, bool whole)
             visitedGrid->setCell(v - 1, 1, walk::visitedLetter(flag));
     }
     if (scene.hasEdges()) {
+        const Palette& palette = currentPalette();
         const walk::Layout& layout = scene.layout();
         const auto& now = scene.values();
         const auto& was = before.values();
@@ -780,7 +855,7 @@ void WalkFrame::render(const walk::Scene& scene, bool whole)
                 continue;
             auto& row = graphPanel->edgeColors.at(std::size_t(a));
             for (int b = 1; b <= n; ++b) {
-                const auto colour = toolkit::Color(now[first + std::size_t(b - 1)]);
+                const auto colour = palette.edge(toolkit::Color(now[first + std::size_t(b - 1)])).line;
                 if (row.at(std::size_t(b)) != colour) {
                     row.at(std::size_t(b)) = colour;
                     changed = true;
@@ -829,8 +904,19 @@ void WalkFrame::selectListingLine(int n, bool force)
 void WalkFrame::setVertexColour(int v, toolkit::Color color)
 {
     drawing::VertexMarker* marker = graphPanel->markers.at(std::size_t(v));
-    if (marker)
-        marker->setBrushColor(color);
+    if (!marker)
+        return;
+    const VertexLook look = currentPalette().vertex(color);
+    marker->setBrushColor(look.fill);
+    marker->setRing(look.ring);
+}
+
+void WalkFrame::applyPalette()
+{
+    const Palette& palette = currentPalette();
+    graphPanel->lineStyles = palette.friendly() ? &palette : nullptr;
+    graphPanel->invalidateSurface();
+    render(shown_, true);
 }
 
 void WalkFrame::updateControls()
@@ -882,6 +968,26 @@ void WalkFrame::leaveRun()
     updateControls();
 }
 
+void WalkFrame::forgetRun()
+{
+    // Nothing of a run on the graph shown before stays: not its pauses, its end for the answer
+    // clicks, its saved steps nor its questions.
+    stopPlay();
+    picking_ = false;
+    recording_.reset();
+    runToEnd = false;
+    failureShown_ = false;
+    runStart_ = 0;
+    modes->forgetRun();
+    // The focus, too, goes where a fresh window's goes when it is shown.
+    for (QWidget* window : {static_cast<QWidget*>(this), surface_})
+        if (QWidget* focus = window->focusWidget())
+            focus->clearFocus();
+    // The displays start again from the walk's opening on no graph, as in a window made anew.
+    shown_ = walk_->opening(graph::Graph(), walk::Scene());
+    updateControls();
+}
+
 void WalkFrame::replaceWalk(std::unique_ptr<walk::Walk> walk)
 {
     stopPlay();
@@ -891,6 +997,108 @@ void WalkFrame::replaceWalk(std::unique_ptr<walk::Walk> walk)
     shown_ = walk_->opening(graphPanel->graph, shown_);
     render(shown_, true);
     updateControls();
+}
+
+void WalkFrame::setSurfaceSize(QSize size)
+{
+    surface_->resize(size);
+    if (zoomView_)
+        zoomView_->scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    placeSurface();
+}
+
+QSize WalkFrame::scaledSize() const
+{
+    return QSize((surface_->width() * zoom_ + 99) / 100, (surface_->height() * zoom_ + 99) / 100);
+}
+
+void WalkFrame::placeSurface()
+{
+    if (isVisible())
+        widgets::fitToScreen(*this, scaledSize());
+    else
+        resize(scaledSize());
+}
+
+void WalkFrame::fitTo(const QRect& available)
+{
+    widgets::fitToArea(*this, scaledSize(), available);
+}
+
+void WalkFrame::setZoom(int percent)
+{
+    percent = std::clamp(percent, minZoom, maxZoom);
+    if (percent != zoom_)
+        startup::openSettings()->setValue(keys::zoom, percent);
+    applyZoom(percent);
+}
+
+void WalkFrame::applyZoom(int percent)
+{
+    percent = std::clamp(percent, minZoom, maxZoom);
+    {
+        const QSignalBlocker blocker(zoomBox);
+        zoomBox->setValue(percent);
+    }
+    if (percent == zoom_)
+        return;
+    zoom_ = percent;
+    if (zoom_ == minZoom) {
+        // At 100 per cent the panels are ordinary widgets again, in the scroll area.
+        if (proxy_) {
+            proxy_->setWidget(nullptr);
+            delete proxy_;
+            proxy_ = nullptr;
+            scroller_->setWidget(surface_);
+        }
+        scroller_->show();
+        if (zoomView_)
+            zoomView_->hide();
+    } else {
+        if (!zoomView_) {
+            zoomView_ = new QGraphicsView(this);
+            zoomView_->setFrameShape(QFrame::NoFrame);
+            zoomView_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            zoomView_->setScene(new QGraphicsScene(zoomView_));
+            zoomView_->setGeometry(rect());
+        }
+        if (!proxy_) {
+            const bool hadFocus = surface_->isAncestorOf(focusWidget());
+            scroller_->takeWidget();
+            surface_->setParent(nullptr);
+            proxy_ = zoomView_->scene()->addWidget(surface_);
+            zoomView_->scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(surface_->size())));
+            if (hadFocus)
+                zoomView_->setFocus();
+        }
+        zoomView_->setTransform(QTransform::fromScale(zoom_ / 100.0, zoom_ / 100.0));
+        zoomView_->show();
+        scroller_->hide();
+    }
+    placeSurface();
+}
+
+void WalkFrame::fitClicked()
+{
+    graphPanel->fitDrawing();
+}
+
+void WalkFrame::showEvent(QShowEvent* event)
+{
+    // Every opening starts at the remembered scale, inside the screen the window opens on.
+    if (!event->spontaneous()) {
+        applyZoom(startup::openSettings()->value(keys::zoom, minZoom).toInt());
+        widgets::fitToScreen(*this, scaledSize());
+    }
+    QDialog::showEvent(event);
+}
+
+void WalkFrame::resizeEvent(QResizeEvent* event)
+{
+    scroller_->setGeometry(rect());
+    if (zoomView_)
+        zoomView_->setGeometry(rect());
+    QDialog::resizeEvent(event);
 }
 
 void WalkFrame::done(int result)
@@ -917,8 +1125,13 @@ bool WalkFrame::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         const int keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_End, Qt::Key_Home, Qt::Key_P};
-        if (widget && widget->window() == this && key->modifiers() == Qt::ControlModifier &&
-            std::find(std::begin(keys), std::end(keys), key->key()) != std::end(keys)) {
+        // The scale's keys come also with Shift (the plus of many keyboards) or from the keypad.
+        const int zoomKeys[] = {Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Minus, Qt::Key_0};
+        const bool runKey = key->modifiers() == Qt::ControlModifier &&
+                            std::find(std::begin(keys), std::end(keys), key->key()) != std::end(keys);
+        const bool zoomKey = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::ControlModifier &&
+                             std::find(std::begin(zoomKeys), std::end(zoomKeys), key->key()) != std::end(zoomKeys);
+        if (widget && (widget->window() == this || widget->window() == surface_) && (runKey || zoomKey)) {
             event->ignore();
             return true;
         }

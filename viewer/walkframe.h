@@ -19,10 +19,13 @@
 #include <QAction>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QString>
@@ -36,6 +39,7 @@
 namespace viewer {
 
 class StudentModes;
+class LegendPanel;
 
 // Colours of the walkthroughs and of the frame (0x00BBGGRR).
 namespace colors {
@@ -205,9 +209,12 @@ public:
     QPushButton* handoutButton;                 // "Tanári anyag ▾": the menu of the two below
     QAction* worksheetAction;                   // "Feladatlap…"
     QAction* runPicturesAction;                 // "Futás mentése képekként…"
+    QSpinBox* zoomBox;                          // "Nagyítás": the whole window's scale, in per cent
+    QPushButton* fitButton;                     // "Beillesztés": the drawing fitted into its panel
     QLabel* noteLabel = nullptr;                // what the walk says; none without a note line
     QPlainTextEdit* explanationText;
-    StudentModes* modes; // "Kérdések" and "Gyakorlás": their check boxes and their panel
+    StudentModes* modes;           // "Kérdések" and "Gyakorlás": their check boxes and their panel
+    LegendPanel* legend = nullptr; // "Jelmagyarázat", with the palette's check box
     // The explanation's lines as written; explanationText shows them as one paragraph.
     const QString explanation;
 
@@ -216,8 +223,22 @@ public:
     bool runToEnd = false; // the end was asked for since the run's start
     int currentLine = 0;   // the listing line highlighted; -1 none
 
+    // The scale of the whole window (panels, texts, markers, lines), for a projector: 100 to
+    // 200 per cent, remembered for every walkthrough window and read again at every showing.
+    static constexpr int minZoom = 100;
+    static constexpr int maxZoom = 200;
+    static constexpr int zoomStep = 10;
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+    void zoomIn() { setZoom(zoom_ + zoomStep); }
+    void zoomOut() { setZoom(zoom_ - zoomStep); }
+    void zoomReset() { setZoom(minZoom); }
+    // The view that shows the surface scaled while the scale is over 100 per cent; none before.
+    QGraphicsView* zoomView() const { return zoomView_; }
+
     // Handlers.
     void startClicked();
+    void fitClicked();
     void nextClicked();
     void endClicked();
     void backClicked();
@@ -270,6 +291,15 @@ public:
 
     void done(int result) override;
 
+    // The surface the panels stand on, at the window's design size; the window shows it whole
+    // where the screen has room, and scrolls over it where not.
+    QWidget* surface() const { return surface_; }
+    QScrollArea* scroller() const { return scroller_; }
+    // Makes the surface the given size, and the window with it, inside its screen when shown.
+    void setSurfaceSize(QSize size);
+    // Places and sizes the window inside an available area of a screen, as its showing does.
+    void fitTo(const QRect& available);
+
 protected:
     WalkFrame(QWidget* parent, const FrameLayout& layout, std::unique_ptr<walk::Walk> walk);
 
@@ -291,6 +321,8 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class StudentModes;
@@ -305,6 +337,8 @@ private:
     // selectedVertex last.
     void selectListingLine(int n, bool force = false);
     void setVertexColour(int v, toolkit::Color color);
+    // Shows what the window shows in the palette in use (after the user changed it).
+    void applyPalette();
     void updateControls();
     void stopPlay();
     void playStep();
@@ -314,7 +348,20 @@ private:
     void showNote(const QString& text);
     // Ends a pick or a run before the window closes or loads another graph.
     void leaveRun();
+    // Forgets the run shown, before another graph is loaded.
+    void forgetRun();
 
+    // Shows the surface at the scale asked for; the remembered scale is not touched.
+    void applyZoom(int percent);
+    // The window's size at the present scale, before it is fitted to its screen.
+    QSize scaledSize() const;
+    void placeSurface();
+
+    QScrollArea* scroller_;
+    QWidget* surface_;
+    QGraphicsView* zoomView_ = nullptr;
+    QGraphicsProxyWidget* proxy_ = nullptr;
+    int zoom_ = minZoom;
     std::unique_ptr<walk::Walk> walk_;
     walk::Scene shown_;
     std::optional<walk::Recording> recording_;

@@ -34,6 +34,10 @@ constexpr toolkit::UiText listing[] = {
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     until a_sor_ures();")},
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
+const QString legendTakenLast = QStringLiteral("a sorból utoljára kivett szögpont");
+const QString legendTakenEarlier = QStringLiteral("a sorból korábban kivett szögpont");
+const QString legendWaiting = QStringLiteral("a sorban várakozik");
+const QString legendUnseen = QStringLiteral("még nem látott szögpont");
 } // namespace texts
 
 // The walk's own numbers: qhead, qtail, then queue 1..n.
@@ -267,6 +271,14 @@ QStringList BreadthFirst::traceColumns(const Scene& scene) const
                                  : (vertex.isEmpty() ? QStringLiteral("-") : vertex) + QLatin1Char(' ') + mark);
     }
     return {queue.join(QStringLiteral(" | ")), traceText(loopCaption(scene)), visitedLetters(scene), QString()};
+}
+
+std::vector<LegendEntry> BreadthFirst::legend() const
+{
+    return {{colors::visited, false, texts::legendTakenLast},
+            {colors::current, false, texts::legendTakenEarlier},
+            {colors::waiting, false, texts::legendWaiting},
+            {colors::white, false, texts::legendUnseen}};
 }
 
 } // namespace walk

@@ -29,6 +29,11 @@ constexpr toolkit::UiText listing[] = {
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          Bejár_Mélységben(i);")},
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
+const QString legendCurrent = QStringLiteral("a legbelső hívás szögpontja");
+const QString legendVisited = QStringLiteral("már meglátogatott szögpont");
+const QString legendUnseen = QStringLiteral("még nem látott szögpont");
+const QString legendCallEdge = QStringLiteral("a hívások útjának éle");
+const QString legendExamined = QStringLiteral("a vizsgált él");
 } // namespace texts
 
 // The walk's own numbers: depth, outcount, then stackv, stacki and out for 1..n.
@@ -343,6 +348,15 @@ QStringList DepthFirst::traceColumns(const Scene& scene) const
     for (const QString& line : stackLines(scene))
         stack << traceText(line);
     return {stack.join(QStringLiteral(" | ")), QString(), visitedLetters(scene), traceText(output(scene))};
+}
+
+std::vector<LegendEntry> DepthFirst::legend() const
+{
+    return {{colors::current, false, texts::legendCurrent},
+            {colors::visited, false, texts::legendVisited},
+            {colors::white, false, texts::legendUnseen},
+            {colors::edgePath, true, texts::legendCallEdge},
+            {colors::edgeExamined, true, texts::legendExamined}};
 }
 
 } // namespace walk

@@ -17,6 +17,7 @@ public:
     QStringList traceColumns(const Scene& scene) const override;
     QStringList traceColumnTitles() const override;
     QString title() const override;
+    std::vector<LegendEntry> legend() const override;
     std::vector<WorksheetTable> worksheetTables(const graph::Graph& graph, Recording& recording) const override;
     std::vector<Question> questions(const graph::Graph& graph, Recording& recording) const override;
     std::vector<Question> practice(const graph::Graph& graph, Recording& recording) const override;

@@ -60,6 +60,17 @@ const QString unreachable = QStringLiteral("A(z) %2. szögpontba nem vezet út a
 const QString distances = QStringLiteral("távolság");
 const QString previous = QStringLiteral("előző");
 const QString wrong = QStringLiteral("hibás");
+const QString legendChosen = QStringLiteral("a kör szögpontja (u)");
+const QString legendFinished = QStringLiteral("kész: a távolsága végleges");
+const QString legendReached = QStringLiteral("van már útja, még nem kész");
+const QString legendUnreached = QStringLiteral("a távolsága ∞");
+const QString legendPathVertex = QStringLiteral("a kattintott szögponthoz vezető út szögpontja");
+const QString legendWrong = QStringLiteral("hibás távolság (negatív él miatt)");
+const QString legendCycleVertex = QStringLiteral("az elérhető negatív kör szögpontja");
+const QString legendTreeEdge = QStringLiteral("a legrövidebb utak fájának éle");
+const QString legendRelaxed = QStringLiteral("a vizsgált él");
+const QString legendPathEdge = QStringLiteral("a kattintott szögponthoz vezető út éle");
+const QString legendCycleEdge = QStringLiteral("a negatív kör éle");
 } // namespace texts
 
 // The walk's own numbers: the start vertex, u, v, the number of rounds, then the distances (two
@@ -553,6 +564,16 @@ QStringList Dijkstra::resultLines(const Scene& end) const
         lines << wrongVertices.join(QLatin1Char('\t'));
     }
     return lines;
+}
+
+std::vector<LegendEntry> Dijkstra::legend() const
+{
+    return {{colors::chosen, false, texts::legendChosen},           {colors::finished, false, texts::legendFinished},
+            {colors::reached, false, texts::legendReached},         {colors::white, false, texts::legendUnreached},
+            {colors::pathVertex, false, texts::legendPathVertex},   {colors::wrongVertex, false, texts::legendWrong},
+            {colors::cycleVertex, false, texts::legendCycleVertex}, {colors::treeEdge, true, texts::legendTreeEdge},
+            {colors::relaxedEdge, true, texts::legendRelaxed},      {colors::pathEdge, true, texts::legendPathEdge},
+            {colors::cycleEdge, true, texts::legendCycleEdge}};
 }
 
 } // namespace walk

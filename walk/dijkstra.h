@@ -41,6 +41,7 @@ public:
     QStringList traceColumns(const Scene& scene) const override;
     QStringList traceColumnTitles() const override;
     QString title() const override;
+    std::vector<LegendEntry> legend() const override;
     std::vector<WorksheetTable> worksheetTables(const graph::Graph& graph, Recording& recording) const override;
     QString warning(const graph::Graph& graph) const override;
     QString failure(const Scene& end) const override;

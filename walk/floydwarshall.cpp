@@ -46,6 +46,13 @@ const QString noPath = QStringLiteral("A(z) %1. szögpontból nem vezet út a(z)
 const QString distances = QStringLiteral("távolság %1");
 const QString tooLarge = QStringLiteral("A „Minden összehasonlítás” legfeljebb %1 szögpontú gráfon választható: "
                                         "ennek a gráfnak %2 szögpontja van, a futás %3 összehasonlítást mutatna.");
+const QString legendK = QStringLiteral("k, a közbülső szögpont");
+const QString legendIJ = QStringLiteral("i és j, a vizsgált út végei");
+const QString legendOther = QStringLiteral("a többi szögpont");
+const QString legendPathVertex = QStringLiteral("a kattintott út szögpontja");
+const QString legendPathEdge = QStringLiteral("a kattintott út éle");
+const QString legendCycleVertex = QStringLiteral("a negatív kör szögpontja");
+const QString legendCycleEdge = QStringLiteral("a negatív kör éle");
 } // namespace texts
 
 // The walk's own numbers: k, i, j, the vertex on a negative cycle, the first vertex pressed for a
@@ -400,6 +407,17 @@ QStringList FloydWarshall::resultLines(const Scene& end) const
         lines << fields.join(QLatin1Char('\t'));
     }
     return lines;
+}
+
+std::vector<LegendEntry> FloydWarshall::legend() const
+{
+    return {{colors::chosen, false, texts::legendK},
+            {colors::reached, false, texts::legendIJ},
+            {colors::white, false, texts::legendOther},
+            {colors::pathVertex, false, texts::legendPathVertex},
+            {colors::cycleVertex, false, texts::legendCycleVertex},
+            {colors::pathEdge, true, texts::legendPathEdge},
+            {colors::cycleEdge, true, texts::legendCycleEdge}};
 }
 
 } // namespace walk

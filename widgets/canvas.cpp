@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <type_traits>
 
 namespace widgets {
@@ -22,7 +23,54 @@ QFont aliasedFont(QFont font)
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
+int clampToInt(std::int64_t v)
+{
+    return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Lines longer than this along their longer axis are drawn without dashes: no surface is so
+// large, and a far coordinate of a file must not cost billions of dashes.
+constexpr std::int64_t longestDashedLine = 1 << 16;
 } // namespace
+
+void Canvas::drawStyledLine(int x1, int y1, int x2, int y2)
+{
+    const std::int64_t dx = std::int64_t(x2) - x1;
+    const std::int64_t dy = std::int64_t(y2) - y1;
+    const std::int64_t length = std::max(std::abs(dx), std::abs(dy));
+    const bool acrossY = std::abs(dx) >= std::abs(dy); // the side-by-side lines are shifted in y
+    const int side = std::max(0, (lineStyle_.width - 1) / 2);
+    // The point `step` steps along the longer axis, rounded to the nearest pixel.
+    auto at = [&](std::int64_t step, std::int64_t d, int from) {
+        if (step == 0)
+            return from;
+        if (step == length)
+            return clampToInt(from + d);
+        // Only dashes come here, on lines no longer than longestDashedLine: no overflow.
+        const std::int64_t twice = 2 * d * step;
+        const std::int64_t rounded = (twice >= 0 ? twice + length : twice - length) / (2 * length);
+        return clampToInt(from + rounded);
+    };
+    auto piece = [&](std::int64_t from, std::int64_t to) {
+        const int ax = at(from, dx, x1);
+        const int ay = at(from, dy, y1);
+        const int bx = at(to, dx, x1);
+        const int by = at(to, dy, y1);
+        for (int k = -side; k <= side; ++k) {
+            if (acrossY)
+                drawLine(ax, clampToInt(std::int64_t(ay) + k), bx, clampToInt(std::int64_t(by) + k));
+            else
+                drawLine(clampToInt(std::int64_t(ax) + k), ay, clampToInt(std::int64_t(bx) + k), by);
+        }
+    };
+    if (lineStyle_.dash <= 0 || length > longestDashedLine) {
+        piece(0, length);
+        return;
+    }
+    const std::int64_t period = std::int64_t(lineStyle_.dash) + std::max(0, lineStyle_.gap);
+    for (std::int64_t from = 0; from <= length; from += period)
+        piece(from, std::min(length, from + lineStyle_.dash - 1));
+}
 
 ImageCanvas::ImageCanvas(QImage& image) : image_(image)
 {

@@ -20,6 +20,18 @@ namespace widgets {
 
 enum class BrushStyle { Solid, Clear };
 
+// How the pen draws a line: `width` one-pixel lines side by side (an odd number, centred on the
+// line, placed across its longer axis), and with `dash` set, dashes of `dash` pixels with gaps of
+// `gap` pixels, counted along the longer axis from the line's start. Every canvas draws a styled
+// line as such one-pixel pieces, so drawing it again covers the same pixels.
+struct LineStyle {
+    int width = 1;
+    int dash = 0;
+    int gap = 0;
+    bool plain() const { return width <= 1 && dash <= 0; }
+    bool operator==(const LineStyle&) const = default;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -35,6 +47,8 @@ public:
     }
     BrushStyle brushStyle() const { return brushStyle_; }
     toolkit::Color brushColor() const { return brushColor_; }
+    void setLineStyle(const LineStyle& style) { lineStyle_ = style; }
+    const LineStyle& lineStyle() const { return lineStyle_; }
 
     void moveTo(int x, int y)
     {
@@ -44,7 +58,10 @@ public:
     // Draws a line with the pen from the pen position to (x, y), which becomes the pen position.
     void lineTo(int x, int y)
     {
-        drawLine(x_, y_, x, y);
+        if (lineStyle_.plain())
+            drawLine(x_, y_, x, y);
+        else
+            drawStyledLine(x_, y_, x, y);
         moveTo(x, y);
     }
     // Draws text with its top-left corner at (x, y) in the font colour; with a solid brush on a
@@ -61,8 +78,12 @@ protected:
     virtual void drawText(int x, int y, const QString& text) = 0;
 
 private:
+    // The line in the line style, as one-pixel lines.
+    void drawStyledLine(int x1, int y1, int x2, int y2);
+
     toolkit::Color pen_ = toolkit::clBlack;
     toolkit::Color fontColor_ = toolkit::clBlack;
+    LineStyle lineStyle_;
     BrushStyle brushStyle_ = BrushStyle::Solid;
     toolkit::Color brushColor_ = toolkit::clWhite;
     int x_ = 0;

@@ -1,6 +1,9 @@
 #include "widgets/modaldialog.h"
 
+#include "widgets/screenfit.h"
+
 #include <QKeyEvent>
+#include <QShowEvent>
 
 namespace widgets {
 
@@ -16,6 +19,13 @@ void ModalDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void ModalDialog::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        fitToScreen(*this);
+    QDialog::showEvent(event);
 }
 
 } // namespace widgets

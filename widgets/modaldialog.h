@@ -18,6 +18,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The dialog opens inside the available area of its screen.
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace widgets

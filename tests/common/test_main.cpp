@@ -2,6 +2,8 @@
 #include "widgets/app.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The leak checker's defaults, when the tests are built with it: the suppressions of what Qt and
@@ -18,6 +20,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     widgets::setupApplication(app);
+    // What the windows remember goes into a folder of this process, never into the user's own
+    // settings; a test that looks at the settings points them at its own folder.
+    const QTemporaryDir settings;
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "widgets/qcolor.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -33,11 +34,12 @@ Pixels setPixels(const QImage& img)
     return out;
 }
 
-Pixels line(int x1, int y1, int x2, int y2, int w = 60, int h = 40)
+Pixels line(int x1, int y1, int x2, int y2, int w = 60, int h = 40, widgets::LineStyle style = {})
 {
     QImage img = blank(w, h);
     {
         widgets::ImageCanvas canvas(img);
+        canvas.setLineStyle(style);
         canvas.moveTo(x1, y1);
         canvas.lineTo(x2, y2);
     }
@@ -90,6 +92,58 @@ TEST(ImageCanvas, LinesReachingOutsideAreClipped)
     EXPECT_TRUE(diagonal.count({0, 0}));
 }
 
+// A thick line is the plain line and its neighbours across the longer axis; a dashed one the
+// plain line's pixels in runs of `dash` with gaps of `gap`, counted from its start; both ways
+// round the same where the dashes fit the line evenly; far coordinates cost no dashes.
+TEST(ImageCanvas, StyledLinesAreTheirPiecesOfThePlainLine)
+{
+    const widgets::LineStyle thick{3, 0, 0};
+    const widgets::LineStyle dashed{1, 4, 2};
+    const widgets::LineStyle thickDashed{3, 4, 2};
+    auto shifted = [](const Pixels& pixels, int dx, int dy) {
+        Pixels out;
+        for (auto [x, y] : pixels)
+            out.insert({x + dx, y + dy});
+        return out;
+    };
+    auto joined = [](std::initializer_list<Pixels> parts) {
+        Pixels out;
+        for (const Pixels& p : parts)
+            out.insert(p.begin(), p.end());
+        return out;
+    };
+    // Flat: neighbours above and below; steep: left and right.
+    const Pixels flat = line(5, 10, 40, 20);
+    EXPECT_EQ(line(5, 10, 40, 20, 60, 40, thick), joined({flat, shifted(flat, 0, -1), shifted(flat, 0, 1)}));
+    const Pixels steep = line(10, 5, 20, 35);
+    EXPECT_EQ(line(10, 5, 20, 35, 60, 40, thick), joined({steep, shifted(steep, -1, 0), shifted(steep, 1, 0)}));
+    // Dashes of a horizontal line: x = 2..5, 8..11, ... 32 along its 0..30 steps from x = 2.
+    Pixels dashes;
+    for (int step = 0; step <= 30; ++step)
+        if (step % 6 < 4)
+            dashes.insert({2 + step, 7});
+    EXPECT_EQ(line(2, 7, 32, 7, 60, 40, dashed), dashes);
+    EXPECT_EQ(line(2, 7, 32, 7, 60, 40, thickDashed), joined({dashes, shifted(dashes, 0, -1), shifted(dashes, 0, 1)}));
+    // A slanted dashed line lies along its plain line and leaves gaps.
+    const Pixels slanted = line(3, 4, 50, 30, 60, 40, dashed);
+    const Pixels plain = line(3, 4, 50, 30);
+    for (auto [x, y] : slanted) {
+        // On the exact line, rounded: each dash runs between rounded points of it.
+        const double exact = 4 + (x - 3) * 26.0 / 47.0;
+        EXPECT_LE(std::abs(y - exact), 1.0) << x << "," << y;
+    }
+    EXPECT_LT(slanted.size(), plain.size() * 3 / 4);
+    EXPECT_GT(slanted.size(), plain.size() / 2);
+    // A point stays a point, thickened across.
+    EXPECT_EQ(line(5, 5, 5, 5, 60, 40, thick), (Pixels{{5, 4}, {5, 5}, {5, 6}}));
+    // Far coordinates: solid, clipped as a plain line is.
+    Pixels rows;
+    for (int x = 0; x < 60; ++x)
+        for (int y : {6, 7, 8})
+            rows.insert({x, y});
+    EXPECT_EQ(line(-2147483647 - 1, 7, 2147483647, 7, 60, 40, thickDashed), rows);
+}
+
 TEST(ImageCanvas, DrawingAgainInTheBackgroundRemovesEverything)
 {
     QImage img = blank(120, 80);
@@ -113,6 +167,16 @@ TEST(ImageCanvas, DrawingAgainInTheBackgroundRemovesEverything)
     drawAll(ground, ground);
     canvas.flush();
     EXPECT_TRUE(setPixels(img).empty());
+    // So do styled lines, drawn again in the same style.
+    for (const widgets::LineStyle style : {widgets::LineStyle{3, 0, 0}, widgets::LineStyle{3, 7, 4}}) {
+        canvas.setLineStyle(style);
+        drawAll(toolkit::clBlack, 0x400080);
+        canvas.flush();
+        EXPECT_GT(setPixels(img).size(), 300u);
+        drawAll(ground, ground);
+        canvas.flush();
+        EXPECT_TRUE(setPixels(img).empty());
+    }
 }
 
 TEST(ImageCanvas, TextWithClearAndSolidBrush)

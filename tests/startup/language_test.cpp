@@ -90,7 +90,7 @@ TEST(Language, ChangesTheWindowsTitlesButtonsAndMessages)
         EXPECT_EQ(viewer->windowTitle(), QString::fromUtf8(c.viewerTitle));
         EXPECT_EQ(viewer->depthFirstButton->text(), QString::fromUtf8(c.depthFirst));
         EXPECT_EQ(graph::catalogue::headerTexts().value(2), QString::fromUtf8(c.header));
-        EXPECT_EQ(viewer->depthFirstWindow->listing->item(0)->text(), QString::fromUtf8(c.listingLine1));
+        EXPECT_EQ(viewer->depthFirstWindow()->listing->item(0)->text(), QString::fromUtf8(c.listingLine1));
         messages.texts.clear();
         viewer->depthFirstButton->click();
         EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(c.emptyList)});

@@ -121,7 +121,7 @@ TEST(ViewerMain, LayoutTextsAndTabOrder)
     EXPECT_EQ(met, order);
 }
 
-TEST(ViewerMain, StartUpReadsTheCatalogueAndCreatesTheWalkthroughsHidden)
+TEST(ViewerMain, StartUpReadsTheCatalogueAndMakesNoWalkthroughYet)
 {
     WorkDir dir;
     MessageRecorder messages;
@@ -131,40 +131,52 @@ TEST(ViewerMain, StartUpReadsTheCatalogueAndCreatesTheWalkthroughsHidden)
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_EQ(mainWindow->catalogueGrid->entryCount(), 2);
     EXPECT_EQ(mainWindow->catalogueGrid->selectedEntry(), 1);
-    ASSERT_NE(mainWindow->depthFirstWindow, nullptr);
-    ASSERT_NE(mainWindow->breadthFirstWindow, nullptr);
-    EXPECT_EQ(mainWindow->depthFirstWindow->parent(), mainWindow.get());
-    EXPECT_EQ(mainWindow->breadthFirstWindow->parent(), mainWindow.get());
     EXPECT_FALSE(mainWindow->isVisible());
-    EXPECT_FALSE(mainWindow->depthFirstWindow->isVisible());
-    EXPECT_FALSE(mainWindow->breadthFirstWindow->isVisible());
-    EXPECT_EQ(mainWindow->depthFirstWindow->windowTitle(), QStringLiteral("Mélységi bejárás"));
-    EXPECT_EQ(mainWindow->breadthFirstWindow->windowTitle(), QStringLiteral("Szélességi bejárás"));
-    // The shortest-path windows after the traversals, in the order of their buttons.
-    ASSERT_NE(mainWindow->floydWindow, nullptr);
-    ASSERT_NE(mainWindow->dijkstraWindow, nullptr);
-    const QObjectList children = mainWindow->children();
-    EXPECT_LT(children.indexOf(mainWindow->breadthFirstWindow), children.indexOf(mainWindow->floydWindow));
-    EXPECT_LT(children.indexOf(mainWindow->floydWindow), children.indexOf(mainWindow->dijkstraWindow));
-    EXPECT_FALSE(mainWindow->floydWindow->isVisible());
-    EXPECT_FALSE(mainWindow->dijkstraWindow->isVisible());
-    EXPECT_EQ(mainWindow->floydWindow->windowTitle(), QStringLiteral("Floyd–Warshall-algoritmus"));
-    EXPECT_EQ(mainWindow->dijkstraWindow->windowTitle(), QStringLiteral("Dijkstra-algoritmus"));
-    // Then the four later walks, in the order of their buttons, hidden, with their captions.
-    const std::pair<viewer::WalkFrame*, QString> later[] =
-        {{mainWindow->bellmanFordWindow, QStringLiteral("Bellman–Ford-algoritmus")},
-         {mainWindow->primWindow, QStringLiteral("Prim-algoritmus")},
-         {mainWindow->kruskalWindow, QStringLiteral("Kruskal-algoritmus")},
-         {mainWindow->topologicalOrderWindow, QStringLiteral("Topologikus rendezés")}};
-    int before = children.indexOf(mainWindow->dijkstraWindow);
-    for (const auto& [window, title] : later) {
+    EXPECT_TRUE(mainWindow->madeWindows().isEmpty());
+    EXPECT_TRUE(mainWindow->findChildren<QDialog*>().isEmpty());
+}
+
+TEST(ViewerMain, AWalkthroughIsMadeWhenFirstAskedForAndKept)
+{
+    WorkDir dir;
+    MessageRecorder messages;
+    testing_support::writeBytes(QStringLiteral("grafok.txt"), catalogueBytesOf({{"Egy", "egy.grf"}}));
+    const auto mainWindow = viewer::createViewer();
+    // Each window, hidden, owned by the main window, with its caption; asked for again, the same.
+    using Make = viewer::WalkFrame* (*)(ViewerMainWindow&);
+    const std::pair<Make, QString> windows[] = {
+        {[](ViewerMainWindow& m) -> viewer::WalkFrame* { return m.depthFirstWindow(); }, "Mélységi bejárás"},
+        {[](ViewerMainWindow& m) -> viewer::WalkFrame* { return m.breadthFirstWindow(); }, "Szélességi bejárás"},
+        {[](ViewerMainWindow& m) -> viewer::WalkFrame* { return m.floydWindow(); }, "Floyd–Warshall-algoritmus"},
+        {[](ViewerMainWindow& m) -> viewer::WalkFrame* { return m.dijkstraWindow(); }, "Dijkstra-algoritmus"},
+        {[](ViewerMainWindow& m) -> viewer::WalkFrame* { return m.bellmanFordWindow(); }, "Bellman–Ford-algoritmus"},
+        {[](ViewerMainWindow& m) -> viewer::WalkFrame* { return m.primWindow(); }, "Prim-algoritmus"},
+        {[](ViewerMainWindow& m) -> viewer::WalkFrame* { return m.kruskalWindow(); }, "Kruskal-algoritmus"},
+        {[](ViewerMainWindow& m) -> viewer::WalkFrame* { return m.topologicalOrderWindow(); }, "Topologikus rendezés"}};
+    QList<viewer::WalkFrame*> made;
+    for (const auto& [make, title] : windows) {
+        viewer::WalkFrame* window = make(*mainWindow);
         ASSERT_NE(window, nullptr) << title.toStdString();
+        made << window;
+        EXPECT_EQ(mainWindow->madeWindows(), made) << title.toStdString();
+        EXPECT_EQ(make(*mainWindow), window) << title.toStdString();
         EXPECT_EQ(window->parent(), mainWindow.get());
-        EXPECT_LT(before, children.indexOf(window));
-        before = children.indexOf(window);
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(window->windowTitle(), title);
     }
+}
+
+TEST(ViewerMain, AButtonWithNothingToOpenMakesNoWindow)
+{
+    WorkDir dir;
+    MessageRecorder messages;
+    const auto mainWindow = viewer::createViewer(); // no catalogue: nothing to open
+    mainWindow->show();
+    messages.texts.clear();
+    for (QPushButton* button : {mainWindow->depthFirstButton, mainWindow->floydButton, mainWindow->kruskalButton})
+        QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(messages.texts.size(), 3);
+    EXPECT_TRUE(mainWindow->madeWindows().isEmpty());
 }
 
 TEST(ViewerMain, AMissingCatalogueIsReportedAndTheWindowComesUp)
@@ -174,11 +186,11 @@ TEST(ViewerMain, AMissingCatalogueIsReportedAndTheWindowComesUp)
     const auto mainWindow = viewer::createViewer();
     EXPECT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(mainWindow->catalogueGrid->entryCount(), 0);
-    ASSERT_NE(mainWindow->depthFirstWindow, nullptr);
+    ASSERT_NE(mainWindow->depthFirstWindow(), nullptr);
     // With no entry the walkthroughs are refused with a message.
     mainWindow->show();
-    EXPECT_FALSE(pressAndLook(mainWindow->depthFirstButton, mainWindow->depthFirstWindow, {}));
-    EXPECT_FALSE(pressAndLook(mainWindow->breadthFirstButton, mainWindow->breadthFirstWindow, {}));
+    EXPECT_FALSE(pressAndLook(mainWindow->depthFirstButton, mainWindow->depthFirstWindow(), {}));
+    EXPECT_FALSE(pressAndLook(mainWindow->breadthFirstButton, mainWindow->breadthFirstWindow(), {}));
     ASSERT_EQ(messages.texts.size(), 3);
     EXPECT_EQ(messages.texts[1], QStringLiteral("A gráfok listája üres: nincs megnyitható gráf."));
     EXPECT_TRUE(mainWindow->isEnabled());
@@ -227,27 +239,27 @@ struct OpenCase {
     Opens opens;
 };
 
-std::pair<QPushButton*, viewer::WalkFrame*> buttonAndWindow(const ViewerMainWindow& mainWindow, Opens opens)
+std::pair<QPushButton*, viewer::WalkFrame*> buttonAndWindow(ViewerMainWindow& mainWindow, Opens opens)
 {
     switch (opens) {
     case Opens::DepthFirst:
-        return {mainWindow.depthFirstButton, mainWindow.depthFirstWindow};
+        return {mainWindow.depthFirstButton, mainWindow.depthFirstWindow()};
     case Opens::BreadthFirst:
-        return {mainWindow.breadthFirstButton, mainWindow.breadthFirstWindow};
+        return {mainWindow.breadthFirstButton, mainWindow.breadthFirstWindow()};
     case Opens::FloydWarshall:
-        return {mainWindow.floydButton, mainWindow.floydWindow};
+        return {mainWindow.floydButton, mainWindow.floydWindow()};
     case Opens::Dijkstra:
-        return {mainWindow.dijkstraButton, mainWindow.dijkstraWindow};
+        return {mainWindow.dijkstraButton, mainWindow.dijkstraWindow()};
     case Opens::BellmanFord:
-        return {mainWindow.bellmanFordButton, mainWindow.bellmanFordWindow};
+        return {mainWindow.bellmanFordButton, mainWindow.bellmanFordWindow()};
     case Opens::Prim:
-        return {mainWindow.primButton, mainWindow.primWindow};
+        return {mainWindow.primButton, mainWindow.primWindow()};
     case Opens::Kruskal:
-        return {mainWindow.kruskalButton, mainWindow.kruskalWindow};
+        return {mainWindow.kruskalButton, mainWindow.kruskalWindow()};
     case Opens::TopologicalOrder:
         break;
     }
-    return {mainWindow.topologicalOrderButton, mainWindow.topologicalOrderWindow};
+    return {mainWindow.topologicalOrderButton, mainWindow.topologicalOrderWindow()};
 }
 
 class OpenWalkthrough : public ::testing::TestWithParam<OpenCase> {};

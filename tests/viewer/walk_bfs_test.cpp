@@ -275,7 +275,7 @@ TEST(BfsWalkthrough, CompleteGraphOf100FillsTheQueue)
     EXPECT_EQ(window.loopLabel->text(), QStringLiteral("   i: 100"));
 }
 
-TEST(BfsWalkthrough, OpeningResetsTheQueueGridButNotTheLoopVariable)
+TEST(BfsWalkthrough, OpeningResetsTheQueueGridAndTheLoopVariable)
 {
     WorkDir dir;
     MessageRecorder messages;
@@ -295,7 +295,8 @@ TEST(BfsWalkthrough, OpeningResetsTheQueueGridButNotTheLoopVariable)
     EXPECT_EQ(gridRow(*window.queueGrid, 1, 2), (QStringList{"", ""}));
     EXPECT_EQ(gridRow(*window.queueGrid, 2, 2), (QStringList{"", ""}));
     EXPECT_EQ(gridRow(*window.visitedGrid, 1, 2), (QStringList{"F", "F"}));
-    EXPECT_EQ(window.loopLabel->text(), QStringLiteral("   i: 3"));
+    // The loop variable of the run on the graph before is not shown on this one.
+    EXPECT_EQ(window.loopLabel->text(), QStringLiteral("   i:"));
     EXPECT_EQ(vertexColours(window), (std::vector<toolkit::Color>{W, W}));
 }
 

@@ -310,7 +310,7 @@ TEST(DfsWalkthrough, ChainOf100ReachesDepth100)
     EXPECT_EQ(walk::DepthFirst::depth(form.scene()), 0);
 }
 
-TEST(DfsWalkthrough, OpeningClearsTheStackAndResetsTheGraphButKeepsTheOutput)
+TEST(DfsWalkthrough, OpeningClearsTheStackTheGraphAndTheOutputOfTheRunBefore)
 {
     WorkDir dir;
     MessageRecorder messages;
@@ -333,7 +333,8 @@ TEST(DfsWalkthrough, OpeningClearsTheStackAndResetsTheGraphButKeepsTheOutput)
 
     form.prepare(QStringLiteral("q.grf"));
     EXPECT_EQ(form.stackList->count(), 0);
-    EXPECT_EQ(form.outputLabel->text(), QStringLiteral(" 1 2 3 _"));
+    // The output of the run on the graph before is not shown on this one.
+    EXPECT_EQ(form.outputLabel->text(), QStringLiteral(" _"));
     EXPECT_EQ(gridRow(*form.visitedGrid, 0, 2), (QStringList{"1", "2"}));
     EXPECT_EQ(gridRow(*form.visitedGrid, 1, 2), (QStringList{"F", "F"}));
     EXPECT_EQ(form.visitedGrid->colCount(), 2);

@@ -7,6 +7,7 @@
 #include "viewer/depthfirstwindow.h"
 #include "viewer/dijkstrawindow.h"
 #include "viewer/floydwindow.h"
+#include "viewer/legendpanel.h"
 #include "viewer/practicesummarydialog.h"
 #include "viewer/primwindow.h"
 #include "viewer/studentmodes.h"
@@ -121,12 +122,15 @@ TEST_F(ModesTest, QuestionsAreOffAtFirstAndTheBoxesShowOneModeAtATime)
     EXPECT_EQ(modes.questionsBox->parentWidget(), frame->panel(WalkFrame::ControlsPlace));
     EXPECT_LE(modes.practiceBox->geometry().right(), frame->timeline->geometry().left());
 
-    const int width = frame->width();
+    const int width = frame->surface()->width();
     QTest::mouseClick(modes.questionsBox, Qt::LeftButton);
     EXPECT_TRUE(modes.questionsBox->isChecked());
     EXPECT_FALSE(modes.panel->isHidden());
-    // The column stands right of the rightmost panel (753), 7 pixels off, with 8 to spare.
-    EXPECT_EQ(frame->width(), 753 + 7 + viewer::StudentModes::panelWidth + 8);
+    // The column stands right of the rightmost panel (the legend's, to 753 + 7 + its column),
+    // 7 pixels off, with 8 to spare.
+    const viewer::FramePanel* legend = frame->panels.back();
+    EXPECT_EQ(legend->x() + legend->width(), 753 + viewer::legendColumnWidth);
+    EXPECT_EQ(frame->surface()->width(), 753 + viewer::legendColumnWidth + 7 + viewer::StudentModes::panelWidth + 8);
     EXPECT_EQ(score(*frame), QStringLiteral("Helyes: 0 / 0"));
 
     QTest::mouseClick(modes.practiceBox, Qt::LeftButton);
@@ -136,7 +140,7 @@ TEST_F(ModesTest, QuestionsAreOffAtFirstAndTheBoxesShowOneModeAtATime)
 
     QTest::mouseClick(modes.practiceBox, Qt::LeftButton);
     EXPECT_TRUE(modes.panel->isHidden());
-    EXPECT_EQ(frame->width(), width);
+    EXPECT_EQ(frame->surface()->width(), width);
 }
 
 TEST_F(ModesTest, ARightAnswerOnTheGraphIsPraisedAndTheStepShown)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -109,12 +110,13 @@ TEST(NewWalks, ASecondRunShowsWhatAFreshRunShows)
     }
 }
 
-// Every colour a run shows on a vertex (but white) or an edge (but black) has a legend entry; the
-// legend names each colour once for vertices and once for edges, and says something of each.
+// Every colour a run of any walk shows on a vertex (but white) or an edge (but black) has a legend
+// entry; the legend names each colour once for vertices and once for edges, and says something of
+// each.
 TEST(NewWalks, TheLegendCoversEveryColour)
 {
     std::mt19937 rng(20250107);
-    for (const char* name : {"prim", "kruskal", "bellman-ford", "topo"}) {
+    for (const char* name : {"prim", "kruskal", "bellman-ford", "topo", "dfs", "bfs", "dijkstra", "floyd"}) {
         const auto walk = named(name);
         const std::vector<walk::LegendEntry> legend = walk->legend();
         std::set<std::pair<walk::Color, bool>> listed;
@@ -125,7 +127,13 @@ TEST(NewWalks, TheLegendCoversEveryColour)
         const bool directed = QString::fromUtf8(name) == QLatin1String("topo") || name[0] == 'b';
         for (int round = 0; round < 30; ++round) {
             const ::graph::Graph g = graphFor(rng, std::uniform_int_distribution<int>(2, 6)(rng), directed);
-            Recording r = recordFresh(*walk, g, 1);
+            std::optional<Recording> recorded;
+            try {
+                recorded.emplace(recordFresh(*walk, g, 1));
+            } catch (const walk::Refused&) {
+                continue; // a walk that does not run on this graph
+            }
+            Recording& r = *recorded;
             for (int k = 0; k <= r.endPosition(); ++k) {
                 const Scene& s = r.seek(k);
                 for (int a = 1; a <= g.count; ++a) {
