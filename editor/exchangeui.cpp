@@ -110,17 +110,8 @@ void importGraph(EditorMainWindow& mainWindow)
     // The name and file name, with the rules of "Új gráf"; the kind comes from the file.
     NewGraphDialog& dialog = *mainWindow.newGraphDialog;
     const QString base = QFileInfo(source.fileName).completeBaseName();
-    dialog.nameEdit->setText(base.left(graph::catalogue::maxNameLength));
-    dialog.fileEdit->setText(base.left(graph::catalogue::maxNameLength - 4) + QStringLiteral(".txt"));
-    dialog.directedBox->hide();
-    dialog.weightedBox->hide();
-    const QString caption = dialog.windowTitle();
-    dialog.setWindowTitle(t::importDialogCaption);
-    const int result = dialog.exec();
-    dialog.setWindowTitle(caption);
-    dialog.directedBox->show();
-    dialog.weightedBox->show();
-    if (result != NewGraphDialog::resultOk)
+    if (!dialog.askNames(t::importDialogCaption, base.left(graph::catalogue::maxNameLength),
+                         base.left(graph::catalogue::maxNameLength - 4) + QStringLiteral(".txt")))
         return;
     const int entries = mainWindow.catalogue.count();
     mainWindow.addGraph(dialog.nameEdit->text(), dialog.fileEdit->text(), graph);

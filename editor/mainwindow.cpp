@@ -225,17 +225,7 @@ void EditorMainWindow::randomClicked()
 
     // The name and file name, with the rules of "Új Gráf"; the kind comes from the choices.
     NewGraphDialog& dialog = *newGraphDialog;
-    dialog.nameEdit->setText(randomGraphName(options));
-    dialog.fileEdit->setText(randomGraphFileName(options));
-    dialog.directedBox->hide();
-    dialog.weightedBox->hide();
-    const QString caption = dialog.windowTitle();
-    dialog.setWindowTitle(texts::randomGraph::caption);
-    const int result = dialog.exec();
-    dialog.setWindowTitle(caption);
-    dialog.directedBox->show();
-    dialog.weightedBox->show();
-    if (result != NewGraphDialog::resultOk)
+    if (!dialog.askNames(texts::randomGraph::caption, randomGraphName(options), randomGraphFileName(options)))
         return;
     addGraph(dialog.nameEdit->text(), dialog.fileEdit->text(), graph);
 }

@@ -86,6 +86,21 @@ QString NewGraphDialog::refusal() const
     return {};
 }
 
+bool NewGraphDialog::askNames(const QString& caption, const QString& name, const QString& file)
+{
+    nameEdit->setText(name);
+    fileEdit->setText(file);
+    directedBox->hide();
+    weightedBox->hide();
+    const QString usualCaption = windowTitle();
+    setWindowTitle(caption);
+    const int result = exec();
+    setWindowTitle(usualCaption);
+    directedBox->show();
+    weightedBox->show();
+    return result == resultOk;
+}
+
 void NewGraphDialog::okClicked()
 {
     const QString why = refusal();

@@ -37,6 +37,11 @@ public:
     // Why the texts cannot make a new entry, or an empty text when they can.
     QString refusal() const;
 
+    // Asks only the name and file name of a graph whose kind is already known (an imported or a
+    // random graph), under the caption, starting from the texts suggested; the dialog is left as
+    // it was. Whether "OK" closed it.
+    bool askNames(const QString& caption, const QString& name, const QString& file);
+
 protected:
     void showEvent(QShowEvent* event) override;
 };

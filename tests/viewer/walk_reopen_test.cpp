@@ -1,14 +1,6 @@
 // A walkthrough window opened again on another graph: whatever ran before, it shows what a window
 // made anew shows on that graph, pixel for pixel and control for control, and its controls, its
 // saved steps and its answers to a press on a vertex know only the new graph.
-#include "viewer/bellmanfordwindow.h"
-#include "viewer/breadthfirstwindow.h"
-#include "viewer/depthfirstwindow.h"
-#include "viewer/dijkstrawindow.h"
-#include "viewer/floydwindow.h"
-#include "viewer/kruskalwindow.h"
-#include "viewer/primwindow.h"
-#include "viewer/topologicalorderwindow.h"
 #include "walk_test_support.h"
 
 #include <QAbstractButton>
@@ -21,31 +13,6 @@ using testing_support::MessageRecorder;
 using testing_support::WorkDir;
 
 namespace {
-
-enum class Kind { DepthFirst, BreadthFirst, Floyd, Dijkstra, BellmanFord, Prim, Kruskal, TopologicalOrder };
-
-std::unique_ptr<viewer::WalkFrame> make(Kind kind)
-{
-    switch (kind) {
-    case Kind::DepthFirst:
-        return std::make_unique<viewer::DepthFirstWindow>();
-    case Kind::BreadthFirst:
-        return std::make_unique<viewer::BreadthFirstWindow>();
-    case Kind::Floyd:
-        return std::make_unique<viewer::FloydWindow>();
-    case Kind::Dijkstra:
-        return std::make_unique<viewer::DijkstraWindow>();
-    case Kind::BellmanFord:
-        return std::make_unique<viewer::BellmanFordWindow>();
-    case Kind::Prim:
-        return std::make_unique<viewer::PrimWindow>();
-    case Kind::Kruskal:
-        return std::make_unique<viewer::KruskalWindow>();
-    case Kind::TopologicalOrder:
-        break;
-    }
-    return std::make_unique<viewer::TopologicalOrderWindow>();
-}
 
 // Everything the user can tell of a window's controls, as text.
 QStringList controlsOf(const viewer::WalkFrame& window)
@@ -151,7 +118,7 @@ void runToEnd(viewer::WalkFrame& window)
 }
 
 struct Case {
-    Kind kind;
+    WindowKind kind;
     bool largerFirst; // the graph before is the larger one
     const char* name;
 };
@@ -174,13 +141,13 @@ protected:
 TEST_P(ReopenTest, AReopenedWindowShowsWhatAFreshOneShows)
 {
     const Case c = GetParam();
-    writeGraphs(c.kind != Kind::Prim && c.kind != Kind::Kruskal);
+    writeGraphs(c.kind != WindowKind::Prim && c.kind != WindowKind::Kruskal);
     const QString before = c.largerFirst ? QStringLiteral("nagy.txt") : QStringLiteral("kicsi.txt");
     const QString after = c.largerFirst ? QStringLiteral("kicsi.txt") : QStringLiteral("nagy.txt");
 
     // A run on the graph before, to its end with an answer shown; the window closed, then opened
     // on the other graph.
-    auto reopened = make(c.kind);
+    auto reopened = makeAnyWindow(c.kind);
     reopened->setModal(false);
     reopened->prepare(before);
     reopened->show();
@@ -195,7 +162,7 @@ TEST_P(ReopenTest, AReopenedWindowShowsWhatAFreshOneShows)
     // Nothing of the run before was saved.
     EXPECT_FALSE(QFile::exists(QStringLiteral("lepesek.txt")));
 
-    auto fresh = make(c.kind);
+    auto fresh = makeAnyWindow(c.kind);
     fresh->setModal(false);
     fresh->prepare(after);
     const std::vector<Snapshot> anew = play(*fresh);
@@ -209,22 +176,22 @@ TEST_P(ReopenTest, AReopenedWindowShowsWhatAFreshOneShows)
 }
 
 const Case cases[] = {
-    {Kind::DepthFirst, true, "DepthFirstLargerFirst"},
-    {Kind::DepthFirst, false, "DepthFirstSmallerFirst"},
-    {Kind::BreadthFirst, true, "BreadthFirstLargerFirst"},
-    {Kind::BreadthFirst, false, "BreadthFirstSmallerFirst"},
-    {Kind::Floyd, true, "FloydLargerFirst"},
-    {Kind::Floyd, false, "FloydSmallerFirst"},
-    {Kind::Dijkstra, true, "DijkstraLargerFirst"},
-    {Kind::Dijkstra, false, "DijkstraSmallerFirst"},
-    {Kind::BellmanFord, true, "BellmanFordLargerFirst"},
-    {Kind::BellmanFord, false, "BellmanFordSmallerFirst"},
-    {Kind::Prim, true, "PrimLargerFirst"},
-    {Kind::Prim, false, "PrimSmallerFirst"},
-    {Kind::Kruskal, true, "KruskalLargerFirst"},
-    {Kind::Kruskal, false, "KruskalSmallerFirst"},
-    {Kind::TopologicalOrder, true, "TopologicalOrderLargerFirst"},
-    {Kind::TopologicalOrder, false, "TopologicalOrderSmallerFirst"},
+    {WindowKind::DepthFirst, true, "DepthFirstLargerFirst"},
+    {WindowKind::DepthFirst, false, "DepthFirstSmallerFirst"},
+    {WindowKind::BreadthFirst, true, "BreadthFirstLargerFirst"},
+    {WindowKind::BreadthFirst, false, "BreadthFirstSmallerFirst"},
+    {WindowKind::Floyd, true, "FloydLargerFirst"},
+    {WindowKind::Floyd, false, "FloydSmallerFirst"},
+    {WindowKind::Dijkstra, true, "DijkstraLargerFirst"},
+    {WindowKind::Dijkstra, false, "DijkstraSmallerFirst"},
+    {WindowKind::BellmanFord, true, "BellmanFordLargerFirst"},
+    {WindowKind::BellmanFord, false, "BellmanFordSmallerFirst"},
+    {WindowKind::Prim, true, "PrimLargerFirst"},
+    {WindowKind::Prim, false, "PrimSmallerFirst"},
+    {WindowKind::Kruskal, true, "KruskalLargerFirst"},
+    {WindowKind::Kruskal, false, "KruskalSmallerFirst"},
+    {WindowKind::TopologicalOrder, true, "TopologicalOrderLargerFirst"},
+    {WindowKind::TopologicalOrder, false, "TopologicalOrderSmallerFirst"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, ReopenTest, ::testing::ValuesIn(cases),

@@ -5,8 +5,14 @@
 #include "common/graphs.h"
 #include "common/support.h"
 #include "graph/graph.h"
+#include "viewer/bellmanfordwindow.h"
 #include "viewer/breadthfirstwindow.h"
 #include "viewer/depthfirstwindow.h"
+#include "viewer/dijkstrawindow.h"
+#include "viewer/floydwindow.h"
+#include "viewer/kruskalwindow.h"
+#include "viewer/primwindow.h"
+#include "viewer/topologicalorderwindow.h"
 #include "viewer/walkframe.h"
 
 #include <QApplication>
@@ -100,6 +106,32 @@ inline std::unique_ptr<viewer::WalkFrame> makeWindow(Window w)
     if (w == Window::DepthFirst)
         return std::make_unique<viewer::DepthFirstWindow>();
     return std::make_unique<viewer::BreadthFirstWindow>();
+}
+
+// Every walkthrough window, for tests that hold for all of them.
+enum class WindowKind { DepthFirst, BreadthFirst, Floyd, Dijkstra, BellmanFord, Prim, Kruskal, TopologicalOrder };
+
+inline std::unique_ptr<viewer::WalkFrame> makeAnyWindow(WindowKind kind)
+{
+    switch (kind) {
+    case WindowKind::DepthFirst:
+        return std::make_unique<viewer::DepthFirstWindow>();
+    case WindowKind::BreadthFirst:
+        return std::make_unique<viewer::BreadthFirstWindow>();
+    case WindowKind::Floyd:
+        return std::make_unique<viewer::FloydWindow>();
+    case WindowKind::Dijkstra:
+        return std::make_unique<viewer::DijkstraWindow>();
+    case WindowKind::BellmanFord:
+        return std::make_unique<viewer::BellmanFordWindow>();
+    case WindowKind::Prim:
+        return std::make_unique<viewer::PrimWindow>();
+    case WindowKind::Kruskal:
+        return std::make_unique<viewer::KruskalWindow>();
+    case WindowKind::TopologicalOrder:
+        break;
+    }
+    return std::make_unique<viewer::TopologicalOrderWindow>();
 }
 
 inline std::string windowName(const ::testing::TestParamInfo<Window>& info)

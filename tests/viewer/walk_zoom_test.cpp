@@ -4,13 +4,7 @@
 // "Beillesztés", which fits a drawing larger than its panel; and windows that open inside the
 // screen, scrolling over their panels where the screen is smaller than they are.
 #include "drawing/picture.h"
-#include "viewer/bellmanfordwindow.h"
-#include "viewer/dijkstrawindow.h"
-#include "viewer/floydwindow.h"
-#include "viewer/kruskalwindow.h"
-#include "viewer/primwindow.h"
 #include "viewer/studentmodes.h"
-#include "viewer/topologicalorderwindow.h"
 #include "walk_test_support.h"
 #include "widgets/screenfit.h"
 
@@ -257,33 +251,9 @@ TEST_F(ZoomTest, FittingScalesADrawingLargerThanItsPanelIntoItAndLeavesTheFileAl
 
 // ---- windows inside the screen ----------------------------------------------------------------
 
-enum class Kind { DepthFirst, BreadthFirst, Floyd, Dijkstra, BellmanFord, Prim, Kruskal, TopologicalOrder };
-
-std::unique_ptr<WalkFrame> make(Kind kind)
-{
-    switch (kind) {
-    case Kind::DepthFirst:
-        return std::make_unique<viewer::DepthFirstWindow>();
-    case Kind::BreadthFirst:
-        return std::make_unique<viewer::BreadthFirstWindow>();
-    case Kind::Floyd:
-        return std::make_unique<viewer::FloydWindow>();
-    case Kind::Dijkstra:
-        return std::make_unique<viewer::DijkstraWindow>();
-    case Kind::BellmanFord:
-        return std::make_unique<viewer::BellmanFordWindow>();
-    case Kind::Prim:
-        return std::make_unique<viewer::PrimWindow>();
-    case Kind::Kruskal:
-        return std::make_unique<viewer::KruskalWindow>();
-    case Kind::TopologicalOrder:
-        break;
-    }
-    return std::make_unique<viewer::TopologicalOrderWindow>();
-}
-
-const Kind kinds[] = {Kind::DepthFirst,  Kind::BreadthFirst, Kind::Floyd,   Kind::Dijkstra,
-                      Kind::BellmanFord, Kind::Prim,         Kind::Kruskal, Kind::TopologicalOrder};
+const WindowKind kinds[] = {WindowKind::DepthFirst, WindowKind::BreadthFirst,    WindowKind::Floyd,
+                            WindowKind::Dijkstra,   WindowKind::BellmanFord,     WindowKind::Prim,
+                            WindowKind::Kruskal,    WindowKind::TopologicalOrder};
 
 // The window with its assumed frame, as it stands before it is shown.
 QRect outerRect(const QWidget& window)
@@ -294,10 +264,10 @@ QRect outerRect(const QWidget& window)
 TEST_F(ZoomTest, EveryWindowFitsALaptopScreenWithATaskbarAtEveryScale)
 {
     const QRect available(0, 0, 1366, 728); // 1366 x 768 less a 40-pixel taskbar
-    for (Kind kind : kinds) {
+    for (WindowKind kind : kinds) {
         for (bool modesPanel : {false, true}) {
             for (int zoom : {100, 200}) {
-                auto frame = make(kind);
+                auto frame = makeAnyWindow(kind);
                 frame->prepare(QStringLiteral("g.txt"));
                 if (modesPanel)
                     frame->modes->practiceBox->setChecked(true);
@@ -325,8 +295,8 @@ TEST_F(ZoomTest, AWindowOpensInsideItsScreenAndScrollsToItsControlsWhereItIsLarg
 {
     // The test screen is narrower than the Floyd-Warshall window, wide enough for the depth-first.
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    for (Kind kind : {Kind::DepthFirst, Kind::Floyd}) {
-        auto frame = make(kind);
+    for (WindowKind kind : {WindowKind::DepthFirst, WindowKind::Floyd}) {
+        auto frame = makeAnyWindow(kind);
         frame->prepare(QStringLiteral("g.txt"));
         frame->move(available.right() - 300, available.bottom() - 200);
         frame->show();
