@@ -254,7 +254,13 @@ QRect curveWeightBox(const Curve& curve, int width, int height)
     const double away = pairBulge + weightClearance + reach;
     const double cx = (double(curve.x1) + curve.x2) / 2 + away * curve.nx;
     const double cy = (double(curve.y1) + curve.y2) / 2 + away * curve.ny;
-    return {roundToInt(cx - halfW), roundToInt(cy - halfH), width, height};
+    // Far out the box's far corner stops at the largest coordinate rather than overflow.
+    const int left = roundToInt(cx - halfW);
+    const int top = roundToInt(cy - halfH);
+    const auto last = [](int from, int size) {
+        return int(std::min<std::int64_t>(std::int64_t(from) + size - 1, std::numeric_limits<int>::max()));
+    };
+    return {QPoint(left, top), QPoint(last(left, width), last(top, height))};
 }
 
 // The corner of a straight edge's weight: the middle of the line, raised in a directed graph for
