@@ -6,6 +6,7 @@
 #include "widgets/qcolor.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QPainter>
@@ -99,10 +100,15 @@ void drawBevel(widgets::Canvas& c, int w, int h, Bevel bevel)
 
 const std::vector<PictureKind>& pictureKinds()
 {
-    static const std::vector<PictureKind> kinds = {
-        {QStringLiteral("PNG-kép (*.png)"), 1},
-        {QStringLiteral("PNG-kép, kétszeres méret nyomtatáshoz (*.png)"), 2},
-        {QStringLiteral("SVG-rajz (*.svg)"), 1},
+    // Made anew on every call, in the interface's language.
+    static std::vector<PictureKind> kinds;
+    kinds = {
+        //: A save dialog's file filter.
+        {QCoreApplication::translate("drawing::picture", "PNG-kép (*.png)"), 1},
+        //: A save dialog's file filter: a PNG image twice the size, for printing.
+        {QCoreApplication::translate("drawing::picture", "PNG-kép, kétszeres méret nyomtatáshoz (*.png)"), 2},
+        //: A save dialog's file filter.
+        {QCoreApplication::translate("drawing::picture", "SVG-rajz (*.svg)"), 1},
     };
     return kinds;
 }
@@ -160,7 +166,8 @@ QByteArray renderSvg(const GraphScene& scene, int scale)
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(96);
-    svg.setTitle(QStringLiteral("Gráf"));
+    //: The title stored in a saved SVG picture.
+    svg.setTitle(QCoreApplication::translate("drawing::picture", "Gráf"));
     svg.setDescription(QString());
     {
         QPainter p(&svg);
@@ -182,9 +189,11 @@ void savePicture(const GraphScene& scene, const QString& fileName, int scale)
 {
     const std::optional<PictureFormat> format = pictureFormatOf(fileName);
     if (!format)
-        throw toolkit::Error(QStringLiteral("A(z) „%1” fájl kiterjesztése ismeretlen: kép csak .png vagy .svg "
-                                            "fájlba menthető.")
-                                 .arg(fileName));
+        throw toolkit::Error(
+            //: %1: the file name.
+            QCoreApplication::translate(
+                "drawing::picture", "A(z) „%1” fájl kiterjesztése ismeretlen: kép csak .png vagy .svg fájlba menthető.")
+                .arg(fileName));
     QByteArray bytes;
     if (*format == PictureFormat::Svg) {
         bytes = renderSvg(scene, scale);
@@ -192,7 +201,10 @@ void savePicture(const GraphScene& scene, const QString& fileName, int scale)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!renderImage(scene, scale).save(&buffer, "PNG"))
-            throw toolkit::Error(QStringLiteral("A(z) „%1” kép PNG-formája nem készült el.").arg(fileName));
+            throw toolkit::Error(
+                //: %1: the file name.
+                QCoreApplication::translate("drawing::picture", "A(z) „%1” kép PNG-formája nem készült el.")
+                    .arg(fileName));
     }
     toolkit::writeFileAtomic(fileName, bytes);
 }

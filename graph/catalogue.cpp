@@ -5,6 +5,7 @@
 #include "toolkit/files.h"
 #include "toolkit/text.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace graph {
@@ -95,10 +96,14 @@ Catalogue::StartReading Catalogue::loadAtStart(const QString& fileName)
         // A file that is there but did not read: what the grid shows of it.
         if (QFileInfo::exists(fileName)) {
             text += QStringLiteral("\n\n");
-            text += count() == 0
-                        ? QStringLiteral("A hiba előtt egyetlen bejegyzés sem olvasható be, ezért a táblázat üres.")
-                        : QStringLiteral("A táblázat a hiba előtt hiánytalanul beolvasott %1 bejegyzést mutatja.")
-                              .arg(count());
+            text += count() == 0 ? QCoreApplication::translate(
+                                       "graph::catalogue",
+                                       "A hiba előtt egyetlen bejegyzés sem olvasható be, ezért a táblázat üres.")
+                                 //: Below a catalogue's read error: %n entries were read before it.
+                                 : QCoreApplication::translate(
+                                       "graph::catalogue",
+                                       "A táblázat a hiba előtt hiánytalanul beolvasott %n bejegyzést mutatja.",
+                                       nullptr, count());
         }
         return {text, true};
     }
@@ -125,8 +130,10 @@ QString Catalogue::read(const QByteArray& bytes, const QString& fileName)
     while (count() < promised && !in.restIsBlank()) {
         if (count() == catalogue::maxEntries)
             throw toolkit::Error(
-                QStringLiteral("A(z) „%1” katalógus több mint %2 bejegyzést tartalmaz; egy katalógusban "
-                               "legfeljebb %2 gráf lehet.")
+                //: %1: the catalogue file, %2: the largest number of entries.
+                QCoreApplication::translate(
+                    "graph::catalogue",
+                    "A(z) „%1” katalógus több mint %2 bejegyzést tartalmaz; egy katalógusban legfeljebb %2 gráf lehet.")
                     .arg(fileName)
                     .arg(catalogue::maxEntries));
         CatalogueEntry e;
@@ -147,15 +154,20 @@ QString Catalogue::read(const QByteArray& bytes, const QString& fileName)
     if (count() >= promised)
         return {};
     if (count() == 0)
-        return QStringLiteral("A(z) „%1” katalógus első sora %2 bejegyzést ígér, de egy sem található meg "
-                              "benne; a táblázat üres.")
-            .arg(fileName)
-            .arg(promised);
-    return QStringLiteral("A(z) „%1” katalógus első sora %2 bejegyzést ígér, de csak %3 található meg benne; "
-                          "a táblázat a megtalált %3 bejegyzést mutatja.")
+        //: %1: the catalogue file, %n: the number of entries its first line states.
+        return QCoreApplication::translate("graph::catalogue",
+                                           "A(z) „%1” katalógus első sora %n bejegyzést ígér, de egy sem található "
+                                           "meg benne; a táblázat üres.",
+                                           nullptr, promised)
+            .arg(fileName);
+    //: %1: the catalogue file, %2: the number of entries its first line states (always more than %n),
+    //: %n: the number found.
+    return QCoreApplication::translate("graph::catalogue",
+                                       "A(z) „%1” katalógus első sora %2 bejegyzést ígér, de csak %n található meg "
+                                       "benne; a táblázat a megtalált %n bejegyzést mutatja.",
+                                       nullptr, count())
         .arg(fileName)
-        .arg(promised)
-        .arg(count());
+        .arg(promised);
 }
 
 QByteArray Catalogue::toBytes() const

@@ -4,6 +4,7 @@
 #include "toolkit/error.h"
 #include "toolkit/text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -43,17 +44,24 @@ QString graphFileNameProblem(const QString& fileName)
     case FileNameProblem::None:
         break;
     case FileNameProblem::Empty:
-        return QStringLiteral("üres");
+        //: Why a graph file name cannot be used.
+        return QCoreApplication::translate("graph::fileNames", "üres");
     case FileNameProblem::ControlCharacter:
-        return QStringLiteral("vezérlőkaraktert tartalmaz");
+        //: Why a graph file name cannot be used: the name …
+        return QCoreApplication::translate("graph::fileNames", "vezérlőkaraktert tartalmaz");
     case FileNameProblem::FolderPart:
-        return QStringLiteral("mappát is megnevez, pedig csak a munkamappa egy fájlja lehet");
+        //: Why a graph file name cannot be used: the name …
+        return QCoreApplication::translate("graph::fileNames",
+                                           "mappát is megnevez, pedig csak a munkamappa egy fájlja lehet");
     case FileNameProblem::NotAFile:
-        return QStringLiteral("nem fájlt nevez meg");
+        //: Why a graph file name cannot be used: the name …
+        return QCoreApplication::translate("graph::fileNames", "nem fájlt nevez meg");
     case FileNameProblem::CatalogueFile:
-        return QStringLiteral("ez a katalógus saját fájlja, nem gráffájl");
+        //: Why a graph file name cannot be used.
+        return QCoreApplication::translate("graph::fileNames", "ez a katalógus saját fájlja, nem gráffájl");
     case FileNameProblem::LinkOutOfFolder:
-        return QStringLiteral("a munkamappán kívülre mutató szimbolikus link");
+        //: Why a graph file name cannot be used: it is …
+        return QCoreApplication::translate("graph::fileNames", "a munkamappán kívülre mutató szimbolikus link");
     }
     return QString();
 }
@@ -63,7 +71,8 @@ void checkGraphFileName(const QString& entryName, const QString& fileName)
     const QString problem = graphFileNameProblem(fileName);
     if (!problem.isEmpty())
         throw toolkit::Error(
-            QStringLiteral("A(z) „%1” gráf fájlneve („%2”) nem használható: %3.")
+            //: %1: the graph's name, %2: its file name, %3: why.
+            QCoreApplication::translate("graph::fileNames", "A(z) „%1” gráf fájlneve („%2”) nem használható: %3.")
                 .arg(toolkit::cutForMessage(entryName), toolkit::cutForMessage(fileName, 40), problem));
 }
 
@@ -80,14 +89,20 @@ void checkOutputFile(const QString& fileName)
     const QString folder = real.absoluteDir().canonicalPath();
     QString why;
     if (real.fileName() == catalogue::fileName)
-        why = QStringLiteral("ez egy szimbolikus link, amely egy katalógusra mutat");
+        //: Why a file is not written.
+        why = QCoreApplication::translate("graph::fileNames", "ez egy szimbolikus link, amely egy katalógusra mutat");
     else if (folder.isEmpty() || folder != QDir(info.absolutePath()).canonicalPath())
-        why = QStringLiteral("ez egy szimbolikus link, amely a saját mappáján kívülre mutat");
+        //: Why a file is not written.
+        why = QCoreApplication::translate("graph::fileNames",
+                                          "ez egy szimbolikus link, amely a saját mappáján kívülre mutat");
     else
         return;
-    throw toolkit::Error(QStringLiteral("A(z) „%1” nem írható: %2. Ha valóban oda szeretne írni, adja meg a "
-                                        "valódi útvonalat: „%3”.")
-                             .arg(fileName, why, target));
+    throw toolkit::Error(
+        //: %1: the file name, %2: why, %3: the path the link leads to.
+        QCoreApplication::translate(
+            "graph::fileNames",
+            "A(z) „%1” nem írható: %2. Ha valóban oda szeretne írni, adja meg a valódi útvonalat: „%3”.")
+            .arg(fileName, why, target));
 }
 
 } // namespace graph

@@ -5,6 +5,7 @@
 #include "toolkit/files.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace graph {
 
@@ -28,11 +29,14 @@ void Graph::loadBytes(const QByteArray& bytes, const QString& fileName)
     toolkit::ByteReader in(bytes, fileName);
     const std::int32_t n = in.readInt();
     if (n < 0 || n > capacity)
-        throw toolkit::Error(QStringLiteral("A(z) „%1” gráffájl %2 szögpontot ír; egy gráfnak 0 és %3 "
-                                            "közötti számú szögpontja lehet.")
-                                 .arg(fileName)
-                                 .arg(n)
-                                 .arg(capacity));
+        throw toolkit::Error(
+            //: %1: the graph file, %2: the vertex count it states, %3: the most vertices a graph can have.
+            QCoreApplication::translate(
+                "graph::graph",
+                "A(z) „%1” gráffájl %2 szögpontot ír; egy gráfnak 0 és %3 közötti számú szögpontja lehet.")
+                .arg(fileName)
+                .arg(n)
+                .arg(capacity));
     count = n;
     in.skipLine();
     directed = in.readInt() == 1;
@@ -100,7 +104,8 @@ void checkVertex(int v, int high)
 int Graph::addVertex(Coord at)
 {
     if (count >= capacity)
-        throw toolkit::Error(QStringLiteral("Egy gráfnak legfeljebb %1 szögpontja lehet.").arg(capacity));
+        throw toolkit::Error(
+            QCoreApplication::translate("graph::graph", "Egy gráfnak legfeljebb %1 szögpontja lehet.").arg(capacity));
     const int n = ++count;
     for (int k = 1; k <= n; ++k) {
         matrix[n][k] = 0;
@@ -138,7 +143,8 @@ Graph::VertexSlice Graph::deleteVertex(int p)
 void Graph::insertVertex(const VertexSlice& slice)
 {
     if (count >= capacity)
-        throw toolkit::Error(QStringLiteral("Egy gráfnak legfeljebb %1 szögpontja lehet.").arg(capacity));
+        throw toolkit::Error(
+            QCoreApplication::translate("graph::graph", "Egy gráfnak legfeljebb %1 szögpontja lehet.").arg(capacity));
     const int p = slice.vertex;
     checkVertex(p, count + 1);
     const int n = ++count;

@@ -2,6 +2,7 @@
 
 #include "toolkit/error.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <random>
 #include <vector>
@@ -130,20 +131,26 @@ void addWeights(Graph& g, Draws& draws, const Options& o)
 void checkRandomGraphOptions(const RandomGraphOptions& o)
 {
     if (o.count < Options::minCount || o.count > Options::maxCount)
-        throw toolkit::Error(QStringLiteral("Egy véletlen gráfnak %1–%2 szögpontja lehet, %3 nem.")
-                                 .arg(Options::minCount)
-                                 .arg(Options::maxCount)
-                                 .arg(o.count));
+        throw toolkit::Error(
+            //: %1–%2: the allowed vertex counts, %3: the one asked for.
+            QCoreApplication::translate("graph::randomGraph", "Egy véletlen gráfnak %1–%2 szögpontja lehet, %3 nem.")
+                .arg(Options::minCount)
+                .arg(Options::maxCount)
+                .arg(o.count));
     if (o.shape == Options::Shape::Density && (o.density < 0 || o.density > Options::certain))
-        throw toolkit::Error(QStringLiteral("A sűrűség egy 0 és 1 közötti valószínűség."));
+        throw toolkit::Error(
+            QCoreApplication::translate("graph::randomGraph", "A sűrűség egy 0 és 1 közötti valószínűség."));
     if (o.weighted) {
         if (o.minWeight > o.maxWeight)
-            throw toolkit::Error(QStringLiteral("A súlyok tartományában az alsó határ (%1) nagyobb a felsőnél (%2).")
-                                     .arg(o.minWeight)
-                                     .arg(o.maxWeight));
+            throw toolkit::Error(
+                QCoreApplication::translate("graph::randomGraph",
+                                            "A súlyok tartományában az alsó határ (%1) nagyobb a felsőnél (%2).")
+                    .arg(o.minWeight)
+                    .arg(o.maxWeight));
         if (weightChoices(o) == 0)
-            throw toolkit::Error(QStringLiteral("A súlyok tartományában a 0-n kívül más értéknek is lennie kell, mert "
-                                                "a 0 azt jelenti, hogy nincs él."));
+            throw toolkit::Error(QCoreApplication::translate("graph::randomGraph",
+                                                             "A súlyok tartományában a 0-n kívül más értéknek is "
+                                                             "lennie kell, mert a 0 azt jelenti, hogy nincs él."));
     }
 }
 

@@ -100,7 +100,8 @@ Request parseArguments(const Program& program, const QStringList& arguments)
     else if (folders.size() > 1) {
         QStringList quoted;
         for (const QString& f : folders)
-            quoted << QStringLiteral("„%1”").arg(f);
+            //: A folder name in quotes, in a list of them.
+            quoted << QCoreApplication::translate("startup", "„%1”").arg(f);
         return bad(program, t::tooManyFolders.arg(quoted.join(QStringLiteral(", "))));
     } else
         r.folder = folders.value(0);

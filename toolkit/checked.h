@@ -1,6 +1,7 @@
 #pragma once
 // Index and overflow checks that report through the handler guard instead of corrupting memory.
 #include "toolkit/error.h"
+#include "toolkit/uitext.h"
 
 #include <array>
 #include <cstdint>
@@ -8,12 +9,20 @@
 
 namespace toolkit {
 
+namespace checkedTexts {
+//: An internal fault, shown if it ever happens. %1: the index, %2..%3: the allowed range.
+inline constexpr UiText indexError{
+    "toolkit::checked",
+    QT_TRANSLATE_NOOP("toolkit::checked", "Futási hiba: a(z) %1 index a megengedett %2..%3 tartományon kívül esik.")};
+//: An internal fault, shown if it ever happens. %1 and %2: the numbers added.
+inline constexpr UiText overflowError{"toolkit::checked",
+                                      QT_TRANSLATE_NOOP("toolkit::checked",
+                                                        "Futási hiba: egész túlcsordulás (%1 + %2).")};
+} // namespace checkedTexts
+
 [[noreturn]] inline void indexError(long long index, int low, int high)
 {
-    throw Error(QStringLiteral("Futási hiba: a(z) %1 index a megengedett %2..%3 tartományon kívül esik.")
-                    .arg(index)
-                    .arg(low)
-                    .arg(high));
+    throw Error(checkedTexts::indexError.arg(QString::number(index), QString::number(low), QString::number(high)));
 }
 
 // An array indexed Low..High whose every access is checked.
@@ -40,7 +49,7 @@ private:
 
 [[noreturn]] inline void overflowError(long long a, long long b)
 {
-    throw Error(QStringLiteral("Futási hiba: egész túlcsordulás (%1 + %2).").arg(a).arg(b));
+    throw Error(checkedTexts::overflowError.arg(QString::number(a), QString::number(b)));
 }
 
 // a + b in 32 bits, or an Error on overflow.

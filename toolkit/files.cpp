@@ -4,6 +4,7 @@
 #include "toolkit/syserror.h"
 #include "toolkit/text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -32,13 +33,13 @@ namespace {
 QString specialKind(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("egy névvel ellátott csővezeték (FIFO)");
+        return QCoreApplication::translate("toolkit::files", "egy névvel ellátott csővezeték (FIFO)");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("egy eszközfájl");
+        return QCoreApplication::translate("toolkit::files", "egy eszközfájl");
     if (S_ISSOCK(mode))
-        return QStringLiteral("egy socket");
+        return QCoreApplication::translate("toolkit::files", "egy socket");
     if (!S_ISREG(mode) && !S_ISDIR(mode))
-        return QStringLiteral("egy különleges fájl");
+        return QCoreApplication::translate("toolkit::files", "egy különleges fájl");
     return {};
 }
 
@@ -82,7 +83,9 @@ ReadOutcome readRegularFile(const QString& fileName, qint64 maxBytes)
     if (!path.isEmpty() && ::stat(path.constData(), &info) == 0 && !specialKind(info.st_mode).isEmpty())
         return {ReadOutcome::Refused,
                 {},
-                QStringLiteral("ez nem közönséges fájl, hanem %1").arg(specialKind(info.st_mode))};
+                //: %1: what the file is instead (a FIFO, a device file …).
+                QCoreApplication::translate("toolkit::files", "ez nem közönséges fájl, hanem %1")
+                    .arg(specialKind(info.st_mode))};
     errno = 0;
     const Descriptor file(path.isEmpty() ? -1 : ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
@@ -98,9 +101,13 @@ ReadOutcome readRegularFile(const QString& fileName, qint64 maxBytes)
     if (!S_ISREG(info.st_mode))
         return {ReadOutcome::Refused,
                 {},
-                QStringLiteral("ez nem közönséges fájl, hanem %1").arg(specialKind(info.st_mode))};
+                //: %1: what the file is instead (a FIFO, a device file …).
+                QCoreApplication::translate("toolkit::files", "ez nem közönséges fájl, hanem %1")
+                    .arg(specialKind(info.st_mode))};
     const QString tooLarge =
-        QStringLiteral("a fájl nagyobb, mint %1; ekkora fájlt a program nem olvas be").arg(megabytes(maxBytes));
+        //: %1: the limit, e.g. "16 MB".
+        QCoreApplication::translate("toolkit::files", "a fájl nagyobb, mint %1; ekkora fájlt a program nem olvas be")
+            .arg(megabytes(maxBytes));
     if (info.st_size > maxBytes)
         return {ReadOutcome::Refused, {}, tooLarge};
     // The file may grow while it is read: at most one byte beyond the limit is read to tell.
@@ -139,11 +146,19 @@ QByteArray readFileBytes(const QString& fileName, qint64 maxBytes)
     case ReadOutcome::None:
         break;
     case ReadOutcome::Open:
-        throw Error(QStringLiteral("A(z) „%1” fájl nem nyitható meg olvasásra: %2.").arg(fileName, read.why));
+        throw Error(
+            //: %1: the file name, %2: why.
+            QCoreApplication::translate("toolkit::files", "A(z) „%1” fájl nem nyitható meg olvasásra: %2.")
+                .arg(fileName, read.why));
     case ReadOutcome::Read:
-        throw Error(QStringLiteral("A(z) „%1” fájl olvasása nem sikerült: %2.").arg(fileName, read.why));
+        throw Error(
+            //: %1: the file name, %2: why.
+            QCoreApplication::translate("toolkit::files", "A(z) „%1” fájl olvasása nem sikerült: %2.")
+                .arg(fileName, read.why));
     case ReadOutcome::Refused:
-        throw Error(QStringLiteral("A(z) „%1” nem olvasható be: %2.").arg(fileName, read.why));
+        throw Error(
+            //: %1: the file name, %2: why.
+            QCoreApplication::translate("toolkit::files", "A(z) „%1” nem olvasható be: %2.").arg(fileName, read.why));
     }
     return std::move(read.bytes);
 }
@@ -172,8 +187,10 @@ void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
     struct stat info {};
     const QByteArray path = QFile::encodeName(fileName);
     if (!path.isEmpty() && ::stat(path.constData(), &info) == 0 && !specialKind(info.st_mode).isEmpty())
-        throw Error(QStringLiteral("A(z) „%1” nem írható: ez nem közönséges fájl, hanem %2.")
-                        .arg(fileName, specialKind(info.st_mode)));
+        throw Error(
+            //: %1: the file name, %2: what it is instead (a FIFO, a device file …).
+            QCoreApplication::translate("toolkit::files", "A(z) „%1” nem írható: ez nem közönséges fájl, hanem %2.")
+                .arg(fileName, specialKind(info.st_mode)));
     // In a folder where no new file can be made but the file itself may be written, the new
     // content goes straight into the file. Only then are the old bytes kept in memory meanwhile,
     // so that a write that fails half way can put them back.
@@ -191,7 +208,10 @@ void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
     }
     if (!opened) {
         const int why = errno;
-        throw Error(QStringLiteral("A(z) „%1” fájl nem írható: %2.").arg(fileName, writeFailureText(fileName, why)));
+        throw Error(
+            //: %1: the file name, %2: why.
+            QCoreApplication::translate("toolkit::files", "A(z) „%1” fájl nem írható: %2.")
+                .arg(fileName, writeFailureText(fileName, why)));
     }
     // QSaveFile::commit() does not notice when the buffered rest of the data cannot be written
     // (a full disk): it would put a cut file in place of the old one. Flushing first and
@@ -202,14 +222,18 @@ void writeFileAtomic(const QString& fileName, const QByteArray& bytes)
         file.cancelWriting();
         restoreIfChanged(fileName, old);
         throw Error(
-            QStringLiteral("A(z) „%1” fájl írása nem sikerült: %2.").arg(fileName, writeFailureText(fileName, why)));
+            //: %1: the file name, %2: why.
+            QCoreApplication::translate("toolkit::files", "A(z) „%1” fájl írása nem sikerült: %2.")
+                .arg(fileName, writeFailureText(fileName, why)));
     }
     errno = 0;
     if (!file.commit()) {
         const int why = errno;
         restoreIfChanged(fileName, old);
         throw Error(
-            QStringLiteral("A(z) „%1” fájl írása nem sikerült: %2.").arg(fileName, writeFailureText(fileName, why)));
+            //: %1: the file name, %2: why.
+            QCoreApplication::translate("toolkit::files", "A(z) „%1” fájl írása nem sikerült: %2.")
+                .arg(fileName, writeFailureText(fileName, why)));
     }
 }
 
@@ -235,9 +259,11 @@ DiskCheck checkOnDisk(const QString& fileName, const FileStamp& stamp, qint64 ma
         return {};
     ReadOutcome read = readRegularFile(fileName, maxBytes);
     if (read.failure != ReadOutcome::None)
-        throw Error(QStringLiteral("A(z) „%1” fájl nem menthető: nem olvasható vissza, így nem ellenőrizhető, hogy "
-                                   "más program nem változtatta-e meg: %2.")
-                        .arg(fileName, read.why));
+        throw Error(
+            //: %1: the file name, %2: why it cannot be read.
+            QCoreApplication::translate("toolkit::files", "A(z) „%1” fájl nem menthető: nem olvasható vissza, így nem "
+                                                          "ellenőrizhető, hogy más program nem változtatta-e meg: %2.")
+                .arg(fileName, read.why));
     const bool changed = !stamp.exists || stamp.size != read.bytes.size() || FileStamp::of(read.bytes) != stamp;
     return {changed, true, std::move(read.bytes)};
 }
@@ -270,16 +296,16 @@ std::int32_t ByteReader::readInt()
         const qsizetype quoted = std::min<qsizetype>(last - first, 64);
         const QString text = cutForMessage(fromCp1250(QByteArrayView(first, quoted)));
         if (result.ec == std::errc::result_out_of_range)
-            throw Error(QStringLiteral("A(z) „%1” fájl %2. sorában a „%3” szám kívül esik a "
-                                       "megengedett -2147483648..2147483647 tartományon.")
-                            .arg(fileName_)
-                            .arg(line_)
-                            .arg(text));
-        throw Error(QStringLiteral("A(z) „%1” fájl %2. sorában egész számot vártam, de ezt "
-                                   "találtam: „%3”.")
-                        .arg(fileName_)
-                        .arg(line_)
-                        .arg(text));
+            throw Error(
+                //: %1: the file name, %2: the line, %3: the number as written.
+                QCoreApplication::translate("toolkit::files", "A(z) „%1” fájl %2. sorában a „%3” szám kívül esik a "
+                                                              "megengedett -2147483648..2147483647 tartományon.")
+                    .arg(fileName_, QString::number(line_), text));
+        throw Error(
+            //: %1: the file name, %2: the line, %3: the text found.
+            QCoreApplication::translate("toolkit::files",
+                                        "A(z) „%1” fájl %2. sorában egész számot vártam, de ezt találtam: „%3”.")
+                .arg(fileName_, QString::number(line_), text));
     }
     return value;
 }

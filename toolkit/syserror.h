@@ -1,7 +1,7 @@
 #pragma once
-// Hungarian phrases for what the operating system reports about a file, in place of its English
-// texts ("No such file or directory"): a message names the file and says in plain words why the
-// step failed.
+// Phrases in the interface's language for what the operating system reports about a file, in
+// place of its own texts ("No such file or directory"): a message names the file and says in plain
+// words why the step failed.
 #include <QString>
 
 namespace toolkit {

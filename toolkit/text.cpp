@@ -2,6 +2,7 @@
 
 #include "toolkit/error.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <charconv>
@@ -30,9 +31,12 @@ QByteArray toCp1250(const QString& text)
     QStringEncoder encoder(codePage, QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
-        throw Error(QStringLiteral("A(z) „%1” szöveg olyan betűt tartalmaz, amelyet a fájl "
-                                   "kódlapja (Windows-1250) nem tud tárolni.")
-                        .arg(cutForMessage(text)));
+        throw Error(
+            //: %1: the text (its start) that has such a letter.
+            QCoreApplication::translate(
+                "toolkit::text",
+                "A(z) „%1” szöveg olyan betűt tartalmaz, amelyet a fájl kódlapja (Windows-1250) nem tud tárolni.")
+                .arg(cutForMessage(text)));
     return bytes;
 }
 

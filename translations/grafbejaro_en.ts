@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu_HU">
 <context>
+    <name>drawing::picture</name>
+    <message>
+        <source>PNG-kép (*.png)</source>
+        <extracomment>A save dialog&apos;s file filter.</extracomment>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG-kép, kétszeres méret nyomtatáshoz (*.png)</source>
+        <extracomment>A save dialog&apos;s file filter: a PNG image twice the size, for printing.</extracomment>
+        <translation>PNG image, double size for printing (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-rajz (*.svg)</source>
+        <extracomment>A save dialog&apos;s file filter.</extracomment>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Gráf</source>
+        <extracomment>The title stored in a saved SVG picture.</extracomment>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl kiterjesztése ismeretlen: kép csak .png vagy .svg fájlba menthető.</source>
+        <extracomment>%1: the file name.</extracomment>
+        <translation>The extension of the file “%1” is unknown: a picture can only be saved to a .png or .svg file.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” kép PNG-formája nem készült el.</source>
+        <extracomment>%1: the file name.</extracomment>
+        <translation>The PNG form of the picture “%1” could not be made.</translation>
+    </message>
+</context>
+<context>
     <name>editor::cli</name>
     <message>
         <source>Ismeretlen kapcsoló: „%1”.</source>
@@ -938,6 +971,123 @@ Reads a DOT or GraphML file into a graph file, writes a graph file out, or makes
         <source>Súlyozatlan</source>
         <translation>Unweighted</translation>
     </message>
+    <message>
+        <source>A hiba előtt egyetlen bejegyzés sem olvasható be, ezért a táblázat üres.</source>
+        <translation>No entry could be read before the error, so the table is empty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A táblázat a hiba előtt hiánytalanul beolvasott %n bejegyzést mutatja.</source>
+        <translation>
+            <numerusform>The table shows the one entry read in full before the error.</numerusform>
+            <numerusform>The table shows the %n entries read in full before the error.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A(z) „%1” katalógus több mint %2 bejegyzést tartalmaz; egy katalógusban legfeljebb %2 gráf lehet.</source>
+        <extracomment>%1: the catalogue file, %2: the largest number of entries.</extracomment>
+        <translation>The catalogue “%1” contains more than %2 entries; a catalogue can hold at most %2 graphs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A(z) „%1” katalógus első sora %n bejegyzést ígér, de egy sem található meg benne; a táblázat üres.</source>
+        <extracomment>%1: the catalogue file, %n: the number of entries its first line states.</extracomment>
+        <translation>
+            <numerusform>The first line of the catalogue “%1” promises %n entry, but there is none in it; the table is empty.</numerusform>
+            <numerusform>The first line of the catalogue “%1” promises %n entries, but there are none in it; the table is empty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A(z) „%1” katalógus első sora %2 bejegyzést ígér, de csak %n található meg benne; a táblázat a megtalált %n bejegyzést mutatja.</source>
+        <extracomment>%1: the catalogue file, %2: the number of entries its first line states (always more than %n), %n: the number found.</extracomment>
+        <translation>
+            <numerusform>The first line of the catalogue “%1” promises %2 entries, but only %n is in it; the table shows the %n entry found.</numerusform>
+            <numerusform>The first line of the catalogue “%1” promises %2 entries, but only %n are in it; the table shows the %n entries found.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>graph::fileNames</name>
+    <message>
+        <source>üres</source>
+        <extracomment>Why a graph file name cannot be used.</extracomment>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>vezérlőkaraktert tartalmaz</source>
+        <extracomment>Why a graph file name cannot be used: the name …</extracomment>
+        <translation>contains a control character</translation>
+    </message>
+    <message>
+        <source>mappát is megnevez, pedig csak a munkamappa egy fájlja lehet</source>
+        <extracomment>Why a graph file name cannot be used: the name …</extracomment>
+        <translation>names a folder too, but it can only be a file of the working folder</translation>
+    </message>
+    <message>
+        <source>nem fájlt nevez meg</source>
+        <extracomment>Why a graph file name cannot be used: the name …</extracomment>
+        <translation>does not name a file</translation>
+    </message>
+    <message>
+        <source>ez a katalógus saját fájlja, nem gráffájl</source>
+        <extracomment>Why a graph file name cannot be used.</extracomment>
+        <translation>this is the catalogue&apos;s own file, not a graph file</translation>
+    </message>
+    <message>
+        <source>a munkamappán kívülre mutató szimbolikus link</source>
+        <extracomment>Why a graph file name cannot be used: it is …</extracomment>
+        <translation>a symbolic link pointing outside the working folder</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” gráf fájlneve („%2”) nem használható: %3.</source>
+        <extracomment>%1: the graph&apos;s name, %2: its file name, %3: why.</extracomment>
+        <translation>The file name of the graph “%1” (“%2”) cannot be used: %3.</translation>
+    </message>
+    <message>
+        <source>ez egy szimbolikus link, amely egy katalógusra mutat</source>
+        <extracomment>Why a file is not written.</extracomment>
+        <translation>this is a symbolic link that points to a catalogue</translation>
+    </message>
+    <message>
+        <source>ez egy szimbolikus link, amely a saját mappáján kívülre mutat</source>
+        <extracomment>Why a file is not written.</extracomment>
+        <translation>this is a symbolic link that points outside its own folder</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” nem írható: %2. Ha valóban oda szeretne írni, adja meg a valódi útvonalat: „%3”.</source>
+        <extracomment>%1: the file name, %2: why, %3: the path the link leads to.</extracomment>
+        <translation>“%1” cannot be written: %2. If you really want to write there, give the real path: “%3”.</translation>
+    </message>
+</context>
+<context>
+    <name>graph::graph</name>
+    <message>
+        <source>A(z) „%1” gráffájl %2 szögpontot ír; egy gráfnak 0 és %3 közötti számú szögpontja lehet.</source>
+        <extracomment>%1: the graph file, %2: the vertex count it states, %3: the most vertices a graph can have.</extracomment>
+        <translation>The graph file “%1” states %2 vertices; a graph can have between 0 and %3 vertices.</translation>
+    </message>
+    <message>
+        <source>Egy gráfnak legfeljebb %1 szögpontja lehet.</source>
+        <translation>A graph can have at most %1 vertices.</translation>
+    </message>
+</context>
+<context>
+    <name>graph::randomGraph</name>
+    <message>
+        <source>Egy véletlen gráfnak %1–%2 szögpontja lehet, %3 nem.</source>
+        <extracomment>%1–%2: the allowed vertex counts, %3: the one asked for.</extracomment>
+        <translation>A random graph can have %1–%2 vertices, not %3.</translation>
+    </message>
+    <message>
+        <source>A sűrűség egy 0 és 1 közötti valószínűség.</source>
+        <translation>The density is a probability between 0 and 1.</translation>
+    </message>
+    <message>
+        <source>A súlyok tartományában az alsó határ (%1) nagyobb a felsőnél (%2).</source>
+        <translation>In the range of weights, the lower limit (%1) is greater than the upper one (%2).</translation>
+    </message>
+    <message>
+        <source>A súlyok tartományában a 0-n kívül más értéknek is lennie kell, mert a 0 azt jelenti, hogy nincs él.</source>
+        <translation>The range of weights must hold some value other than 0, because 0 means that there is no edge.</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -1083,6 +1233,11 @@ Reads a DOT or GraphML file into a graph file, writes a graph file out, or makes
         <source>  --lang hu|en  a program nyelve: magyar vagy angol (csak erre a futásra)</source>
         <translation>  --lang hu|en  the program&apos;s language: Hungarian or English (for this run only)</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <extracomment>A folder name in quotes, in a list of them.</extracomment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>startup::LanguageChooser</name>
@@ -1094,6 +1249,221 @@ Reads a DOT or GraphML file into a graph file, writes a graph file out, or makes
     <message>
         <source>A választott nyelv a program következő indításakor lép életbe.</source>
         <translation>The chosen language takes effect when the program next starts.</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::checked</name>
+    <message>
+        <source>Futási hiba: a(z) %1 index a megengedett %2..%3 tartományon kívül esik.</source>
+        <extracomment>An internal fault, shown if it ever happens. %1: the index, %2..%3: the allowed range.</extracomment>
+        <translation>Run-time error: the index %1 is outside the allowed range %2..%3.</translation>
+    </message>
+    <message>
+        <source>Futási hiba: egész túlcsordulás (%1 + %2).</source>
+        <extracomment>An internal fault, shown if it ever happens. %1 and %2: the numbers added.</extracomment>
+        <translation>Run-time error: integer overflow (%1 + %2).</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::files</name>
+    <message>
+        <source>egy névvel ellátott csővezeték (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>egy eszközfájl</source>
+        <translation>a device file</translation>
+    </message>
+    <message>
+        <source>egy socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>egy különleges fájl</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>ez nem közönséges fájl, hanem %1</source>
+        <extracomment>%1: what the file is instead (a FIFO, a device file …).</extracomment>
+        <translation>this is not a regular file but %1</translation>
+    </message>
+    <message>
+        <source>a fájl nagyobb, mint %1; ekkora fájlt a program nem olvas be</source>
+        <extracomment>%1: the limit, e.g. &quot;16 MB&quot;.</extracomment>
+        <translation>the file is larger than %1; the program does not read a file that large</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl nem nyitható meg olvasásra: %2.</source>
+        <extracomment>%1: the file name, %2: why.</extracomment>
+        <translation>The file “%1” cannot be opened for reading: %2.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl olvasása nem sikerült: %2.</source>
+        <extracomment>%1: the file name, %2: why.</extracomment>
+        <translation>Reading the file “%1” failed: %2.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” nem olvasható be: %2.</source>
+        <extracomment>%1: the file name, %2: why.</extracomment>
+        <translation>“%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” nem írható: ez nem közönséges fájl, hanem %2.</source>
+        <extracomment>%1: the file name, %2: what it is instead (a FIFO, a device file …).</extracomment>
+        <translation>“%1” cannot be written: this is not a regular file but %2.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl nem írható: %2.</source>
+        <extracomment>%1: the file name, %2: why.</extracomment>
+        <translation>The file “%1” cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl írása nem sikerült: %2.</source>
+        <extracomment>%1: the file name, %2: why.</extracomment>
+        <translation>Writing the file “%1” failed: %2.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl nem menthető: nem olvasható vissza, így nem ellenőrizhető, hogy más program nem változtatta-e meg: %2.</source>
+        <extracomment>%1: the file name, %2: why it cannot be read.</extracomment>
+        <translation>The file “%1” cannot be saved: it cannot be read back, so there is no way to check whether another program has changed it: %2.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl %2. sorában a „%3” szám kívül esik a megengedett -2147483648..2147483647 tartományon.</source>
+        <extracomment>%1: the file name, %2: the line, %3: the number as written.</extracomment>
+        <translation>In line %2 of the file “%1”, the number “%3” is outside the allowed range -2147483648..2147483647.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl %2. sorában egész számot vártam, de ezt találtam: „%3”.</source>
+        <extracomment>%1: the file name, %2: the line, %3: the text found.</extracomment>
+        <translation>In line %2 of the file “%1”, a whole number was expected, but this was found: “%3”.</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::systemError</name>
+    <message>
+        <source>a fájl vagy a mappája nem létezik</source>
+        <translation>the file or its folder does not exist</translation>
+    </message>
+    <message>
+        <source>nincs hozzá jogosultság</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>ez a név egy mappáé, nem fájlé</source>
+        <translation>this name belongs to a folder, not a file</translation>
+    </message>
+    <message>
+        <source>az útvonal egy része nem mappa</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>betelt a lemez</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>elfogyott a felhasználó lemezkvótája</source>
+        <translation>the user&apos;s disk quota is used up</translation>
+    </message>
+    <message>
+        <source>a fájl túl nagy lenne (a rendszer fájlméret-korlátja miatt)</source>
+        <translation>the file would be too large (the system&apos;s file size limit)</translation>
+    </message>
+    <message>
+        <source>a lemez csak olvasható</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>a fájlnév túl hosszú</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>már létezik ilyen nevű fájl</source>
+        <translation>a file of this name already exists</translation>
+    </message>
+    <message>
+        <source>a fájlt egy másik program használja</source>
+        <translation>another program is using the file</translation>
+    </message>
+    <message>
+        <source>túl sok a megnyitott fájl</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>a lemez olvasása vagy írása közben hiba történt</source>
+        <translation>an error occurred while reading or writing the disk</translation>
+    </message>
+    <message>
+        <source>a fájlnév túl sok szimbolikus linken át vezet</source>
+        <translation>the file name leads through too many symbolic links</translation>
+    </message>
+    <message>
+        <source>érvénytelen fájlnév</source>
+        <translation>invalid file name</translation>
+    </message>
+    <message>
+        <source>elfogyott a memória</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>a rendszer hibát jelzett (hibakód: %1)</source>
+        <extracomment>The operating system&apos;s error number, for a failure without a phrase of its own.</extracomment>
+        <translation>the system reported an error (error code: %1)</translation>
+    </message>
+    <message>
+        <source>a fájl egy már nem létező helyre mutató szimbolikus link</source>
+        <translation>the file is a symbolic link to a place that no longer exists</translation>
+    </message>
+    <message>
+        <source>a fájl nem létezik</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>a fájl nem olvasható</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>a mappa, amelybe a fájl kerülne, nem létezik</source>
+        <translation>the folder the file would go into does not exist</translation>
+    </message>
+    <message>
+        <source>a fájl nem írható</source>
+        <translation>the file cannot be written</translation>
+    </message>
+    <message>
+        <source>a rendszer nem engedte törölni</source>
+        <translation>the system did not allow it to be deleted</translation>
+    </message>
+    <message>
+        <source>a mappa egy már nem létező helyre mutató szimbolikus link</source>
+        <translation>the folder is a symbolic link to a place that no longer exists</translation>
+    </message>
+    <message>
+        <source>a mappa nem létezik</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ez egy fájl neve, nem mappáé</source>
+        <translation>this is the name of a file, not a folder</translation>
+    </message>
+    <message>
+        <source>a mappa nem nyitható meg</source>
+        <translation>the folder cannot be opened</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::text</name>
+    <message>
+        <source>A(z) „%1” szöveg olyan betűt tartalmaz, amelyet a fájl kódlapja (Windows-1250) nem tud tárolni.</source>
+        <extracomment>%1: the text (its start) that has such a letter.</extracomment>
+        <translation>The text “%1” contains a letter that the file&apos;s code page (Windows-1250) cannot store.</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::adjacencyGrid</name>
+    <message>
+        <source>üres</source>
+        <extracomment>In the adjacency matrix&apos;s only cell when the graph has no vertex.</extracomment>
+        <translation>empty</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1668,25 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
              picture, its matrix, the algorithm and the empty tables, then the filled
              tables and the questions with their answers (answer key)</translation>
     </message>
+    <message>
+        <source>Használat: bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT
+      vagy bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT
+      vagy bejaro --worksheet BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT KIMENET.pdf
+ahol a BEJÁRÁS lehet:
+%1A floyd, a floyd-all, a kruskal és a topo a kezdő szögpontot nem használja, de
+egész számot vár. A --trace a lépéseket és az eredményt, a --questions a futás
+kérdéseit és helyes válaszait írja a szabványos kimenetre, a --worksheet a
+feladatlapot és megoldókulcsát a PDF-fájlba.</source>
+        <extracomment>%1: the list of walks, one a line. Keep the command, the option names and the walk names.</extracomment>
+        <translation>Usage: bejaro --trace WALK GRAPHFILE STARTVERTEX
+    or bejaro --questions WALK GRAPHFILE STARTVERTEX
+    or bejaro --worksheet WALK GRAPHFILE STARTVERTEX OUTPUT.pdf
+where WALK can be:
+%1floyd, floyd-all, kruskal and topo do not use the start vertex, but expect a
+whole number. --trace writes the steps and the result, --questions the run&apos;s
+questions and their right answers to standard output, --worksheet the worksheet
+and its answer key to the PDF file.</translation>
+    </message>
 </context>
 <context>
     <name>viewer::depthfirstWindow</name>
@@ -1490,6 +1879,65 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
     <message>
         <source>D[i,j], ha rövidebb út adódott</source>
         <translation>D[i,j], when a shorter path was found</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::handouts</name>
+    <message>
+        <source>Tanári anyag ▾</source>
+        <extracomment>A button that opens a menu of material for the teacher.</extracomment>
+        <translation>Teacher&apos;s material ▾</translation>
+    </message>
+    <message>
+        <source>Feladatlap a futásról, vagy a futás képekként, diákhoz</source>
+        <extracomment>The tooltip of the teacher&apos;s material button.</extracomment>
+        <translation>A worksheet of the run, or the run as pictures, for slides</translation>
+    </message>
+    <message>
+        <source>Feladatlap…</source>
+        <extracomment>A menu item: save a worksheet of the run.</extracomment>
+        <translation>Worksheet…</translation>
+    </message>
+    <message>
+        <source>A4-es PDF: a feladat üres táblázatokkal, utána a megoldókulcs a kérdésekkel és válaszokkal</source>
+        <extracomment>The worksheet item&apos;s tooltip.</extracomment>
+        <translation>A4 PDF: the task with empty tables, then the answer key with the questions and answers</translation>
+    </message>
+    <message>
+        <source>Feladatlap mentése</source>
+        <translation>Save the worksheet</translation>
+    </message>
+    <message>
+        <source>PDF-dokumentum (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1-feladatlap</source>
+        <extracomment>The worksheet&apos;s suggested file name (no extension); %1: the graph file&apos;s name. Keep it a plain file name.</extracomment>
+        <translation>%1-worksheet</translation>
+    </message>
+    <message>
+        <source>Futás mentése képekként…</source>
+        <extracomment>A menu item: save the run as pictures.</extracomment>
+        <translation>Save the run as pictures…</translation>
+    </message>
+    <message>
+        <source>A gráf a kiválasztott lépéseknél, a lépés számával, sorával és magyarázatával</source>
+        <translation>The graph at the chosen steps, with the step&apos;s number, line and explanation</translation>
+    </message>
+    <message>
+        <source>Mappa a képeknek</source>
+        <extracomment>A folder dialog&apos;s title.</extracomment>
+        <translation>Folder for the pictures</translation>
+    </message>
+    <message>
+        <source>Futás mentése PDF-be</source>
+        <translation>Save the run as PDF</translation>
+    </message>
+    <message>
+        <source>%1-futas</source>
+        <extracomment>The suggested PDF file name (no extension); %1: the graph file&apos;s name. Keep it a plain file name.</extracomment>
+        <translation>%1-run</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +2177,105 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
     </message>
 </context>
 <context>
+    <name>viewer::runPictures</name>
+    <message>
+        <source>Lépés %1 / %2</source>
+        <extracomment>A picture&apos;s heading: %1: the step, %2: the number of steps.</extracomment>
+        <translation>Step %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1. sor: %2</source>
+        <extracomment>%1: the listing&apos;s line, %2: the line itself.</extracomment>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>A futás vége.</source>
+        <extracomment>Instead of the listing&apos;s line, on the last picture.</extracomment>
+        <translation>The end of the run.</translation>
+    </message>
+    <message>
+        <source>Kérdés: %1</source>
+        <extracomment>%1: the question asked at the step.</extracomment>
+        <translation>Question: %1</translation>
+    </message>
+    <message>
+        <source>Válasz: %1. %2</source>
+        <extracomment>%1: the right answer, %2: why it is right.</extracomment>
+        <translation>Answer: %1. %2</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” mappa nem létezik: a képek egy meglévő mappába menthetők.</source>
+        <extracomment>%1: the folder.</extracomment>
+        <translation>The folder “%1” does not exist: the pictures can be saved to an existing folder.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl kiterjesztése nem .pdf: a futás egy PDF-fájlba menthető.</source>
+        <extracomment>%1: the file name.</extracomment>
+        <translation>The extension of the file “%1” is not .pdf: the run can be saved to a PDF file.</translation>
+    </message>
+    <message>
+        <source>A választott lépések között nincs egy sem: nincs mit menteni.</source>
+        <translation>No step is chosen: there is nothing to save.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” kép PNG-formája nem készült el.</source>
+        <extracomment>%1: the file name.</extracomment>
+        <translation>The PNG form of the picture “%1” could not be made.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” PDF-fájl nem készült el: a PDF-író hibát jelzett.</source>
+        <extracomment>%1: the file name.</extracomment>
+        <translation>The PDF file “%1” could not be made: the PDF writer reported an error.</translation>
+    </message>
+    <message>
+        <source>Futás mentése képekként</source>
+        <translation>Save the run as pictures</translation>
+    </message>
+    <message>
+        <source>Mely lépések</source>
+        <translation>Which steps</translation>
+    </message>
+    <message>
+        <source>Minden n-edik lépés, n =</source>
+        <extracomment>A choice followed by a number box: every n-th step.</extracomment>
+        <translation>Every nth step, n =</translation>
+    </message>
+    <message>
+        <source>A kérdések lépései</source>
+        <extracomment>A choice: the pictures of the steps where a question is asked.</extracomment>
+        <translation>The steps with questions</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <extracomment>A group&apos;s title: what kind of files are saved.</extracomment>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Számozott PNG-képek egy mappába</source>
+        <translation>Numbered PNG images in a folder</translation>
+    </message>
+    <message>
+        <source>Egy többoldalas PDF-fájl (A4, fekvő)</source>
+        <translation>One multi-page PDF file (A4, landscape)</translation>
+    </message>
+    <message>
+        <source>Mentés</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minden lépés (%n kép)</source>
+        <extracomment>A choice: a picture of every step; %n: the number of pictures.</extracomment>
+        <translation>
+            <numerusform>Every step (%n picture)</numerusform>
+            <numerusform>Every step (%n pictures)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>viewer::topologicalorderWindow</name>
     <message>
         <source>Topologikus rendezés</source>
@@ -1924,6 +2471,121 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
     <message>
         <source>A gráf rajzát kicsinyíti és középre teszi, ha nem fér el a panelen</source>
         <translation>Shrinks the drawing of the graph and centres it when it does not fit in its panel</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::worksheet</name>
+    <message>
+        <source>Feladatlap: %1, %2</source>
+        <extracomment>The PDF&apos;s title: %1: the graph&apos;s name, %2: the algorithm.</extracomment>
+        <translation>Worksheet: %1, %2</translation>
+    </message>
+    <message>
+        <source>Feladatlap: %1</source>
+        <extracomment>The task&apos;s heading; %1: the algorithm.</extracomment>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>Megoldókulcs: %1</source>
+        <extracomment>The answer key&apos;s heading; %1: the algorithm.</extracomment>
+        <translation>Answer key: %1</translation>
+    </message>
+    <message>
+        <source>Gráf: %1 (%2)</source>
+        <extracomment>%1: the graph&apos;s name, %2: its file.</extracomment>
+        <translation>Graph: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kezdő szögpont: %1</source>
+        <extracomment>%1: the start vertex.</extracomment>
+        <translation>Start vertex: %1</translation>
+    </message>
+    <message>
+        <source>Kezdő szögpont: nincs, az algoritmus az egész gráfon fut</source>
+        <translation>Start vertex: none, the algorithm runs on the whole graph</translation>
+    </message>
+    <message>
+        <source>Név: ______________________________   Osztály: ________   Dátum: ____________</source>
+        <extracomment>Lines for the student to fill in by hand.</extracomment>
+        <translation>Name: ______________________________   Class: ________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>%1, %2 gráf, %3 szögpont</source>
+        <extracomment>%1: directed or undirected, %2: weighted or unweighted, %3: the number of vertices.</extracomment>
+        <translation>%1, %2 graph, vertices: %3</translation>
+    </message>
+    <message>
+        <source>irányított</source>
+        <extracomment>Of a graph, in &quot;%1, %2 gráf&quot;.</extracomment>
+        <translation>directed</translation>
+    </message>
+    <message>
+        <source>irányítatlan</source>
+        <extracomment>Of a graph, in &quot;%1, %2 gráf&quot;.</extracomment>
+        <translation>undirected</translation>
+    </message>
+    <message>
+        <source>súlyozott</source>
+        <extracomment>Of a graph, in &quot;%1, %2 gráf&quot;.</extracomment>
+        <translation>weighted</translation>
+    </message>
+    <message>
+        <source>súlyozatlan</source>
+        <extracomment>Of a graph, in &quot;%1, %2 gráf&quot;.</extracomment>
+        <translation>unweighted</translation>
+    </message>
+    <message>
+        <source>A gráf szomszédsági mátrixa (0: nincs él)</source>
+        <extracomment>A table&apos;s title.</extracomment>
+        <translation>The graph&apos;s adjacency matrix (0: no edge)</translation>
+    </message>
+    <message>
+        <source>Az algoritmus</source>
+        <extracomment>The heading over the algorithm&apos;s listing.</extracomment>
+        <translation>The algorithm</translation>
+    </message>
+    <message>
+        <source>A futás kérdései és válaszai</source>
+        <translation>The run&apos;s questions and answers</translation>
+    </message>
+    <message>
+        <source>%1. lépés: %2</source>
+        <extracomment>%1: the step, %2: the question.</extracomment>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Válasz: %1. %2</source>
+        <extracomment>%1: the right answer, %2: why it is right.</extracomment>
+        <translation>Answer: %1. %2</translation>
+    </message>
+    <message>
+        <source>Ehhez a futáshoz nincsenek kérdések.</source>
+        <translation>This run has no questions.</translation>
+    </message>
+    <message>
+        <source>%1 – %2. oldal</source>
+        <extracomment>Each page&apos;s footer: %1: the graph&apos;s name and the part (task or answer key), %2: the page.</extracomment>
+        <translation>%1 – page %2</translation>
+    </message>
+    <message>
+        <source>Feladat</source>
+        <extracomment>The part of the worksheet before the answer key, in the footer.</extracomment>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Megoldókulcs</source>
+        <extracomment>The second part of the worksheet, in the footer.</extracomment>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” fájl kiterjesztése nem .pdf: a feladatlap csak PDF-fájlba menthető.</source>
+        <extracomment>%1: the file name.</extracomment>
+        <translation>The extension of the file “%1” is not .pdf: the worksheet can only be saved to a PDF file.</translation>
+    </message>
+    <message>
+        <source>A(z) „%1” feladatlap nem készült el: a PDF-író hibát jelzett.</source>
+        <extracomment>%1: the file name.</extracomment>
+        <translation>The worksheet “%1” could not be made: the PDF writer reported an error.</translation>
     </message>
 </context>
 <context>
@@ -2393,6 +3055,14 @@ step by step on the graphs of the working folder&apos;s catalogue.</translation>
     <message>
         <source>Váratlan hiba történt.</source>
         <translation>An unexpected error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::stringGrid</name>
+    <message>
+        <source>A táblázat cellája (%1. oszlop, %2. sor) nem létezik.</source>
+        <extracomment>An internal fault, shown if it ever happens. %1: the column, %2: the row.</extracomment>
+        <translation>The table cell (column %1, row %2) does not exist.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "viewer/adjacencygrid.h"
 
 #include "drawing/matrixfill.h"
+#include "toolkit/uitext.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -9,7 +10,8 @@ namespace viewer {
 
 namespace {
 
-const QString emptyGraphText = QStringLiteral("üres");
+//: In the adjacency matrix's only cell when the graph has no vertex.
+constexpr toolkit::UiText emptyGraphText{"viewer::adjacencyGrid", QT_TRANSLATE_NOOP("viewer::adjacencyGrid", "üres")};
 constexpr int cellWidth = 26;
 constexpr int cellHeight = 22;
 

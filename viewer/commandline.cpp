@@ -48,15 +48,21 @@ QString walkList(int indent)
         list += QString(indent, QLatin1Char(' ')) + QString(name).leftJustified(14) + what + QLatin1Char('\n');
     return list;
 }
-const QString usage = QStringLiteral("Használat: bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
-                                     "      vagy bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
-                                     "      vagy bejaro --worksheet BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT KIMENET.pdf\n"
-                                     "ahol a BEJÁRÁS lehet:\n%1"
-                                     "A floyd, a floyd-all, a kruskal és a topo a kezdő szögpontot nem használja, de\n"
-                                     "egész számot vár. A --trace a lépéseket és az eredményt, a --questions a futás\n"
-                                     "kérdéseit és helyes válaszait írja a szabványos kimenetre, a --worksheet a\n"
-                                     "feladatlapot és megoldókulcsát a PDF-fájlba.")
-                          .arg(walkList(4));
+// How the commands are called, when they are called wrongly.
+QString usage()
+{
+    //: %1: the list of walks, one a line. Keep the command, the option names and the walk names.
+    return QCoreApplication::translate(
+               "viewer::commandLine", "Használat: bejaro --trace BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
+                                      "      vagy bejaro --questions BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT\n"
+                                      "      vagy bejaro --worksheet BEJÁRÁS GRÁFFÁJL KEZDŐSZÖGPONT KIMENET.pdf\n"
+                                      "ahol a BEJÁRÁS lehet:\n%1"
+                                      "A floyd, a floyd-all, a kruskal és a topo a kezdő szögpontot nem használja, de\n"
+                                      "egész számot vár. A --trace a lépéseket és az eredményt, a --questions a futás\n"
+                                      "kérdéseit és helyes válaszait írja a szabványos kimenetre, a --worksheet a\n"
+                                      "feladatlapot és megoldókulcsát a PDF-fájlba.")
+        .arg(walkList(4));
+}
 constexpr int badInput = 2;
 // The algorithm does not run on the graph (a directed graph for the spanning trees, an undirected
 // one for the topological order) or found no result (a negative cycle, a cycle for the
@@ -143,9 +149,9 @@ startup::Answer runCommand(const QStringList& arguments)
 {
     if (!arguments.isEmpty() && arguments.front() == worksheetOption)
         return arguments.size() == 5 ? worksheetCommand(arguments)
-                                     : startup::Answer{badInput, {}, usage + QLatin1Char('\n')};
+                                     : startup::Answer{badInput, {}, usage() + QLatin1Char('\n')};
     if (arguments.size() != 4 || (arguments.front() != traceOption && arguments.front() != questionsOption))
-        return {badInput, {}, usage + QLatin1Char('\n')};
+        return {badInput, {}, usage() + QLatin1Char('\n')};
     // What the walk warns of goes before the steps, on standard error (Dijkstra's algorithm on a
     // negative edge); the run is made all the same.
     const bool questions = arguments.front() == questionsOption;

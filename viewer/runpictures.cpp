@@ -3,9 +3,11 @@
 #include "graph/filenames.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
+#include "toolkit/uitext.h"
 #include "widgets/app.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -29,27 +31,54 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString title = QStringLiteral("Lépés %1 / %2");
-const QString line = QStringLiteral("%1. sor: %2");
-const QString noLine = QStringLiteral("A futás vége.");
-const QString question = QStringLiteral("Kérdés: %1");
-const QString answer = QStringLiteral("Válasz: %1. %2");
+//: A picture's heading: %1: the step, %2: the number of steps.
+constexpr toolkit::UiText title{"viewer::runPictures", QT_TRANSLATE_NOOP("viewer::runPictures", "Lépés %1 / %2")};
+//: %1: the listing's line, %2: the line itself.
+constexpr toolkit::UiText line{"viewer::runPictures", QT_TRANSLATE_NOOP("viewer::runPictures", "%1. sor: %2")};
+//: Instead of the listing's line, on the last picture.
+constexpr toolkit::UiText noLine{"viewer::runPictures", QT_TRANSLATE_NOOP("viewer::runPictures", "A futás vége.")};
+//: %1: the question asked at the step.
+constexpr toolkit::UiText question{"viewer::runPictures", QT_TRANSLATE_NOOP("viewer::runPictures", "Kérdés: %1")};
+//: %1: the right answer, %2: why it is right.
+constexpr toolkit::UiText answer{"viewer::runPictures", QT_TRANSLATE_NOOP("viewer::runPictures", "Válasz: %1. %2")};
 const QString fileName = QStringLiteral("lepes-%1.png");
-const QString noFolder = QStringLiteral("A(z) „%1” mappa nem létezik: a képek egy meglévő mappába menthetők.");
-const QString notPdf = QStringLiteral("A(z) „%1” fájl kiterjesztése nem .pdf: a futás egy PDF-fájlba menthető.");
-const QString noSlides = QStringLiteral("A választott lépések között nincs egy sem: nincs mit menteni.");
-const QString pngFailed = QStringLiteral("A(z) „%1” kép PNG-formája nem készült el.");
-const QString pdfFailed = QStringLiteral("A(z) „%1” PDF-fájl nem készült el: a PDF-író hibát jelzett.");
-const QString dialogTitle = QStringLiteral("Futás mentése képekként");
-const QString which = QStringLiteral("Mely lépések");
-const QString every = QStringLiteral("Minden lépés (%1 kép)");
-const QString everyNth = QStringLiteral("Minden n-edik lépés, n =");
-const QString questions = QStringLiteral("A kérdések lépései");
-const QString form = QStringLiteral("Forma");
-const QString png = QStringLiteral("Számozott PNG-képek egy mappába");
-const QString pdf = QStringLiteral("Egy többoldalas PDF-fájl (A4, fekvő)");
-const QString save = QStringLiteral("Mentés");
-const QString cancel = QStringLiteral("Mégse");
+//: %1: the folder.
+constexpr toolkit::UiText noFolder{
+    "viewer::runPictures",
+    QT_TRANSLATE_NOOP("viewer::runPictures", "A(z) „%1” mappa nem létezik: a képek egy meglévő mappába menthetők.")};
+//: %1: the file name.
+constexpr toolkit::UiText
+    notPdf{"viewer::runPictures",
+           QT_TRANSLATE_NOOP("viewer::runPictures",
+                             "A(z) „%1” fájl kiterjesztése nem .pdf: a futás egy PDF-fájlba menthető.")};
+constexpr toolkit::UiText noSlides{"viewer::runPictures",
+                                   QT_TRANSLATE_NOOP("viewer::runPictures",
+                                                     "A választott lépések között nincs egy sem: nincs mit menteni.")};
+//: %1: the file name.
+constexpr toolkit::UiText pngFailed{"viewer::runPictures",
+                                    QT_TRANSLATE_NOOP("viewer::runPictures",
+                                                      "A(z) „%1” kép PNG-formája nem készült el.")};
+//: %1: the file name.
+constexpr toolkit::UiText pdfFailed{"viewer::runPictures",
+                                    QT_TRANSLATE_NOOP("viewer::runPictures",
+                                                      "A(z) „%1” PDF-fájl nem készült el: a PDF-író hibát jelzett.")};
+constexpr toolkit::UiText dialogTitle{"viewer::runPictures",
+                                      QT_TRANSLATE_NOOP("viewer::runPictures", "Futás mentése képekként")};
+constexpr toolkit::UiText which{"viewer::runPictures", QT_TRANSLATE_NOOP("viewer::runPictures", "Mely lépések")};
+//: A choice followed by a number box: every n-th step.
+constexpr toolkit::UiText everyNth{"viewer::runPictures",
+                                   QT_TRANSLATE_NOOP("viewer::runPictures", "Minden n-edik lépés, n =")};
+//: A choice: the pictures of the steps where a question is asked.
+constexpr toolkit::UiText questions{"viewer::runPictures",
+                                    QT_TRANSLATE_NOOP("viewer::runPictures", "A kérdések lépései")};
+//: A group's title: what kind of files are saved.
+constexpr toolkit::UiText form{"viewer::runPictures", QT_TRANSLATE_NOOP("viewer::runPictures", "Forma")};
+constexpr toolkit::UiText png{"viewer::runPictures",
+                              QT_TRANSLATE_NOOP("viewer::runPictures", "Számozott PNG-képek egy mappába")};
+constexpr toolkit::UiText pdf{"viewer::runPictures",
+                              QT_TRANSLATE_NOOP("viewer::runPictures", "Egy többoldalas PDF-fájl (A4, fekvő)")};
+constexpr toolkit::UiText save{"viewer::runPictures", QT_TRANSLATE_NOOP("viewer::runPictures", "Mentés")};
+constexpr toolkit::UiText cancel{"viewer::runPictures", QT_TRANSLATE_NOOP("viewer::runPictures", "Mégse")};
 } // namespace texts
 
 // A slide's size: PNG in pixels, a PDF page in points.
@@ -256,7 +285,9 @@ RunPicturesDialog::RunPicturesDialog(QWidget* parent, bool hasQuestions, int pau
 
     auto* which = new QGroupBox(texts::which, this);
     auto* whichLayout = new QVBoxLayout(which);
-    everyButton = new QRadioButton(texts::every.arg(pauseCount), which);
+    everyButton = new QRadioButton(
+        //: A choice: a picture of every step; %n: the number of pictures.
+        QCoreApplication::translate("viewer::runPictures", "Minden lépés (%n kép)", nullptr, pauseCount), which);
     auto* nthRow = new QHBoxLayout;
     everyNthButton = new QRadioButton(texts::everyNth, which);
     everyBox = new QSpinBox(which);

@@ -1,5 +1,6 @@
 // The walkthrough frame's handouts for a lesson: the worksheet of the recorded run as a PDF and
 // the run saved as pictures for slides, from the menu of one button in the controls' panel.
+#include "toolkit/uitext.h"
 #include "viewer/runpictures.h"
 #include "viewer/walkframe.h"
 #include "viewer/worksheetpdf.h"
@@ -16,20 +17,38 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString handouts = QStringLiteral("Tanári anyag ▾");
-const QString handoutsTip = QStringLiteral("Feladatlap a futásról, vagy a futás képekként, diákhoz");
-const QString worksheet = QStringLiteral("Feladatlap…");
-const QString worksheetTip =
-    QStringLiteral("A4-es PDF: a feladat üres táblázatokkal, utána a megoldókulcs a kérdésekkel és válaszokkal");
-const QString worksheetTitle = QStringLiteral("Feladatlap mentése");
-const QString worksheetFilter = QStringLiteral("PDF-dokumentum (*.pdf)");
-const QString worksheetName = QStringLiteral("%1-feladatlap");
-const QString pictures = QStringLiteral("Futás mentése képekként…");
-const QString picturesTip =
-    QStringLiteral("A gráf a kiválasztott lépéseknél, a lépés számával, sorával és magyarázatával");
-const QString picturesFolder = QStringLiteral("Mappa a képeknek");
-const QString picturesPdfTitle = QStringLiteral("Futás mentése PDF-be");
-const QString picturesPdfName = QStringLiteral("%1-futas");
+//: A button that opens a menu of material for the teacher.
+constexpr toolkit::UiText handouts{"viewer::handouts", QT_TRANSLATE_NOOP("viewer::handouts", "Tanári anyag ▾")};
+//: The tooltip of the teacher's material button.
+constexpr toolkit::UiText handoutsTip{"viewer::handouts",
+                                      QT_TRANSLATE_NOOP("viewer::handouts",
+                                                        "Feladatlap a futásról, vagy a futás képekként, diákhoz")};
+//: A menu item: save a worksheet of the run.
+constexpr toolkit::UiText worksheet{"viewer::handouts", QT_TRANSLATE_NOOP("viewer::handouts", "Feladatlap…")};
+//: The worksheet item's tooltip.
+constexpr toolkit::UiText worksheetTip{
+    "viewer::handouts",
+    QT_TRANSLATE_NOOP("viewer::handouts",
+                      "A4-es PDF: a feladat üres táblázatokkal, utána a megoldókulcs a kérdésekkel és válaszokkal")};
+constexpr toolkit::UiText worksheetTitle{"viewer::handouts",
+                                         QT_TRANSLATE_NOOP("viewer::handouts", "Feladatlap mentése")};
+constexpr toolkit::UiText worksheetFilter{"viewer::handouts",
+                                          QT_TRANSLATE_NOOP("viewer::handouts", "PDF-dokumentum (*.pdf)")};
+//: The worksheet's suggested file name (no extension); %1: the graph file's name. Keep it a plain file name.
+constexpr toolkit::UiText worksheetName{"viewer::handouts", QT_TRANSLATE_NOOP("viewer::handouts", "%1-feladatlap")};
+//: A menu item: save the run as pictures.
+constexpr toolkit::UiText pictures{"viewer::handouts",
+                                   QT_TRANSLATE_NOOP("viewer::handouts", "Futás mentése képekként…")};
+constexpr toolkit::UiText
+    picturesTip{"viewer::handouts",
+                QT_TRANSLATE_NOOP("viewer::handouts",
+                                  "A gráf a kiválasztott lépéseknél, a lépés számával, sorával és magyarázatával")};
+//: A folder dialog's title.
+constexpr toolkit::UiText picturesFolder{"viewer::handouts", QT_TRANSLATE_NOOP("viewer::handouts", "Mappa a képeknek")};
+constexpr toolkit::UiText picturesPdfTitle{"viewer::handouts",
+                                           QT_TRANSLATE_NOOP("viewer::handouts", "Futás mentése PDF-be")};
+//: The suggested PDF file name (no extension); %1: the graph file's name. Keep it a plain file name.
+constexpr toolkit::UiText picturesPdfName{"viewer::handouts", QT_TRANSLATE_NOOP("viewer::handouts", "%1-futas")};
 } // namespace texts
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "graph/filenames.h"
 #include "toolkit/error.h"
 #include "toolkit/files.h"
+#include "toolkit/uitext.h"
 #include "walk/shortest.h"
 #include "widgets/app.h"
 
@@ -24,30 +25,65 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString documentTitle = QStringLiteral("Feladatlap: %1, %2");
-const QString taskTitle = QStringLiteral("Feladatlap: %1");
-const QString keyTitle = QStringLiteral("Megoldókulcs: %1");
-const QString graphLine = QStringLiteral("Gráf: %1 (%2)");
-const QString startLine = QStringLiteral("Kezdő szögpont: %1");
-const QString noStart = QStringLiteral("Kezdő szögpont: nincs, az algoritmus az egész gráfon fut");
-const QString student = QStringLiteral("Név: ______________________________   Osztály: ________   Dátum: ____________");
-const QString graphKind = QStringLiteral("%1, %2 gráf, %3 szögpont");
-const QString directed = QStringLiteral("irányított");
-const QString undirected = QStringLiteral("irányítatlan");
-const QString weighted = QStringLiteral("súlyozott");
-const QString unweighted = QStringLiteral("súlyozatlan");
-const QString matrix = QStringLiteral("A gráf szomszédsági mátrixa (0: nincs él)");
-const QString listing = QStringLiteral("Az algoritmus");
-const QString questions = QStringLiteral("A futás kérdései és válaszai");
-const QString question = QStringLiteral("%1. lépés: %2");
-const QString answer = QStringLiteral("Válasz: %1. %2");
-const QString noQuestions = QStringLiteral("Ehhez a futáshoz nincsenek kérdések.");
-const QString footer = QStringLiteral("%1 – %2. oldal");
-const QString task = QStringLiteral("Feladat");
-const QString key = QStringLiteral("Megoldókulcs");
+//: The PDF's title: %1: the graph's name, %2: the algorithm.
+constexpr toolkit::UiText documentTitle{"viewer::worksheet",
+                                        QT_TRANSLATE_NOOP("viewer::worksheet", "Feladatlap: %1, %2")};
+//: The task's heading; %1: the algorithm.
+constexpr toolkit::UiText taskTitle{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "Feladatlap: %1")};
+//: The answer key's heading; %1: the algorithm.
+constexpr toolkit::UiText keyTitle{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "Megoldókulcs: %1")};
+//: %1: the graph's name, %2: its file.
+constexpr toolkit::UiText graphLine{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "Gráf: %1 (%2)")};
+//: %1: the start vertex.
+constexpr toolkit::UiText startLine{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "Kezdő szögpont: %1")};
+constexpr toolkit::UiText noStart{"viewer::worksheet",
+                                  QT_TRANSLATE_NOOP("viewer::worksheet",
+                                                    "Kezdő szögpont: nincs, az algoritmus az egész gráfon fut")};
+//: Lines for the student to fill in by hand.
+constexpr toolkit::UiText
+    student{"viewer::worksheet",
+            QT_TRANSLATE_NOOP("viewer::worksheet",
+                              "Név: ______________________________   Osztály: ________   Dátum: ____________")};
+//: %1: directed or undirected, %2: weighted or unweighted, %3: the number of vertices.
+constexpr toolkit::UiText graphKind{"viewer::worksheet",
+                                    QT_TRANSLATE_NOOP("viewer::worksheet", "%1, %2 gráf, %3 szögpont")};
+//: Of a graph, in "%1, %2 gráf".
+constexpr toolkit::UiText directed{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "irányított")};
+//: Of a graph, in "%1, %2 gráf".
+constexpr toolkit::UiText undirected{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "irányítatlan")};
+//: Of a graph, in "%1, %2 gráf".
+constexpr toolkit::UiText weighted{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "súlyozott")};
+//: Of a graph, in "%1, %2 gráf".
+constexpr toolkit::UiText unweighted{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "súlyozatlan")};
+//: A table's title.
+constexpr toolkit::UiText matrix{"viewer::worksheet",
+                                 QT_TRANSLATE_NOOP("viewer::worksheet", "A gráf szomszédsági mátrixa (0: nincs él)")};
+//: The heading over the algorithm's listing.
+constexpr toolkit::UiText listing{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "Az algoritmus")};
+constexpr toolkit::UiText questions{"viewer::worksheet",
+                                    QT_TRANSLATE_NOOP("viewer::worksheet", "A futás kérdései és válaszai")};
+//: %1: the step, %2: the question.
+constexpr toolkit::UiText question{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "%1. lépés: %2")};
+//: %1: the right answer, %2: why it is right.
+constexpr toolkit::UiText answer{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "Válasz: %1. %2")};
+constexpr toolkit::UiText noQuestions{"viewer::worksheet",
+                                      QT_TRANSLATE_NOOP("viewer::worksheet", "Ehhez a futáshoz nincsenek kérdések.")};
+//: Each page's footer: %1: the graph's name and the part (task or answer key), %2: the page.
+constexpr toolkit::UiText footer{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "%1 – %2. oldal")};
+//: The part of the worksheet before the answer key, in the footer.
+constexpr toolkit::UiText task{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "Feladat")};
+//: The second part of the worksheet, in the footer.
+constexpr toolkit::UiText key{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "Megoldókulcs")};
 const QString rowColumn = QStringLiteral("i \\ j");
-const QString notPdf = QStringLiteral("A(z) „%1” fájl kiterjesztése nem .pdf: a feladatlap csak PDF-fájlba menthető.");
-const QString notWritten = QStringLiteral("A(z) „%1” feladatlap nem készült el: a PDF-író hibát jelzett.");
+//: %1: the file name.
+constexpr toolkit::UiText
+    notPdf{"viewer::worksheet",
+           QT_TRANSLATE_NOOP("viewer::worksheet",
+                             "A(z) „%1” fájl kiterjesztése nem .pdf: a feladatlap csak PDF-fájlba menthető.")};
+//: %1: the file name.
+constexpr toolkit::UiText
+    notWritten{"viewer::worksheet",
+               QT_TRANSLATE_NOOP("viewer::worksheet", "A(z) „%1” feladatlap nem készült el: a PDF-író hibát jelzett.")};
 } // namespace texts
 
 // Page geometry in points (the writer's resolution is 72 dots an inch).
@@ -303,8 +339,8 @@ void header(Pages& pages, const walk::Worksheet& sheet, const QString& title)
     pages.paragraph(texts::graphLine.arg(sheet.graphName, QFileInfo(sheet.fileName).fileName()), 9.5, true, 2);
     const graph::Graph& g = sheet.graph;
     pages.paragraph(texts::graphKind
-                        .arg(g.directed ? texts::directed : texts::undirected,
-                             g.weighted ? texts::weighted : texts::unweighted)
+                        .arg(QString(g.directed ? texts::directed : texts::undirected),
+                             QString(g.weighted ? texts::weighted : texts::unweighted))
                         .arg(g.count),
                     8.5, false, 2);
     pages.paragraph(sheet.start > 0 ? texts::startLine.arg(sheet.start) : texts::noStart, 9.5, true, 6);

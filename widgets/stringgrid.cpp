@@ -2,6 +2,7 @@
 
 #include "toolkit/error.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
@@ -112,7 +113,11 @@ void StringGrid::refreshHeaders()
 QTableWidgetItem* StringGrid::itemAt(int col, int row, bool create)
 {
     if (col < 0 || row < 0 || col >= colCount() || row >= rowCountAll())
-        throw toolkit::Error(QStringLiteral("A táblázat cellája (%1. oszlop, %2. sor) nem létezik.").arg(col).arg(row));
+        throw toolkit::Error(
+            //: An internal fault, shown if it ever happens. %1: the column, %2: the row.
+            QCoreApplication::translate("widgets::stringGrid", "A táblázat cellája (%1. oszlop, %2. sor) nem létezik.")
+                .arg(col)
+                .arg(row));
     if (row < fixedRows_ && col < fixedCols_)
         return nullptr; // the corner
     if (row < fixedRows_) {

@@ -56,7 +56,7 @@ QStringList unknownWords(const QStringList& texts, const QString& dictionary, co
 {
     // Not prose: placeholders, listing identifiers, numbers, options, file names and patterns.
     static const QRegularExpression
-        notProse(QStringLiteral("%\\d+|\\S*[_\\d\\\\/*|<>\\[\\]]\\S*|(?<!\\w)--?[\\w-]+|\\S*\\.\\w+|'s\\b|[-–]"),
+        notProse(QStringLiteral("%(?:\\d+|n)|\\S*[_\\d\\\\/*|<>\\[\\]]\\S*|(?<!\\w)--?[\\w-]+|\\S*\\.\\w+|'s\\b|[-–]"),
                  QRegularExpression::UseUnicodePropertiesOption);
     QStringList cleaned;
     for (QString text : texts)
