@@ -37,7 +37,7 @@ QString specialKind(mode_t mode)
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return QCoreApplication::translate("toolkit::files", "egy eszközfájl");
     if (S_ISSOCK(mode))
-        return QCoreApplication::translate("toolkit::files", "egy socket");
+        return QCoreApplication::translate("toolkit::files", "egy foglalat (socket)");
     if (!S_ISREG(mode) && !S_ISDIR(mode))
         return QCoreApplication::translate("toolkit::files", "egy különleges fájl");
     return {};

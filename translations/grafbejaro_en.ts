@@ -1275,7 +1275,7 @@ Reads a DOT or GraphML file into a graph file, writes a graph file out, or makes
         <translation>a device file</translation>
     </message>
     <message>
-        <source>egy socket</source>
+        <source>egy foglalat (socket)</source>
         <translation>a socket</translation>
     </message>
     <message>

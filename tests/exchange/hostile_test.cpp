@@ -148,7 +148,7 @@ TEST(Hostile, FilesThatAreNotRegularAreNotRead)
         {"cso.dot", "nem közönséges fájl, hanem egy névvel ellátott csővezeték (FIFO)"},
         {"nulla.graphml", "nem közönséges fájl, hanem egy eszközfájl"},
         {"ritka.dot", "a fájl nagyobb, mint 16 MB"},
-        {"foglalat.gv", "nem közönséges fájl, hanem egy socket"},
+        {"foglalat.gv", "nem közönséges fájl, hanem egy foglalat (socket)"},
         {"mappa.dot", "ez a név egy mappáé, nem fájlé"},
     };
     for (const auto& c : cases) {
