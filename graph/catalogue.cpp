@@ -96,14 +96,14 @@ Catalogue::StartReading Catalogue::loadAtStart(const QString& fileName)
         // A file that is there but did not read: what the grid shows of it.
         if (QFileInfo::exists(fileName)) {
             text += QStringLiteral("\n\n");
-            text += count() == 0 ? QCoreApplication::translate(
-                                       "graph::catalogue",
-                                       "A hiba előtt egyetlen bejegyzés sem olvasható be, ezért a táblázat üres.")
-                                 //: Below a catalogue's read error: %n entries were read before it.
-                                 : QCoreApplication::translate(
-                                       "graph::catalogue",
-                                       "A táblázat a hiba előtt hiánytalanul beolvasott %n bejegyzést mutatja.",
-                                       nullptr, count());
+            if (count() == 0)
+                text += QCoreApplication::translate(
+                    "graph::catalogue", "A hiba előtt egyetlen bejegyzés sem olvasható be, ezért a táblázat üres.");
+            else
+                //: Below a catalogue's read error: %n entries were read before it.
+                text += QCoreApplication::translate(
+                    "graph::catalogue", "A táblázat a hiba előtt hiánytalanul beolvasott %n bejegyzést mutatja.",
+                    nullptr, count());
         }
         return {text, true};
     }

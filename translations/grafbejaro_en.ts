@@ -977,6 +977,7 @@ Reads a DOT or GraphML file into a graph file, writes a graph file out, or makes
     </message>
     <message numerus="yes">
         <source>A táblázat a hiba előtt hiánytalanul beolvasott %n bejegyzést mutatja.</source>
+        <extracomment>Below a catalogue&apos;s read error: %n entries were read before it.</extracomment>
         <translation>
             <numerusform>The table shows the one entry read in full before the error.</numerusform>
             <numerusform>The table shows the %n entries read in full before the error.</numerusform>
