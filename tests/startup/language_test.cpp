@@ -8,6 +8,8 @@
 #include "startup/languagechooser.h"
 #include "startup/program.h"
 #include "startup/settings.h"
+#include "toolkit/error.h"
+#include "toolkit/files.h"
 #include "toolkit/uitext.h"
 #include "viewer/commandline.h"
 #include "viewer/depthfirstwindow.h"
@@ -20,6 +22,7 @@
 using testing_support::MessageRecorder;
 using testing_support::readBytes;
 using testing_support::WorkDir;
+using testing_support::writeBytes;
 
 namespace {
 
@@ -96,6 +99,39 @@ TEST(Language, ChangesTheWindowsTitlesButtonsAndMessages)
         EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(c.emptyList)});
         editor::EditorWindows editor;
         EXPECT_EQ(editor.mainWindow->windowTitle(), QString::fromUtf8(c.editorTitle));
+    }
+}
+
+TEST(Language, ExplainsFileErrorsAndCountsInTheChosenLanguage)
+{
+    WorkDir dir;
+    // A catalogue whose first line promises three entries but holds one.
+    writeBytes(QStringLiteral("grafok.txt"), "3\r\nK2\r\nk2.txt\r\n2\r\n1\r\n0\r\n0\r\n");
+    const struct {
+        const char* code;
+        const char* missingFile;
+        const char* shortCatalogue;
+    } cases[] = {
+        {"hu", "A(z) „nincs.txt” fájl nem nyitható meg olvasásra: a fájl nem létezik.",
+         "A(z) „grafok.txt” katalógus első sora 3 bejegyzést ígér, de csak 1 található meg benne; a táblázat a "
+         "megtalált 1 bejegyzést mutatja."},
+        {"en", "The file “nincs.txt” cannot be opened for reading: the file does not exist.",
+         "The first line of the catalogue “grafok.txt” promises 3 entries, but only 1 is in it; the table shows "
+         "the 1 entry found."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        InLanguage language(QString::fromUtf8(c.code));
+        QString message;
+        try {
+            toolkit::readFileBytes(QStringLiteral("nincs.txt"), 1 << 20);
+        } catch (const toolkit::Error& e) {
+            message = e.message();
+        }
+        EXPECT_EQ(message, QString::fromUtf8(c.missingFile));
+        graph::Catalogue catalogue;
+        EXPECT_EQ(catalogue.load(QStringLiteral("grafok.txt")), QString::fromUtf8(c.shortCatalogue));
+        EXPECT_EQ(catalogue.count(), 1);
     }
 }
 
