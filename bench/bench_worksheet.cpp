@@ -29,6 +29,26 @@ void BM_FloydWorksheet(benchmark::State& state)
 }
 BENCHMARK(BM_FloydWorksheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The tables alone, without the PDF: what the walk's recording costs to turn into cells.
+void BM_FloydWorksheetTables(benchmark::State& state)
+{
+    const graph::Graph g = bench::completeGraph(100, 340, 230, false, 1);
+    const walk::FloydWarshall floyd;
+    walk::Recording r = floyd.record(g, 0, floyd.opening(g, walk::Scene()));
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        const walk::Worksheet sheet =
+            walk::makeWorksheet(floyd, g, r, QStringLiteral("K100"), QStringLiteral("k100.txt"), 0);
+        cells = 0;
+        for (const walk::WorksheetTable& table : sheet.tables)
+            for (const QStringList& row : table.rows)
+                cells += std::size_t(row.size());
+        benchmark::DoNotOptimize(cells);
+    }
+    state.counters["cells"] = double(cells);
+}
+BENCHMARK(BM_FloydWorksheetTables)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)
