@@ -12,13 +12,18 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QStaticText>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
 
 namespace viewer {
 
@@ -89,10 +94,25 @@ constexpr toolkit::UiText
 // Page geometry in points (the writer's resolution is 72 dots an inch).
 constexpr int resolution = 72;
 constexpr qreal margin = 40;
-constexpr qreal cellPadding = 4;
-constexpr qreal minCellWidth = 22; // room for a handwritten number
-constexpr qreal rowHeight = 15;
 constexpr qreal gap = 8;
+
+// How a table's cells are set: the type, the room between a text and its lines, a column's least
+// width and a row's height; with whole points, the columns are whole points wide and the glyphs
+// stand on whole points, so that the PDF writes their places in short.
+struct CellStyle {
+    qreal points;
+    qreal padding;
+    qreal minWidth;
+    qreal rowHeight;
+    qreal lineWidth;
+    bool wholePoints;
+};
+// A table to write in: room for a handwritten number in every cell.
+constexpr CellStyle handwritten{8.5, 4, 22, 15, 1, false};
+// A table wider than the page whose every cell is printed (the answer key's, the graph's matrix):
+// smaller type (about 6.5 points, see printedFont) and tighter cells, so that a 100 x 100 matrix
+// takes a few pages, not dozens.
+constexpr CellStyle printed{6.5, 2, 0, 9, 0.5, true};
 
 QFont pageFont(qreal points, bool bold = false)
 {
@@ -101,12 +121,118 @@ QFont pageFont(qreal points, bool bold = false)
     return font;
 }
 
+// The printed tables' type: near printed.points, the size at which a digit is a whole point wide.
+QFont printedFont(QPaintDevice* device, bool bold)
+{
+    const qreal digit = QFontMetricsF(pageFont(printed.points), device).horizontalAdvance(QLatin1Char('0'));
+    const qreal points = digit > 0 ? printed.points * std::max<qreal>(1, std::round(digit)) / digit : printed.points;
+    return pageFont(points, bold);
+}
+
+// A type of the tables' cells, each text measured and laid out once: a cell is drawn as the
+// glyphs laid out for its text, so that a number repeated in thousands of cells is shaped only
+// the first time.
+class CellType {
+public:
+    CellType(const QFont& font, QPaintDevice* device) : font_(font), metrics_(font, device), device_(device) {}
+
+    const QFont& font() const { return font_; }
+    const QFontMetricsF& metrics() const { return metrics_; }
+    qreal width(const QString& text) { return entry(text).width; }
+    // The glyphs of a text, its top left corner at (0, 0).
+    const QList<QGlyphRun>& glyphs(const QString& text)
+    {
+        Entry& e = entry(text);
+        if (!e.laidOut) {
+            QTextLayout layout(text, font_, device_);
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            e.runs = layout.glyphRuns();
+            e.laidOut = true;
+        }
+        return e.runs;
+    }
+
+private:
+    struct Entry {
+        qreal width = 0;
+        bool laidOut = false;
+        QList<QGlyphRun> runs;
+    };
+    Entry& entry(const QString& text)
+    {
+        auto found = entries_.find(text);
+        if (found == entries_.end())
+            found = entries_.insert(text, Entry{metrics_.horizontalAdvance(text), false, {}});
+        return *found;
+    }
+
+    QFont font_;
+    QFontMetricsF metrics_;
+    QPaintDevice* device_;
+    QHash<QString, Entry> entries_;
+};
+
+// The glyphs of a row of cells, gathered by font and drawn as one run each: the PDF gets one text
+// object a row instead of one a cell.
+class GlyphRow {
+public:
+    void add(const QList<QGlyphRun>& runs, QPointF at, bool wholePoints)
+    {
+        for (const QGlyphRun& run : runs) {
+            Part& part = partOf(run.rawFont());
+            part.indexes += run.glyphIndexes();
+            for (const QPointF& position : run.positions()) {
+                const QPointF p = position + at;
+                part.positions.push_back(wholePoints ? QPointF(std::round(p.x()), std::round(p.y())) : p);
+            }
+        }
+    }
+    void draw(QPainter& painter)
+    {
+        for (Part& part : parts_) {
+            if (part.indexes.isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(part.font);
+            run.setGlyphIndexes(part.indexes);
+            run.setPositions(part.positions);
+            painter.drawGlyphRun(QPointF(0, 0), run);
+            part.indexes.clear();
+            part.positions.clear();
+        }
+    }
+
+private:
+    struct Part {
+        QRawFont font;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    Part& partOf(const QRawFont& font)
+    {
+        for (Part& part : parts_)
+            if (part.font == font)
+                return part;
+        parts_.push_back(Part{font, {}, {}});
+        return parts_.back();
+    }
+
+    std::vector<Part> parts_;
+};
+
 // Writes the pages one after the other, with a cursor going down the page.
 class Pages {
 public:
     explicit Pages(QPdfWriter& writer, const QString& footerName)
-        : writer_(writer), painter_(&writer), footerName_(footerName), text_(pageFont(8.5)), bold_(pageFont(8.5, true)),
-          textMetrics_(text_, &writer), boldMetrics_(bold_, &writer)
+        : writer_(writer), painter_(&writer), footerName_(footerName),
+          text_(pageFont(8.5)), handwrittenTypes_{CellType(pageFont(handwritten.points), &writer),
+                                                  CellType(pageFont(handwritten.points, true), &writer)},
+          printedTypes_{CellType(printedFont(&writer, false), &writer), CellType(printedFont(&writer, true), &writer)}
     {
         const QRectF page = writer.pageLayout().paintRectPoints();
         width_ = page.width();
@@ -143,50 +269,50 @@ public:
     void finish() { footer(); }
 
     // A paragraph across the page, wrapped at word ends.
+    // A paragraph across the page, wrapped at word ends; laid out once, for its height and its
+    // drawing.
     void paragraph(const QString& text, qreal points = 8.5, bool bold = false, qreal after = 3)
     {
-        const QFont font = pageFont(points, bold);
-        painter_.setFont(font);
-        const QFontMetricsF metrics(font, &writer_);
-        const QRectF box =
-            metrics.boundingRect(QRectF(left(), 0, contentWidth(), 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
-        ensure(box.height());
-        painter_.drawText(QRectF(left(), y_, contentWidth(), box.height() + 2), Qt::TextWordWrap | Qt::AlignLeft, text);
-        y_ += box.height() + after;
-        painter_.setFont(text_);
+        const QFont& font = paragraphFont(points, bold);
+        QTextLayout layout(text, font, &writer_);
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        const qreal leading = QFontMetricsF(font, &writer_).leading();
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(contentWidth());
+            if (height > 0)
+                height += leading;
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        ensure(height);
+        layout.draw(&painter_, QPointF(left(), y_));
+        y_ += height + after;
     }
 
     // A table, the answer's cells or (task) only the given ones; too wide, it goes on in bands of
-    // columns that repeat the given columns; too long, on the next page with its titles again.
+    // columns that repeat the given columns; too long, on the next page with its titles again. A
+    // table to write in keeps room for handwriting; one wider than the page whose cells are all
+    // printed is set smaller.
     void table(const walk::WorksheetTable& table, bool task)
     {
         const qsizetype columns = table.columns.size();
         if (columns == 0)
             return;
-        // Each column as wide as its widest text (the answer's, so that both forms match), with
-        // room for handwriting.
-        std::vector<qreal> widths(std::size_t(columns), minCellWidth);
-        for (qsizetype c = 0; c < columns; ++c)
-            widths[std::size_t(c)] = std::max(widths[std::size_t(c)], boldWidth(table.columns[c]) + 2 * cellPadding);
-        for (const QStringList& row : table.rows)
-            for (qsizetype c = 0; c < std::min(columns, row.size()); ++c)
-                widths[std::size_t(c)] = std::max(widths[std::size_t(c)], textWidth(row[c]) + 2 * cellPadding);
-        for (qreal& w : widths)
-            w = std::min(w, contentWidth() / 2);
-        // The bands: the given columns, then as many others as fit.
         const qsizetype given = std::clamp<qsizetype>(table.givenColumns, 0, columns);
-        qreal givenWidth = 0;
-        for (qsizetype c = 0; c < given; ++c)
-            givenWidth += widths[std::size_t(c)];
-        std::vector<std::pair<qsizetype, qsizetype>> bands;
-        for (qsizetype c = given; c < columns || bands.empty();) {
-            qreal w = givenWidth;
-            const qsizetype first = c;
-            while (c < columns && (c == first || w + widths[std::size_t(c)] <= contentWidth()))
-                w += widths[std::size_t(c++)];
-            bands.emplace_back(first, c);
-            if (first == c)
-                break;
+        style_ = &handwritten;
+        types_ = handwrittenTypes_.data();
+        std::vector<qreal> widths = columnWidths(table);
+        std::vector<std::pair<qsizetype, qsizetype>> bands = bandsOf(widths, given);
+        if (bands.size() > 1 && (!task || given == columns)) {
+            style_ = &printed;
+            types_ = printedTypes_.data();
+            widths = columnWidths(table);
+            bands = bandsOf(widths, given);
         }
         for (const auto& [first, last] : bands) {
             std::vector<qsizetype> shown;
@@ -194,17 +320,17 @@ public:
                 shown.push_back(c);
             for (qsizetype c = first; c < last; ++c)
                 shown.push_back(c);
-            ensure(2 * rowHeight);
-            row(table.columns, shown, widths, true, rowHeight);
+            ensure(2 * style_->rowHeight);
+            row(table.columns, shown, widths, true, style_->rowHeight);
             for (std::size_t r = 0; r < table.rows.size(); ++r) {
                 // The task's row is as high as the answer's, so that there is room to write it.
                 const qreal height = heightOf(table.rows[r], shown, widths);
                 if (y_ + height > bottom()) {
                     closeBlock(shown, widths);
                     newPage();
-                    row(table.columns, shown, widths, true, rowHeight);
+                    row(table.columns, shown, widths, true, style_->rowHeight);
                 }
-                row(task ? table.taskRow(r) : table.rows[r], shown, widths, false, height);
+                row(table.rows[r], shown, widths, false, height, task ? table.givenColumns : columns);
             }
             closeBlock(shown, widths);
             y_ += gap;
@@ -212,90 +338,127 @@ public:
     }
 
 private:
-    qreal textWidth(const QString& text) { return measure(textWidths_, textMetrics_, text); }
-    qreal boldWidth(const QString& text) { return measure(boldWidths_, boldMetrics_, text); }
-    static qreal measure(QHash<QString, qreal>& cache, const QFontMetricsF& metrics, const QString& text)
+    // Each column as wide as its widest text (the answer's, so that the task has room for it),
+    // with room for handwriting.
+    std::vector<qreal> columnWidths(const walk::WorksheetTable& table)
     {
-        auto found = cache.constFind(text);
-        if (found == cache.cend())
-            found = cache.insert(text, metrics.horizontalAdvance(text));
-        return *found;
+        const qsizetype columns = table.columns.size();
+        std::vector<qreal> widths(std::size_t(columns), style_->minWidth);
+        for (qsizetype c = 0; c < columns; ++c)
+            widths[std::size_t(c)] =
+                std::max(widths[std::size_t(c)], bold().width(table.columns[c]) + 2 * style_->padding);
+        for (const QStringList& row : table.rows)
+            for (qsizetype c = 0; c < std::min(columns, row.size()); ++c)
+                widths[std::size_t(c)] = std::max(widths[std::size_t(c)], text().width(row[c]) + 2 * style_->padding);
+        for (qreal& w : widths)
+            w = std::min(style_->wholePoints ? std::ceil(w) : w, contentWidth() / 2);
+        return widths;
     }
+    // The bands: the given columns, then the others shared out evenly among as few bands as the
+    // page's width allows (a band of a few columns left over would take as many pages as a full
+    // one).
+    std::vector<std::pair<qsizetype, qsizetype>> bandsOf(const std::vector<qreal>& widths, qsizetype given) const
+    {
+        const qsizetype columns = qsizetype(widths.size());
+        qreal givenWidth = 0;
+        for (qsizetype c = 0; c < given; ++c)
+            givenWidth += widths[std::size_t(c)];
+        // As many columns as fit in each band, up to `most`.
+        auto split = [&](qsizetype most) {
+            std::vector<std::pair<qsizetype, qsizetype>> bands;
+            for (qsizetype c = given; c < columns || bands.empty();) {
+                qreal w = givenWidth;
+                const qsizetype first = c;
+                while (c < columns &&
+                       (c == first || (c - first < most && w + widths[std::size_t(c)] <= contentWidth())))
+                    w += widths[std::size_t(c++)];
+                bands.emplace_back(first, c);
+                if (first == c)
+                    break;
+            }
+            return bands;
+        };
+        const std::vector<std::pair<qsizetype, qsizetype>> greedy = split(columns);
+        const qsizetype count = qsizetype(greedy.size());
+        if (count < 2)
+            return greedy;
+        const std::vector<std::pair<qsizetype, qsizetype>> even = split((columns - given + count - 1) / count);
+        return qsizetype(even.size()) == count ? even : greedy;
+    }
+
+    CellType& text() { return types_[0]; }
+    CellType& bold() { return types_[1]; }
 
     // A row's height: one line, or more for a text wider than its column, wrapped at its blanks.
     qreal heightOf(const QStringList& cells, const std::vector<qsizetype>& shown, const std::vector<qreal>& widths)
     {
-        qreal height = rowHeight;
+        qreal height = style_->rowHeight;
         for (qsizetype c : shown) {
-            const qreal room = widths[std::size_t(c)] - 2 * cellPadding;
-            const QString& text = cells.at(c);
-            if (!text.isEmpty() && textWidth(text) > room)
-                height = std::max(height, textMetrics_
+            const qreal room = widths[std::size_t(c)] - 2 * style_->padding;
+            const QString& cell = cells.at(c);
+            if (!cell.isEmpty() && text().width(cell) > room)
+                height = std::max(height, text().metrics()
                                                   .boundingRect(QRectF(0, 0, room, 10000),
-                                                                Qt::TextWordWrap | Qt::AlignRight, text)
+                                                                Qt::TextWordWrap | Qt::AlignRight, cell)
                                                   .height() +
                                               4);
         }
         return height;
     }
 
-    // A row of cells. The lines between the columns are drawn once for the rows of a page (see
-    // closeBlock); a row draws its lines across.
+    // A row of cells, those from `blankFrom` on left empty (the task's). Its line below is drawn
+    // with the lines between the columns, once for the rows of a page (see closeBlock).
     void row(const QStringList& cells, const std::vector<qsizetype>& shown, const std::vector<qreal>& widths,
-             bool titles, qreal height)
+             bool titles, qreal height, qsizetype blankFrom = std::numeric_limits<qsizetype>::max())
     {
         const qreal width = rowWidth(shown, widths);
         if (titles) {
             blockTop_ = y_;
             painter_.fillRect(QRectF(left(), y_, width, height), QColor(225, 225, 225));
-            painter_.drawLine(QPointF(left(), y_), QPointF(left() + width, y_));
+            lines_.emplace_back(QPointF(left(), y_), QPointF(left() + width, y_));
         }
+        CellType& type = titles ? bold() : text();
         qreal x = left();
         for (qsizetype c : shown) {
             const qreal w = widths[std::size_t(c)];
-            const QString& text = cells.at(c);
-            if (!text.isEmpty()) {
-                const qreal room = w - 2 * cellPadding;
-                const qreal advance = titles ? boldWidth(text) : textWidth(text);
+            const QString& cell = c < blankFrom ? cells.at(c) : noText;
+            if (!cell.isEmpty()) {
+                const qreal room = w - 2 * style_->padding;
+                const qreal advance = type.width(cell);
                 if (advance > room) {
                     // A long text, wrapped at its blanks.
-                    painter_.setFont(titles ? bold_ : text_);
-                    painter_.drawText(QRectF(x + cellPadding, y_, room, height),
-                                      Qt::AlignVCenter | Qt::AlignRight | Qt::TextWordWrap, text);
+                    painter_.setFont(type.font());
+                    painter_.drawText(QRectF(x + style_->padding, y_, room, height),
+                                      Qt::AlignVCenter | Qt::AlignRight | Qt::TextWordWrap, cell);
+                    painter_.setFont(text_);
                 } else {
-                    // A short one, laid out once for every cell that shows it.
-                    const qreal left = titles ? x + (w - advance) / 2 : x + w - cellPadding - advance;
-                    const QFontMetricsF& metrics = titles ? boldMetrics_ : textMetrics_;
-                    painter_.setFont(titles ? bold_ : text_);
-                    painter_.drawStaticText(QPointF(left, y_ + (height - metrics.height()) / 2),
-                                            staticText(titles ? boldTexts_ : texts_, titles ? bold_ : text_, text));
+                    // A short one: titles centred, the others to the right.
+                    const qreal left = titles ? x + (w - advance) / 2 : x + w - style_->padding - advance;
+                    glyphRow_.add(type.glyphs(cell), QPointF(left, y_ + (height - type.metrics().height()) / 2),
+                                  style_->wholePoints);
                 }
             }
             x += w;
         }
+        glyphRow_.draw(painter_);
         y_ += height;
-        painter_.drawLine(QPointF(left(), y_), QPointF(left() + width, y_));
+        lines_.emplace_back(QPointF(left(), y_), QPointF(left() + width, y_));
     }
-    // The lines between the columns, from the table's titles on this page down to here.
+    // The lines of the rows and between the columns, from the table's titles on this page down to
+    // here, as one path.
     void closeBlock(const std::vector<qsizetype>& shown, const std::vector<qreal>& widths)
     {
         qreal x = left();
-        painter_.drawLine(QPointF(x, blockTop_), QPointF(x, y_));
+        lines_.emplace_back(QPointF(x, blockTop_), QPointF(x, y_));
         for (qsizetype c : shown) {
             x += widths[std::size_t(c)];
-            painter_.drawLine(QPointF(x, blockTop_), QPointF(x, y_));
+            lines_.emplace_back(QPointF(x, blockTop_), QPointF(x, y_));
         }
-    }
-    static const QStaticText& staticText(QHash<QString, QStaticText>& cache, const QFont& font, const QString& text)
-    {
-        auto found = cache.find(text);
-        if (found == cache.end()) {
-            QStaticText laidOut(text);
-            laidOut.setTextFormat(Qt::PlainText);
-            laidOut.prepare(QTransform(), font);
-            found = cache.insert(text, laidOut);
-        }
-        return *found;
+        painter_.save();
+        painter_.setPen(QPen(Qt::black, style_->lineWidth));
+        painter_.drawLines(lines_.data(), int(lines_.size()));
+        painter_.restore();
+        lines_.clear();
     }
     static qreal rowWidth(const std::vector<qsizetype>& shown, const std::vector<qreal>& widths)
     {
@@ -303,6 +466,14 @@ private:
         for (qsizetype c : shown)
             w += widths[std::size_t(c)];
         return w;
+    }
+    const QFont& paragraphFont(qreal points, bool bold)
+    {
+        const std::pair<qreal, bool> key(points, bold);
+        auto found = paragraphFonts_.find(key);
+        if (found == paragraphFonts_.end())
+            found = paragraphFonts_.emplace(key, pageFont(points, bold)).first;
+        return found->second;
     }
     void footer()
     {
@@ -317,13 +488,15 @@ private:
     QString footerName_;
     QString section_;
     QFont text_;
-    QFont bold_;
-    QFontMetricsF textMetrics_;
-    QFontMetricsF boldMetrics_;
-    QHash<QString, qreal> textWidths_;
-    QHash<QString, qreal> boldWidths_;
-    QHash<QString, QStaticText> texts_;
-    QHash<QString, QStaticText> boldTexts_;
+    // The cells' types of each style, plain and bold, and those of the table being written.
+    std::array<CellType, 2> handwrittenTypes_;
+    std::array<CellType, 2> printedTypes_;
+    const CellStyle* style_ = &handwritten;
+    CellType* types_ = handwrittenTypes_.data();
+    std::map<std::pair<qreal, bool>, QFont> paragraphFonts_;
+    GlyphRow glyphRow_;
+    std::vector<QLineF> lines_;
+    const QString noText;
     qreal blockTop_ = 0;
     qreal width_ = 0;
     qreal height_ = 0;
@@ -421,7 +594,8 @@ walk::WorksheetTable matrixTable(const graph::Graph& g)
             row << QString::number(g.matrix[std::size_t(i)][std::size_t(j)]);
         table.rows.push_back(row);
     }
-    table.givenColumns = int(table.columns.size());
+    // Printed whole (as an answer): the row numbers go on with every band of columns.
+    table.givenColumns = 1;
     return table;
 }
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -235,6 +236,90 @@ TEST(WorksheetPages, LongTablesGoOnOnTheNextPage)
     EXPECT_GE(titles, 4);
     EXPECT_EQ(visitedOrder(keyLines(pages)).size(), 70);
     EXPECT_TRUE(keyLines(pages).join('\n').contains(QStringLiteral("A futás kérdései és válaszai")));
+}
+
+namespace {
+
+// A matrix as a worksheet's text holds it, from the line that contains `from` to the next that
+// contains `until`: its bands of columns, each read under its column titles, and its cells keyed
+// by "i j".
+struct MatrixText {
+    int bands = 0;
+    QHash<QString, QString> cells;
+};
+
+MatrixText matrixText(const QStringList& lines, const QString& from, const QString& until)
+{
+    MatrixText matrix;
+    QHash<QString, QString>& cells = matrix.cells;
+    const qsizetype first = lines.indexOf(QRegularExpression(QStringLiteral(".*%1.*").arg(from)));
+    QStringList columns;
+    for (qsizetype k = first + 1; first >= 0 && k < lines.size(); ++k) {
+        if (lines[k].contains(until))
+            break;
+        const QStringList w = words(lines[k]);
+        // The titles "i \ j 1 2 …", the corner read with or without its blanks.
+        if (w.join(QString()).startsWith(QStringLiteral("i\\j"))) {
+            qsizetype c = 0;
+            for (QString corner; c < w.size() && corner != QStringLiteral("i\\j");)
+                corner += w[c++];
+            columns = w.mid(c);
+            ++matrix.bands;
+        } else if (!columns.isEmpty() && w.size() == columns.size() + 1)
+            for (qsizetype c = 0; c < columns.size(); ++c)
+                cells.insert(w[0] + QLatin1Char(' ') + columns[c], w[c + 1]);
+    }
+    return matrix;
+}
+
+} // namespace
+
+// A matrix wider than the page goes on in bands of columns, each with the row numbers: the task's
+// adjacency matrix holds every weight and the answer key's last matrix every distance of the
+// trace's result.
+TEST(WorksheetPages, WideMatricesGoOnInBandsOfColumns)
+{
+    WorkDir dir;
+    const int n = 45;
+    std::vector<test_graphs::Edge> edges;
+    for (int v = 1; v <= n; ++v) {
+        edges.push_back({v, v % n + 1, (v * 7) % 40 + 1});
+        edges.push_back({v, (v * 5) % n + 1, (v * 11) % 90 + 10});
+    }
+    const graph::Graph g = walk_test::writeGraph(QStringLiteral("w.grf"), n, true, edges, true);
+    ASSERT_EQ(bejaro({"--worksheet", "floyd", "w.grf", "1", "w.pdf"}).status, 0);
+    const QStringList pages = pdfPages(QStringLiteral("w.pdf"));
+    QStringList task;
+    for (const QString& page : pages) {
+        if (page.contains(QStringLiteral("Megoldókulcs:")))
+            break;
+        task << page.split(QLatin1Char('\n'));
+    }
+
+    const MatrixText adjacency =
+        matrixText(task, QStringLiteral("szomszédsági mátrixa"), QStringLiteral("Írja be a D mátrixot"));
+    EXPECT_GE(adjacency.bands, 2);
+    const QHash<QString, QString>& weights = adjacency.cells;
+    EXPECT_EQ(weights.size(), n * n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            EXPECT_EQ(weights.value(QStringLiteral("%1 %2").arg(i).arg(j)),
+                      QString::number(g.matrix[std::size_t(i)][std::size_t(j)]))
+                << i << " " << j;
+
+    const MatrixText last = matrixText(keyLines(pages), QStringLiteral("k = %1 kör után").arg(n),
+                                       QStringLiteral("A futás kérdései és válaszai"));
+    EXPECT_GE(last.bands, 2);
+    const QHash<QString, QString>& distances = last.cells;
+    EXPECT_EQ(distances.size(), n * n);
+    const QStringList trace = traceLines(QStringLiteral("floyd"), QStringLiteral("w.grf"));
+    ASSERT_GE(trace.size(), n);
+    for (int i = 1; i <= n; ++i) {
+        QStringList row;
+        for (int j = 1; j <= n; ++j)
+            row << distances.value(QStringLiteral("%1 %2").arg(i).arg(j));
+        EXPECT_EQ(row, words(trace[trace.size() - n + i - 1]).mid(2)) << i;
+    }
 }
 
 struct BadCase {
