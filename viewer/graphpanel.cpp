@@ -185,8 +185,10 @@ void GraphPanel::paintSurface(widgets::Canvas& c)
     const bool outer = !painting_;
     painting_ = true;
     paintGround(c);
-    // Then the edges, over the panel and under the markers.
-    redrawEdges();
+    // Then the edges, over the panel and under the markers: the black ones from what the layer
+    // keeps, unless the line styles rule that out.
+    if (graph.count <= 0 || erasing || !recolourLayer_.drawEdges(*this, graph, edgeColorsNow()))
+        redrawEdges();
     if (outer)
         painting_ = false;
 }

@@ -5,6 +5,7 @@
 // navy caption bars of the walkthrough windows, which never load a graph.
 #include "drawing/draglayer.h"
 #include "drawing/picture.h"
+#include "drawing/recolourlayer.h"
 #include "drawing/vertexmarker.h"
 #include "graph/graph.h"
 #include "widgets/canvas.h"
@@ -86,7 +87,8 @@ private:
     toolkit::Color captionColor_ = toolkit::clBlack;
     int drawing_ = 0;
     bool painting_ = false;
-    drawing::DragLayer dragLayer_; // what makes the drag steps cheap
+    drawing::DragLayer dragLayer_;         // what makes the drag steps cheap
+    drawing::RecolourLayer recolourLayer_; // what makes the repaints after a change of colours cheap
 };
 
 } // namespace viewer

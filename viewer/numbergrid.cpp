@@ -118,6 +118,24 @@ public:
 
 namespace {
 
+// A header whose breadth the grid fixes (its height across the columns, its width beside the
+// rows): the view asks its size hint at every change of shape, and a hint measured from the
+// sections' texts (a hundred of them at each end) would be cut to the fixed breadth anyway.
+class FixedHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        const bool fixed =
+            orientation() == Qt::Horizontal ? minimumHeight() == maximumHeight() : minimumWidth() == maximumWidth();
+        if (!fixed)
+            return QHeaderView::sizeHint();
+        // Only the fixed breadth counts; the length is the sections' own.
+        return orientation() == Qt::Horizontal ? QSize(length(), maximumHeight()) : QSize(maximumWidth(), length());
+    }
+};
+
 // The number of characters of a cell's text: digits and sign, one for "∞", none when unset.
 int textLength(std::int64_t n)
 {
@@ -136,6 +154,15 @@ int textLength(std::int64_t n)
 NumberGrid::NumberGrid(QWidget* parent) : QTableView(parent), model_(std::make_unique<Model>())
 {
     model_->view = this;
+    // Headers as the view makes its own: sections that take a click.
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        auto* header = new FixedHeader(orientation, this);
+        header->setSectionsClickable(true);
+        if (orientation == Qt::Horizontal)
+            setHorizontalHeader(header);
+        else
+            setVerticalHeader(header);
+    }
     setModel(model_.get());
     // The cells show their states in the palette in use, also after the user changes it.
     connect(&PaletteChoice::instance(), &PaletteChoice::changed, this, [this] { viewport()->update(); });

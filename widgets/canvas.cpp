@@ -104,6 +104,9 @@ int ImageCanvas::textHeight(const QString&) const
 
 int ImageCanvas::textWidth(const QString& text) const
 {
+    // A text drawn before has its width in its glyph mask: measuring it again would shape it.
+    if (const TextMask* mask = cachedMask(text))
+        return mask->width;
     return QFontMetrics(font_).horizontalAdvance(text);
 }
 
@@ -337,22 +340,35 @@ void ImageCanvas::drawLine(int x1, int y1, int x2, int y2)
     p.drawLine(x1, y1, x2, y2);
 }
 
+std::size_t ImageCanvas::cacheSlot(const QString& text) const
+{
+    std::uint32_t hash = 2166136261u;
+    const ushort* chars = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        hash = (hash ^ chars[i]) * 16777619u;
+    std::size_t slot = hash & (cacheSlots - 1);
+    while (textCache_[slot].used && textCache_[slot].text != text)
+        slot = (slot + 1) & (cacheSlots - 1);
+    return slot;
+}
+
+const ImageCanvas::TextMask* ImageCanvas::cachedMask(const QString& text) const
+{
+    if (textCache_.empty())
+        return nullptr;
+    const CachedText& entry = textCache_[cacheSlot(text)];
+    return entry.used ? &entry.mask : nullptr;
+}
+
 ImageCanvas::TextMask& ImageCanvas::textMask(const QString& text)
 {
     if (textCache_.empty() || cachedTexts_ >= maxCachedTexts) {
         textCache_.assign(cacheSlots, CachedText{});
         cachedTexts_ = 0;
     }
-    std::uint32_t hash = 2166136261u;
-    const ushort* chars = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        hash = (hash ^ chars[i]) * 16777619u;
-    std::size_t slot = hash & (cacheSlots - 1);
-    while (textCache_[slot].used) {
-        if (textCache_[slot].text == text)
-            return textCache_[slot].mask;
-        slot = (slot + 1) & (cacheSlots - 1);
-    }
+    const std::size_t slot = cacheSlot(text);
+    if (textCache_[slot].used)
+        return textCache_[slot].mask;
     TextMask mask;
     mask.width = textWidth(text);
     // Room around the advance for glyphs that reach beyond it.

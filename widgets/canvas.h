@@ -149,6 +149,10 @@ private:
     template <class F>
     void withWriter(toolkit::Color color, F&& f);
     TextMask& textMask(const QString& text);
+    // The slot of the text in the cache: its own, or the free one where it would go.
+    std::size_t cacheSlot(const QString& text) const;
+    // The text's mask when it is kept, else null.
+    const TextMask* cachedMask(const QString& text) const;
     void plotLine(int x1, int y1, int x2, int y2, toolkit::Color color);
 
     QImage& image_;

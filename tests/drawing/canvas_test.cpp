@@ -219,6 +219,32 @@ TEST(ImageCanvas, TextWithClearAndSolidBrush)
     EXPECT_EQ(setPixels(img), clear);
 }
 
+TEST(ImageCanvas, TextWidthsFollowTheFontInForce)
+{
+    // A text's width is that of the font in force, whether the text was drawn before (its width
+    // kept with its glyphs) or not, and also after the font changed under texts drawn in the old
+    // one.
+    const QStringList texts = {QStringLiteral("7"), QStringLiteral("47"),    QStringLiteral("250"),
+                               QStringLiteral("∞"), QStringLiteral("-1234"), QStringLiteral("Wm")};
+    QImage img = blank(120, 60);
+    widgets::ImageCanvas canvas(img);
+    canvas.setBrush(widgets::BrushStyle::Clear);
+    for (const int size : {11, 24, 9}) {
+        const QFont font = widgets::uiFont(size);
+        canvas.setFont(font);
+        QFont aliased = font;
+        aliased.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics metrics(aliased);
+        for (const QString& text : texts) {
+            EXPECT_EQ(canvas.textWidth(text), metrics.horizontalAdvance(text)) << size << " " << text.toStdString();
+            canvas.textOut(1, 1, text);
+            EXPECT_EQ(canvas.textWidth(text), metrics.horizontalAdvance(text)) << size << " " << text.toStdString();
+        }
+    }
+    EXPECT_NE(QFontMetrics(widgets::uiFont(24)).horizontalAdvance(QStringLiteral("250")),
+              QFontMetrics(widgets::uiFont(9)).horizontalAdvance(QStringLiteral("250")));
+}
+
 TEST(ImageCanvas, OtherImageFormatsDrawThroughQPainter)
 {
     QImage img = blank(60, 40, QImage::Format_RGB888);

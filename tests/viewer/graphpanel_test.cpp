@@ -505,6 +505,48 @@ TEST(GraphPanel, PictureIsEveryEdgeDrawnInOrder)
     }
 }
 
+// A walkthrough recolours edges between repaints, many at a jump, few at a step, back to black
+// too; every repaint shows every edge drawn in order, also after a drag moved a vertex and after
+// a weight changed colour.
+TEST(GraphPanel, RepaintsAfterRecolouringShowEveryEdgeDrawnInOrder)
+{
+    for (bool directed : {true, false}) {
+        WorkDir dir;
+        graph::Graph g;
+        g.count = 12;
+        g.directed = directed;
+        g.weighted = true;
+        for (int v = 1; v <= 12; ++v)
+            g.coords[std::size_t(v)] = {40 + (v * 53) % 160, 30 + (v * 31) % 120};
+        for (int a = 1; a <= 12; ++a)
+            for (int b = 1; b <= 12; ++b)
+                if (a != b && (a * 5 + b) % 3 != 0)
+                    g.matrix[std::size_t(a)][std::size_t(b)] = (a * b) % 7 + 1;
+        test_graphs::writeGraphFile(QStringLiteral("g.txt"), g);
+        Panel panel;
+        panel.loadGraph(QStringLiteral("g.txt"));
+        std::mt19937 rng(directed ? 3 : 4);
+        auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const toolkit::Color colours[] = {toolkit::clBlack, toolkit::clRed, toolkit::clBlue, 0x00AA00};
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE(step);
+            const int edges = step % 5 == 0 ? 144 : pick(1, 4);
+            for (int k = 0; k < edges; ++k)
+                panel.edgeColors[std::size_t(pick(1, 12))][std::size_t(pick(1, 12))] = colours[pick(0, 3)];
+            if (step % 7 == 3)
+                panel.labelColors[std::size_t(pick(1, 12))][std::size_t(pick(1, 12))] = colours[pick(0, 3)];
+            if (step % 11 == 5) {
+                drawing::VertexMarker* m = panel.markers[std::size_t(pick(1, 12))];
+                QTest::mousePress(m, Qt::LeftButton, {}, QPoint(9, 9));
+                moveMouse(m, QPoint(9 + pick(-30, 30), 9 + pick(-20, 20)), Qt::LeftButton);
+                QTest::mouseRelease(m, Qt::LeftButton, {}, QPoint(9, 9));
+            }
+            panel.invalidateSurface();
+            ASSERT_EQ(panel.drawing(), referencePicture(panel)) << directed;
+        }
+    }
+}
+
 // Drags on random graphs, driven by mouse events on the markers. After every step the panel
 // shows what a fresh drawing of the same state shows: a twin panel of the same look, given the
 // same graph and colours and drawn anew from its background.
