@@ -90,6 +90,7 @@ constexpr toolkit::UiText finished{
     "walk::bellmanFord",
     QT_TRANSLATE_NOOP("walk::bellmanFord", "Kész: %1 kör után minden távolság végleges, negatív kör nem érhető el a(z) "
                                            "%2. szögpontból.")};
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString arrays = QStringLiteral("Távolság: %1 | Előző: %2");
 const QString place = QStringLiteral("kör: %1, u: %2, v: %3");
 const QString changedText = QStringLiteral("Változott: %1");

@@ -83,6 +83,7 @@ constexpr toolkit::UiText atStart{"walk::dijkstra",
 constexpr toolkit::UiText unreachable{
     "walk::dijkstra",
     QT_TRANSLATE_NOOP("walk::dijkstra", "A(z) %2. szögpontba nem vezet út a(z) %1. szögpontból: távolsága ∞.")};
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString distances = QStringLiteral("távolság");
 const QString previous = QStringLiteral("előző");
 const QString wrong = QStringLiteral("hibás");

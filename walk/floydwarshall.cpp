@@ -61,6 +61,7 @@ constexpr toolkit::UiText noPath{
     "walk::floydWarshall",
     QT_TRANSLATE_NOOP("walk::floydWarshall", "A(z) %1. szögpontból nem vezet út a(z) %2. szögpontba: D[%1,%2] = ∞. "
                                              "Újabb úthoz kattintson ismét két szögpontra.")};
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString distances = QStringLiteral("távolság %1");
 //: "Minden összehasonlítás": the name of the option in the window. %1: the most vertices, %2: the graph's
 //: vertices, %3: the comparisons.

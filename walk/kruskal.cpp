@@ -95,6 +95,7 @@ constexpr toolkit::UiText forest{
 const QString set = QStringLiteral("{%1}");
 const QString setSeparator = QStringLiteral(", ");
 const QString edge = QStringLiteral("%1 (%2)");
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString place = QStringLiteral("i: %1, u: %2, v: %3");
 } // namespace texts
 

@@ -85,6 +85,7 @@ constexpr toolkit::UiText notConnected{
     QT_TRANSLATE_NOOP("walk::prim", "A gráf nem összefüggő: a fa csak a(z) %1. szögpont komponensét fedi le "
                                     "(%2 éle van, összsúlya %3). Kimaradt szögpontok: %4.")};
 const QString listSeparator = QStringLiteral(", ");
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString leftOut = QStringLiteral("kimaradt");
 const QString arrays = QStringLiteral("Kulcs: %1 | Szülő: %2");
 const QString uv = QStringLiteral("u: %1, v: %2");

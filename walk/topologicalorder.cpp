@@ -91,6 +91,7 @@ constexpr toolkit::UiText cycleNote{"walk::topologicalOrder",
 constexpr toolkit::UiText done{"walk::topologicalOrder",
                                QT_TRANSLATE_NOOP("walk::topologicalOrder", "Kész: a topologikus sorrend %1.")};
 const QString listSeparator = QStringLiteral(", ");
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString arrays = QStringLiteral("Befok: %1 | Sor: %2");
 const QString uv = QStringLiteral("u: %1, v: %2");
 const QString notSet = QStringLiteral("-");
