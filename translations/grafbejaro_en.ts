@@ -3066,4 +3066,819 @@ and its answer key to the PDF file.</translation>
         <translation>The table cell (column %1, row %2) does not exist.</translation>
     </message>
 </context>
+<context>
+    <name>walk::bellmanFord</name>
+    <message>
+        <source>A Bellman–Ford-algoritmus a kezdő szögpontból minden szögpontba megkeresi a legrövidebb utat, akkor is, ha egyes élek hossza negatív. </source>
+        <translation>The Bellman–Ford algorithm finds the shortest path from the start vertex to every vertex, even when some edges have a negative length. </translation>
+    </message>
+    <message>
+        <source>Körönként sorra veszi a gráf összes élét, kezdőpontjuk, azon belül végpontjuk sorszáma szerint, és minden (u,v) élre megnézi, hogy u-n át rövidebb út vezet-e v-be; ha igen, javítja v Távolság és Előző értékét. </source>
+        <translation>In each round it takes every edge of the graph in turn, ordered by the number of its start and then of its end, and for every edge (u,v) it checks whether a shorter path leads to v through u; if so, it improves Distance and Previous of v. </translation>
+    </message>
+    <message>
+        <source>Egy legrövidebb út legfeljebb Szögpontszám-1 élből áll, ezért ennyi kör elég; ha egy körben semmi sem változott, a többi kör sem változtatna, így az algoritmus korábban megáll. </source>
+        <translation>A shortest path has at most VertexCount-1 edges, so that many rounds are enough; if nothing changed in a round, the remaining rounds would change nothing either, so the algorithm stops early. </translation>
+    </message>
+    <message>
+        <source>Végül egy ellenőrző kör még egyszer végignézi az éleket: ha valamelyik él még mindig javítana, akkor a kezdő szögpontból negatív hosszúságú kör érhető el, és nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet. </source>
+        <translation>Finally a checking round goes through the edges once more: if an edge would still improve a distance, a cycle of negative length can be reached from the start vertex, and there is no shortest path, because going round the cycle again and again makes the path as short as you like. </translation>
+    </message>
+    <message>
+        <source>Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható, így egy negatív él oda-vissza bejárva maga is negatív kör.</source>
+        <translation>In an unweighted graph every edge has length 1; in an undirected graph every edge can be travelled both ways, so a negative edge travelled there and back is itself a negative cycle.</translation>
+    </message>
+    <message>
+        <source>a vizsgált él kezdőpontja (u)</source>
+        <extracomment>A legend entry: what a vertex or edge colour means.</extracomment>
+        <translation>the start of the edge examined (u)</translation>
+    </message>
+    <message>
+        <source>van már útja a kezdő szögpontból</source>
+        <translation>already has a path from the start vertex</translation>
+    </message>
+    <message>
+        <source>a távolsága ∞</source>
+        <translation>its distance is ∞</translation>
+    </message>
+    <message>
+        <source>a negatív kör szögpontja</source>
+        <translation>a vertex of the negative cycle</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+    <message>
+        <source>a legrövidebb utak fájának éle</source>
+        <translation>an edge of the shortest-path tree</translation>
+    </message>
+    <message>
+        <source>a negatív kör éle</source>
+        <translation>an edge of the negative cycle</translation>
+    </message>
+    <message>
+        <source>A(z) %1. szögpontból negatív hosszúságú kör érhető el, amely a(z) %2. szögponton is átmegy: %3 (hossza %4). Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, ezért az algoritmus itt megáll.</source>
+        <extracomment>%1: the start vertex, %2: a vertex of the cycle, %3: the cycle (&quot;2 → 5 → 2&quot;), %4: its length.</extracomment>
+        <translation>A cycle of negative length can be reached from vertex %1; it passes through vertex %2: %3 (length %4). Such a graph has no shortest path, because going round the cycle again and again makes the path as short as you like, so the algorithm stops here.</translation>
+    </message>
+    <message>
+        <source>Negatív kör: %1 (hossza %2), ezért nincs legrövidebb út; az algoritmus megállt.</source>
+        <extracomment>%1: the cycle (&quot;2 → 5 → 2&quot;), %2: its length.</extracomment>
+        <translation>Negative cycle: %1 (length %2), so there is no shortest path; the algorithm has stopped.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 kör után minden távolság végleges, negatív kör nem érhető el a(z) %2. szögpontból.</source>
+        <extracomment>%1: the number of rounds, %2: the start vertex.</extracomment>
+        <translation>Done: after %1 rounds every distance is final, and no negative cycle can be reached from vertex %2.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::breadthFirst</name>
+    <message>
+        <source>a sorból utoljára kivett szögpont</source>
+        <extracomment>A legend entry: what a vertex colour means.</extracomment>
+        <translation>the vertex last taken from the queue</translation>
+    </message>
+    <message>
+        <source>a sorból korábban kivett szögpont</source>
+        <translation>a vertex taken from the queue earlier</translation>
+    </message>
+    <message>
+        <source>a sorban várakozik</source>
+        <translation>waiting in the queue</translation>
+    </message>
+    <message>
+        <source>még nem látott szögpont</source>
+        <translation>a vertex not seen yet</translation>
+    </message>
+</context>
+<context>
+    <name>walk::depthFirst</name>
+    <message>
+        <source>a legbelső hívás szögpontja</source>
+        <extracomment>A legend entry: what a vertex or edge colour means.</extracomment>
+        <translation>the vertex of the innermost call</translation>
+    </message>
+    <message>
+        <source>már meglátogatott szögpont</source>
+        <translation>a vertex already visited</translation>
+    </message>
+    <message>
+        <source>még nem látott szögpont</source>
+        <translation>a vertex not seen yet</translation>
+    </message>
+    <message>
+        <source>a hívások útjának éle</source>
+        <translation>an edge on the path of the calls</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+</context>
+<context>
+    <name>walk::dijkstra</name>
+    <message>
+        <source>Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat.</source>
+        <translation>The graph has an edge of negative weight: Dijkstra&apos;s algorithm may give a wrong result here.</translation>
+    </message>
+    <message>
+        <source>Negatív súlyú él van a gráfban, a Dijkstra-algoritmus mégis helyes távolságokat adott: a Bellman–Ford-algoritmus ugyanezeket adja.</source>
+        <translation>The graph has an edge of negative weight, yet Dijkstra&apos;s algorithm gave the right distances: the Bellman–Ford algorithm gives the same ones.</translation>
+    </message>
+    <message>
+        <source>A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus szerint): %1.</source>
+        <extracomment>%1: the list of wrong distances, each &quot;a(z) 3. szögpontba 5 helyett 2&quot;.</extracomment>
+        <translation>Distances wrong because of the edge of negative weight (according to the Bellman–Ford algorithm): %1.</translation>
+    </message>
+    <message>
+        <source>a(z) %1. szögpontba %2 helyett %3</source>
+        <extracomment>One item of the list of wrong distances: %1: the vertex, %2: the distance found, %3: the right one.</extracomment>
+        <translation>to vertex %1, %2 instead of %3</translation>
+    </message>
+    <message>
+        <source>A(z) %1. szögpontból negatív hosszúságú kör érhető el: %2 (hossza %3). Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, ezért a Dijkstra-algoritmus eredménye sem lehet helyes.</source>
+        <extracomment>%1: the start vertex, %2: the cycle (&quot;2 → 5 → 2&quot;), %3: its length.</extracomment>
+        <translation>A cycle of negative length can be reached from vertex %1: %2 (length %3). Such a graph has no shortest path, because going round the cycle again and again makes the path as short as you like, so the result of Dijkstra&apos;s algorithm cannot be right either.</translation>
+    </message>
+    <message>
+        <source>Negatív kör érhető el a(z) %1. szögpontból: %2, ezért nincs legrövidebb út.</source>
+        <extracomment>%1: the start vertex, %2: the cycle (&quot;2 → 5 → 2&quot;).</extracomment>
+        <translation>A negative cycle can be reached from vertex %1: %2, so there is no shortest path.</translation>
+    </message>
+    <message>
+        <source>Kattintson egy szögpontra: a gráfon megjelenik a(z) %1. szögpontból hozzá vezető legrövidebb út.</source>
+        <extracomment>%1: the start vertex.</extracomment>
+        <translation>Click a vertex: the graph shows the shortest path to it from vertex %1.</translation>
+    </message>
+    <message>
+        <source>Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4.</source>
+        <extracomment>%1: the start vertex, %2: the vertex clicked, %3: the path (&quot;1 → 3 → 5&quot;), %4: its length.</extracomment>
+        <translation>Shortest path from vertex %1 to vertex %2: %3, length %4.</translation>
+    </message>
+    <message>
+        <source>A(z) %1. szögpont maga a kezdő szögpont: távolsága 0.</source>
+        <extracomment>%1: the start vertex, which was clicked.</extracomment>
+        <translation>Vertex %1 is the start vertex itself: its distance is 0.</translation>
+    </message>
+    <message>
+        <source>A(z) %2. szögpontba nem vezet út a(z) %1. szögpontból: távolsága ∞.</source>
+        <extracomment>%1: the start vertex, %2: the vertex clicked.</extracomment>
+        <translation>No path leads to vertex %2 from vertex %1: its distance is ∞.</translation>
+    </message>
+    <message>
+        <source>a kör szögpontja (u)</source>
+        <extracomment>A legend entry: what a vertex or edge colour means. u: the vertex chosen in the round.</extracomment>
+        <translation>the round&apos;s vertex (u)</translation>
+    </message>
+    <message>
+        <source>kész: a távolsága végleges</source>
+        <translation>done: its distance is final</translation>
+    </message>
+    <message>
+        <source>van már útja, még nem kész</source>
+        <translation>has a path already, not done yet</translation>
+    </message>
+    <message>
+        <source>a távolsága ∞</source>
+        <translation>its distance is ∞</translation>
+    </message>
+    <message>
+        <source>a kattintott szögponthoz vezető út szögpontja</source>
+        <translation>a vertex of the path to the vertex clicked</translation>
+    </message>
+    <message>
+        <source>hibás távolság (negatív él miatt)</source>
+        <translation>wrong distance (because of a negative edge)</translation>
+    </message>
+    <message>
+        <source>az elérhető negatív kör szögpontja</source>
+        <translation>a vertex of the negative cycle that can be reached</translation>
+    </message>
+    <message>
+        <source>a legrövidebb utak fájának éle</source>
+        <translation>an edge of the shortest-path tree</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+    <message>
+        <source>a kattintott szögponthoz vezető út éle</source>
+        <translation>an edge of the path to the vertex clicked</translation>
+    </message>
+    <message>
+        <source>a negatív kör éle</source>
+        <translation>an edge of the negative cycle</translation>
+    </message>
+</context>
+<context>
+    <name>walk::floydWarshall</name>
+    <message>
+        <source>A gráfban negatív hosszúságú kör van, amely a(z) %1. szögponton is átmegy (D[%1,%1] = %2). Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, ezért az algoritmus itt megáll. A kör: %3.</source>
+        <extracomment>%1: a vertex of the cycle, %2: D[%1,%1], %3: the cycle (&quot;2 → 5 → 2&quot;). D is the distance matrix of the listing.</extracomment>
+        <translation>The graph has a cycle of negative length that passes through vertex %1 (D[%1,%1] = %2). Such a graph has no shortest path, because going round the cycle again and again makes the path as short as you like, so the algorithm stops here. The cycle: %3.</translation>
+    </message>
+    <message>
+        <source>Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív (D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus megállt.</source>
+        <extracomment>%1: a vertex of the cycle, %2: D[%1,%1], the negative length.</extracomment>
+        <translation>Negative cycle: a cycle through vertex %1 has a negative length (D[%1,%1] = %2), so there is no shortest path; the algorithm has stopped.</translation>
+    </message>
+    <message>
+        <source>Kattintson két szögpontra egymás után: a gráfon megjelenik az elsőből a másodikba vezető legrövidebb út.</source>
+        <translation>Click two vertices one after the other: the graph shows the shortest path from the first to the second.</translation>
+    </message>
+    <message>
+        <source>Az út a(z) %1. szögpontból indul: kattintson arra a szögpontra, ahová az utat keresi.</source>
+        <extracomment>%1: the first vertex clicked.</extracomment>
+        <translation>The path starts at vertex %1: click the vertex you want the path to lead to.</translation>
+    </message>
+    <message>
+        <source>Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4. Újabb úthoz kattintson ismét két szögpontra.</source>
+        <extracomment>%1: the first vertex clicked, %2: the second, %3: the path (&quot;1 → 3 → 5&quot;), %4: its length.</extracomment>
+        <translation>Shortest path from vertex %1 to vertex %2: %3, length %4. For another path, click two vertices again.</translation>
+    </message>
+    <message>
+        <source>A(z) %1. szögpontból nem vezet út a(z) %2. szögpontba: D[%1,%2] = ∞. Újabb úthoz kattintson ismét két szögpontra.</source>
+        <extracomment>%1: the first vertex clicked, %2: the second.</extracomment>
+        <translation>No path leads from vertex %1 to vertex %2: D[%1,%2] = ∞. For another path, click two vertices again.</translation>
+    </message>
+    <message>
+        <source>A „Minden összehasonlítás” legfeljebb %1 szögpontú gráfon választható: ennek a gráfnak %2 szögpontja van, a futás %3 összehasonlítást mutatna.</source>
+        <extracomment>&quot;Minden összehasonlítás&quot;: the name of the option in the window. %1: the most vertices, %2: the graph&apos;s vertices, %3: the comparisons.</extracomment>
+        <translation>“Every comparison” can be chosen for a graph of at most %1 vertices: this graph has %2 vertices, and the run would show %3 comparisons.</translation>
+    </message>
+    <message>
+        <source>k, a közbülső szögpont</source>
+        <extracomment>A legend entry: what a vertex or edge colour means. k, i, j: the loop variables of the listing.</extracomment>
+        <translation>k, the intermediate vertex</translation>
+    </message>
+    <message>
+        <source>i és j, a vizsgált út végei</source>
+        <translation>i and j, the ends of the path examined</translation>
+    </message>
+    <message>
+        <source>a többi szögpont</source>
+        <translation>the other vertices</translation>
+    </message>
+    <message>
+        <source>a kattintott út szögpontja</source>
+        <translation>a vertex of the path clicked</translation>
+    </message>
+    <message>
+        <source>a kattintott út éle</source>
+        <translation>an edge of the path clicked</translation>
+    </message>
+    <message>
+        <source>a negatív kör szögpontja</source>
+        <translation>a vertex of the negative cycle</translation>
+    </message>
+    <message>
+        <source>a negatív kör éle</source>
+        <translation>an edge of the negative cycle</translation>
+    </message>
+</context>
+<context>
+    <name>walk::headings</name>
+    <message>
+        <source>bejárás</source>
+        <extracomment>The name of an algorithm as a heading of a printed trace or a worksheet names it, after &quot;Algoritmus: &quot;.</extracomment>
+        <translation>walk</translation>
+    </message>
+    <message>
+        <source>mélységi bejárás</source>
+        <translation>depth-first search</translation>
+    </message>
+    <message>
+        <source>szélességi bejárás</source>
+        <translation>breadth-first search</translation>
+    </message>
+    <message>
+        <source>Dijkstra-algoritmus</source>
+        <translation>Dijkstra&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>Floyd–Warshall-algoritmus</source>
+        <translation>Floyd–Warshall algorithm</translation>
+    </message>
+    <message>
+        <source>Floyd–Warshall-algoritmus minden összehasonlítással</source>
+        <translation>Floyd–Warshall algorithm with every comparison</translation>
+    </message>
+    <message>
+        <source>Bellman–Ford-algoritmus</source>
+        <translation>Bellman–Ford algorithm</translation>
+    </message>
+    <message>
+        <source>Prim-algoritmus</source>
+        <translation>Prim&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>Kruskal-algoritmus</source>
+        <translation>Kruskal&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>topologikus rendezés</source>
+        <translation>topological sort</translation>
+    </message>
+    <message>
+        <source>verem</source>
+        <extracomment>The titles of a printed trace&apos;s columns; names with a capital are the listing&apos;s arrays.</extracomment>
+        <translation>stack</translation>
+    </message>
+    <message>
+        <source>ciklusváltozó</source>
+        <translation>loop variable</translation>
+    </message>
+    <message>
+        <source>Láttam</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>kimenet</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>sor</source>
+        <translation>queue</translation>
+    </message>
+    <message>
+        <source>Távolság és Előző</source>
+        <translation>Distance and Previous</translation>
+    </message>
+    <message>
+        <source>u és v</source>
+        <translation>u and v</translation>
+    </message>
+    <message>
+        <source>Kész</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>kiválasztott szögpontok</source>
+        <translation>vertices chosen</translation>
+    </message>
+    <message>
+        <source>frissített cella</source>
+        <translation>cell updated</translation>
+    </message>
+    <message>
+        <source>k, i és j</source>
+        <translation>k, i and j</translation>
+    </message>
+    <message>
+        <source>üres</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>kör, u és v</source>
+        <translation>round, u and v</translation>
+    </message>
+    <message>
+        <source>Változott</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Kulcs és Szülő</source>
+        <translation>Key and Parent</translation>
+    </message>
+    <message>
+        <source>Fában</source>
+        <translation>InTree</translation>
+    </message>
+    <message>
+        <source>választások</source>
+        <translation>choices</translation>
+    </message>
+    <message>
+        <source>halmazok</source>
+        <translation>sets</translation>
+    </message>
+    <message>
+        <source>i, u és v</source>
+        <translation>i, u and v</translation>
+    </message>
+    <message>
+        <source>döntés</source>
+        <translation>decision</translation>
+    </message>
+    <message>
+        <source>elfogadott élek</source>
+        <translation>edges accepted</translation>
+    </message>
+    <message>
+        <source>Befok és Sor</source>
+        <translation>InDegree and Queue</translation>
+    </message>
+    <message>
+        <source>elhelyezve</source>
+        <translation>placed</translation>
+    </message>
+    <message>
+        <source>sorrend</source>
+        <translation>order</translation>
+    </message>
+</context>
+<context>
+    <name>walk::hungarian</name>
+    <message>
+        <source>%1 és %2</source>
+        <extracomment>A list&apos;s last two items joined: &quot;1, 3 és 5&quot; is the list 1, 3 and 5.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+</context>
+<context>
+    <name>walk::kruskal</name>
+    <message>
+        <source>A Kruskal-algoritmus egy irányítatlan, súlyozott gráf minimális feszítőfáját keresi: azt a fát, amely a gráf minden szögpontját összeköti, és éleinek összsúlya a lehető legkisebb. </source>
+        <translation>Kruskal&apos;s algorithm finds a minimum spanning tree of an undirected, weighted graph: the tree that connects every vertex of the graph with the smallest possible total weight of its edges. </translation>
+    </message>
+    <message>
+        <source>Az Élek_rendezése eljárás súly szerint növekvő sorba rendezi az éleket; egyenlő súlyú élek közül az kerül előre, amelyiknek a kisebbik vége kisebb, ha az is egyenlő, a nagyobbik vége. </source>
+        <translation>The SortEdges procedure sorts the edges by increasing weight; of edges of equal weight, the one whose smaller end is smaller comes first, and if that is equal too, the one whose larger end is smaller. </translation>
+    </message>
+    <message>
+        <source>Kezdetben minden szögpont egy egyelemű halmaz; a halmazokat legkisebb elemük sorszáma nevezi meg. </source>
+        <translation>At first every vertex is a set of its own; each set is named by the number of its smallest member. </translation>
+    </message>
+    <message>
+        <source>Az algoritmus sorra veszi az éleket: ha egy él két vége különböző halmazban van, az él nem zár kört, ezért bekerül a fába, és az Egyesít eljárás a két halmazt egyesíti. </source>
+        <translation>The algorithm takes the edges in turn: if the two ends of an edge are in different sets, the edge closes no cycle, so it goes into the tree, and the Unite procedure merges the two sets. </translation>
+    </message>
+    <message>
+        <source>Ha a két vég ugyanabban a halmazban van, az él kört zárna a fa már kiválasztott éleivel, ezért kimarad. </source>
+        <translation>If both ends are in the same set, the edge would close a cycle with the edges of the tree chosen so far, so it is left out. </translation>
+    </message>
+    <message>
+        <source>Nem összefüggő gráfban az eredmény feszítő erdő: minden komponensnek saját fája van. </source>
+        <translation>In a disconnected graph the result is a spanning forest: every component has a tree of its own. </translation>
+    </message>
+    <message>
+        <source>Súlyozatlan gráfban minden él súlya 1.</source>
+        <translation>In an unweighted graph every edge has weight 1.</translation>
+    </message>
+    <message>
+        <source>a vizsgált él vége (u, v)</source>
+        <extracomment>A legend entry: what a vertex or edge colour means.</extracomment>
+        <translation>an end of the edge examined (u, v)</translation>
+    </message>
+    <message>
+        <source>a fa egy élének vége</source>
+        <translation>an end of an edge of the tree</translation>
+    </message>
+    <message>
+        <source>még egyetlen fába került él sem éri el</source>
+        <translation>no edge of the tree reaches it yet</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+    <message>
+        <source>a fába került él</source>
+        <translation>an edge taken into the tree</translation>
+    </message>
+    <message>
+        <source>elvetett él, kört zárna</source>
+        <translation>an edge rejected, it would close a cycle</translation>
+    </message>
+    <message>
+        <source>még nem vizsgált él</source>
+        <translation>an edge not examined yet</translation>
+    </message>
+    <message>
+        <source>A Kruskal-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf viszont irányított.</source>
+        <translation>Kruskal&apos;s algorithm finds a spanning tree of an undirected graph, but this graph is directed.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 él két vége különböző halmazban van (%2 és %3): az él nem zár kört, ezért bekerül a fába.</source>
+        <extracomment>%1: the edge (&quot;2-5&quot;), %2 and %3: the sets of its ends (&quot;{1, 2}&quot;).</extracomment>
+        <translation>The two ends of edge %1 are in different sets (%2 and %3): the edge closes no cycle, so it goes into the tree.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 él két vége ugyanabban a halmazban van (%2): az él kört zárna, ezért kimarad.</source>
+        <extracomment>%1: the edge (&quot;2-5&quot;), %2: the set of both ends (&quot;{1, 2, 5}&quot;).</extracomment>
+        <translation>Both ends of edge %1 are in the same set (%2): the edge would close a cycle, so it is left out.</translation>
+    </message>
+    <message>
+        <source>Kész a minimális feszítőfa: %1 éle van, összsúlya %2.</source>
+        <extracomment>%1: the number of edges, %2: the total weight.</extracomment>
+        <translation>The minimum spanning tree is done: it has %1 edges and a total weight of %2.</translation>
+    </message>
+    <message>
+        <source>A gráf nem összefüggő: az eredmény %1 fából álló feszítő erdő, %2 éle van, összsúlya %3.</source>
+        <extracomment>%1: the number of trees, %2: the number of edges, %3: the total weight.</extracomment>
+        <translation>The graph is not connected: the result is a spanning forest of %1 trees, with %2 edges and a total weight of %3.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::prim</name>
+    <message>
+        <source>A Prim-algoritmus egy irányítatlan, súlyozott gráf minimális feszítőfáját építi fel: azt a fát, amely a gráf minden szögpontját összeköti, és éleinek összsúlya a lehető legkisebb. </source>
+        <translation>Prim&apos;s algorithm builds a minimum spanning tree of an undirected, weighted graph: the tree that connects every vertex of the graph with the smallest possible total weight of its edges. </translation>
+    </message>
+    <message>
+        <source>A fa a kezdő szögpontból nő. Minden szögpontnak van egy kulcsa, a fához vezető legkönnyebb élének súlya, és egy szülője, ennek az élnek a fában lévő vége. </source>
+        <translation>The tree grows from the start vertex. Every vertex has a key, the weight of its lightest edge to the tree, and a parent, the end of that edge in the tree. </translation>
+    </message>
+    <message>
+        <source>Körönként a Legkisebb_kulcsú függvény a fán kívüli szögpontok közül a legkisebb kulcsút adja (egyenlők közül a kisebb sorszámút): ez a szögpont a szülőjéhez vezető éllel együtt a fába kerül. </source>
+        <translation>In each round the SmallestKey function gives the vertex of the smallest key among those outside the tree (of equal ones, the lower-numbered): this vertex goes into the tree together with the edge to its parent. </translation>
+    </message>
+    <message>
+        <source>Ha csak ∞ kulcsú szögpont maradt, a Legkisebb_kulcsú 0-t ad: ezek nem érhetők el a kezdő szögpontból, a gráf nem összefüggő, és a fa csak a kezdő szögpont komponensét fedi le. </source>
+        <translation>When only vertices of key ∞ are left, SmallestKey gives 0: they cannot be reached from the start vertex, the graph is not connected, and the tree covers only the start vertex&apos;s component. </translation>
+    </message>
+    <message>
+        <source>Súlyozatlan gráfban minden él súlya 1.</source>
+        <translation>In an unweighted graph every edge has weight 1.</translation>
+    </message>
+    <message>
+        <source>a kör szögpontja (u)</source>
+        <extracomment>A legend entry: what a vertex or edge colour means. u: the vertex chosen in the round.</extracomment>
+        <translation>the round&apos;s vertex (u)</translation>
+    </message>
+    <message>
+        <source>a fában van</source>
+        <translation>in the tree</translation>
+    </message>
+    <message>
+        <source>van kulcsa, még nincs a fában</source>
+        <translation>has a key, not in the tree yet</translation>
+    </message>
+    <message>
+        <source>a kulcsa ∞</source>
+        <translation>its key is ∞</translation>
+    </message>
+    <message>
+        <source>a fa éle</source>
+        <translation>an edge of the tree</translation>
+    </message>
+    <message>
+        <source>egy fán kívüli szögpont kulcsát adó él</source>
+        <translation>an edge giving the key of a vertex outside the tree</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+    <message>
+        <source>A Prim-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf viszont irányított.</source>
+        <translation>Prim&apos;s algorithm finds a spanning tree of an undirected graph, but this graph is directed.</translation>
+    </message>
+    <message>
+        <source>Kész a minimális feszítőfa: %1 éle van, összsúlya %2.</source>
+        <extracomment>%1: the number of edges, %2: the total weight.</extracomment>
+        <translation>The minimum spanning tree is done: it has %1 edges and a total weight of %2.</translation>
+    </message>
+    <message>
+        <source>A gráf nem összefüggő: a fa csak a(z) %1. szögpont komponensét fedi le (%2 éle van, összsúlya %3). Kimaradt szögpontok: %4.</source>
+        <extracomment>%1: the start vertex, %2: the number of edges, %3: the total weight, %4: the vertices left out.</extracomment>
+        <translation>The graph is not connected: the tree covers only vertex %1&apos;s component (it has %2 edges and a total weight of %3). Vertices left out: %4.</translation>
+    </message>
+    <message>
+        <source>Ezután az algoritmus u minden fán kívüli szomszédjára megnézi, hogy az u-t vele összekötő él könnyebb-e az eddigi kulcsánál; ha igen, ez az él adja az új kulcsát, és u lesz a szülője. </source>
+        <translation>Then, for every neighbour of u outside the tree, the algorithm checks whether the edge from u is lighter than its key so far; if so, this edge gives its new key, and u becomes its parent. </translation>
+    </message>
+</context>
+<context>
+    <name>walk::topologicalOrder</name>
+    <message>
+        <source>Egy irányított gráf topologikus sorrendje a szögpontok olyan sorrendje, amelyben minden él előrefelé mutat: egy él kezdőpontja mindig előbb van, mint a végpontja. Ilyen sorrend pontosan akkor van, ha a gráfban nincs irányított kör. </source>
+        <translation>A topological order of a directed graph is an order of its vertices in which every edge points forwards: the start of an edge always comes before its end. Such an order exists exactly when the graph has no directed cycle. </translation>
+    </message>
+    <message>
+        <source>Kahn módszere a befokokkal dolgozik: egy szögpont befoka a bele vezető élek száma. Amelynek a befoka 0, abba nem vezet él, ezért bármikor sorra kerülhet. </source>
+        <translation>Kahn&apos;s method works with in-degrees: the in-degree of a vertex is the number of edges leading into it. No edge leads into a vertex of in-degree 0, so it can take its turn at any time. </translation>
+    </message>
+    <message>
+        <source>Az ilyen szögpontok egy sorba kerülnek, amely mindig növekvő sorrendben áll, így a Sorból függvény a legkisebb sorszámút adja. </source>
+        <translation>Such vertices go into a queue, which is always kept in increasing order, so the Dequeue function gives the lowest-numbered one. </translation>
+    </message>
+    <message>
+        <source>A kivett szögpont a sorrend végére kerül, a belőle induló élek pedig törlődnek: végpontjaik befoka eggyel csökken, és amelynek a befoka így 0 lett, bekerül a sorba. </source>
+        <translation>The vertex taken goes to the end of the order, and the edges leaving it are removed: the in-degree of their ends drops by one, and a vertex whose in-degree thus becomes 0 goes into the queue. </translation>
+    </message>
+    <message>
+        <source>Ha a sor kiürül, mielőtt minden szögpont sorra került volna, a maradék szögpontok mindegyikébe vezet él a maradékból: köztük kör van, és a gráfnak nincs topologikus sorrendje.</source>
+        <translation>If the queue runs empty before every vertex has had its turn, an edge leads into each of the remaining vertices from the rest of them: there is a cycle among them, and the graph has no topological order.</translation>
+    </message>
+    <message>
+        <source>a sorból kivett szögpont (u)</source>
+        <extracomment>A legend entry: what a vertex or edge colour means.</extracomment>
+        <translation>the vertex taken from the queue (u)</translation>
+    </message>
+    <message>
+        <source>már a sorrendben van</source>
+        <translation>already in the order</translation>
+    </message>
+    <message>
+        <source>a sorban várakozik (befoka 0)</source>
+        <translation>waiting in the queue (in-degree 0)</translation>
+    </message>
+    <message>
+        <source>befoka még nem 0</source>
+        <translation>in-degree not 0 yet</translation>
+    </message>
+    <message>
+        <source>egy kör szögpontja a maradékban</source>
+        <translation>a vertex of a cycle among the rest</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+    <message>
+        <source>törölt él</source>
+        <translation>an edge removed</translation>
+    </message>
+    <message>
+        <source>egy kör éle a maradékban</source>
+        <translation>an edge of a cycle among the rest</translation>
+    </message>
+    <message>
+        <source>Topologikus sorrendje csak irányított gráfnak van, ez a gráf viszont irányítatlan.</source>
+        <translation>Only a directed graph has a topological order, but this graph is undirected.</translation>
+    </message>
+    <message>
+        <source>A gráfban irányított kör van, ezért nincs topologikus sorrendje: a(z) %1 szögpont nem kerülhetett sorra, mert mindegyikbe vezet él a többi közül. Egy kör köztük: %2.</source>
+        <extracomment>%1: the vertices left out, %2: a cycle among them (&quot;2 → 5 → 2&quot;).</extracomment>
+        <translation>The graph has a directed cycle, so it has no topological order: vertices %1 could not take their turn, because an edge leads into each of them from the others. A cycle among them: %2.</translation>
+    </message>
+    <message>
+        <source>Irányított kör van a gráfban: %1. Nem került sorra: %2.</source>
+        <extracomment>%1: a cycle (&quot;2 → 5 → 2&quot;), %2: the vertices left out.</extracomment>
+        <translation>The graph has a directed cycle: %1. Left without a turn: %2.</translation>
+    </message>
+    <message>
+        <source>Kész: a topologikus sorrend %1.</source>
+        <extracomment>%1: the vertices in topological order.</extracomment>
+        <translation>Done: the topological order is %1.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::trace</name>
+    <message>
+        <source># Gráf: %1 (%2)
+</source>
+        <extracomment>A comment line of a printed trace. %1: the graph&apos;s name, %2: its file.</extracomment>
+        <translation># Graph: %1 (%2)
+</translation>
+    </message>
+    <message>
+        <source># Algoritmus: %1
+</source>
+        <translation># Algorithm: %1
+</translation>
+    </message>
+    <message>
+        <source># Kezdő szögpont: %1
+</source>
+        <translation># Start vertex: %1
+</translation>
+    </message>
+    <message>
+        <source># Kezdő szögpont: nincs, az algoritmus az egész gráfon fut
+</source>
+        <translation># Start vertex: none, the algorithm runs on the whole graph
+</translation>
+    </message>
+    <message>
+        <source># Oszlopok: %1
+</source>
+        <translation># Columns: %1
+</translation>
+    </message>
+    <message>
+        <source>lépés</source>
+        <extracomment>The titles of a printed trace&apos;s first columns: the step&apos;s number, the listing line, the statement.</extracomment>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>sor</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>utasítás</source>
+        <translation>statement</translation>
+    </message>
+    <message>
+        <source>a bejárás saját mezői</source>
+        <extracomment>The title of a trace&apos;s last columns when the walk names none of them.</extracomment>
+        <translation>the walk&apos;s own fields</translation>
+    </message>
+    <message>
+        <source>Ismeretlen bejárás: „%1”. A választhatók: „dfs” (mélységi bejárás), „bfs” (szélességi bejárás), „dijkstra” (Dijkstra-algoritmus), „bellman-ford” (Bellman–Ford-algoritmus), „floyd” (Floyd–Warshall-algoritmus), „floyd-all” (Floyd–Warshall-algoritmus minden összehasonlítással), „prim” (Prim-algoritmus), „kruskal” (Kruskal-algoritmus) és „topo” (topologikus rendezés).</source>
+        <extracomment>%1: the walk&apos;s name as given on the command line; the quoted names are command-line values: keep them as they are.</extracomment>
+        <translation>Unknown walk: “%1”. The choices are “dfs” (depth-first search), “bfs” (breadth-first search), “dijkstra” (Dijkstra&apos;s algorithm), “bellman-ford” (Bellman–Ford algorithm), “floyd” (Floyd–Warshall algorithm), “floyd-all” (Floyd–Warshall algorithm with every comparison), “prim” (Prim&apos;s algorithm), “kruskal” (Kruskal&apos;s algorithm) and “topo” (topological sort).</translation>
+    </message>
+    <message>
+        <source>A kezdő szögpontnak egy szögpont számának kell lennie, de ezt kaptam: „%1”.</source>
+        <extracomment>%1: the start vertex as given on the command line.</extracomment>
+        <translation>The start vertex must be the number of a vertex, but this was given: “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::walk</name>
+    <message>
+        <source>A gráfnak nincs szögpontja, ezért a bejárás nem indítható el.</source>
+        <translation>The graph has no vertices, so the walk cannot be started.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 nem szögpontja a gráfnak: a kezdő szögpont 1 és %2 közötti szám lehet.</source>
+        <extracomment>%1: the start vertex asked for, %2: the graph&apos;s number of vertices.</extracomment>
+        <translation>%1 is not a vertex of the graph: the start vertex must be a number from 1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::worksheet</name>
+    <message>
+        <source>Lépés</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Sorszám</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Írja be minden olyan lépés után, amelyben a felépített eredmény változik, a futás állását!</source>
+        <extracomment>The task above a table of a worksheet.</extracomment>
+        <translation>After every step in which the result built so far changes, write down the state of the run.</translation>
+    </message>
+    <message>
+        <source>%1. mező</source>
+        <extracomment>A worksheet&apos;s column title: %1: the column&apos;s number.</extracomment>
+        <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>Írja be a futás eredményét!</source>
+        <translation>Write down the result of the run.</translation>
+    </message>
+    <message>
+        <source>Eredmény</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>%1. érték</source>
+        <extracomment>A worksheet&apos;s column title: %1: the value&apos;s number.</extracomment>
+        <translation>Value %1</translation>
+    </message>
+    <message>
+        <source>Írja be a bejárás sorrendjében minden szögpont bejárása után a bejárt szögpontot és a verem tartalmát (a verem alja balra)!</source>
+        <translation>In the order of the walk, after each vertex is visited, write down the vertex visited and the contents of the stack (the bottom of the stack on the left).</translation>
+    </message>
+    <message>
+        <source>Bejárt szögpont</source>
+        <translation>Vertex visited</translation>
+    </message>
+    <message>
+        <source>A verem a bejárás után</source>
+        <translation>The stack after the visit</translation>
+    </message>
+    <message>
+        <source>Írja be minden szögpontnak a sorból való kivétele és szomszédainak sorba tétele után a kivett szögpontot és a sor tartalmát (a sor eleje balra)!</source>
+        <translation>After each vertex is taken from the queue and its neighbours are put into it, write down the vertex taken and the contents of the queue (the front of the queue on the left).</translation>
+    </message>
+    <message>
+        <source>Kivett szögpont</source>
+        <translation>Vertex taken</translation>
+    </message>
+    <message>
+        <source>A sor utána</source>
+        <translation>The queue afterwards</translation>
+    </message>
+    <message>
+        <source>Írja be a kezdő értékeket, majd minden kör után a kiválasztott szögpontot (u), a Távolság és az Előző tömböt!</source>
+        <translation>Write down the initial values, then after every round the vertex chosen (u) and the Distance and Previous arrays.</translation>
+    </message>
+    <message>
+        <source>Kör</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Tömb</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>kezdet</source>
+        <extracomment>A worksheet&apos;s row title: the values before the first round.</extracomment>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>Távolság</source>
+        <extracomment>A worksheet&apos;s row title: the listing&apos;s distance array.</extracomment>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Előző</source>
+        <extracomment>A worksheet&apos;s row title: the listing&apos;s predecessor array.</extracomment>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Írja be a D mátrixot a k = %1 kör után!</source>
+        <extracomment>%1: the round k after which D is written. D: the distance matrix of the listing.</extracomment>
+        <translation>Write down the matrix D after round k = %1.</translation>
+    </message>
+</context>
 </TS>

@@ -35,35 +35,62 @@ constexpr toolkit::UiText listing[] = {
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "               Negatív_kör(v);")},
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
-const QStringList explanation = {
-    QStringLiteral("A Bellman–Ford-algoritmus a kezdő szögpontból minden szögpontba megkeresi a legrövidebb utat, "
-                   "akkor is, ha egyes élek hossza negatív. "),
-    QStringLiteral("Körönként sorra veszi a gráf összes élét, kezdőpontjuk, azon belül végpontjuk sorszáma szerint, "
-                   "és minden (u,v) élre megnézi, hogy u-n át rövidebb út vezet-e v-be; ha igen, javítja v "
-                   "Távolság és Előző értékét. "),
-    QStringLiteral("Egy legrövidebb út legfeljebb Szögpontszám-1 élből áll, ezért ennyi kör elég; ha egy körben "
-                   "semmi sem változott, a többi kör sem változtatna, így az algoritmus korábban megáll. "),
-    QStringLiteral("Végül egy ellenőrző kör még egyszer végignézi az éleket: ha valamelyik él még mindig javítana, "
-                   "akkor a kezdő szögpontból negatív hosszúságú kör érhető el, és nincs legrövidebb út, mert a kört "
-                   "újra meg újra bejárva az út akármilyen rövid lehet. "),
-    QStringLiteral("Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható, így egy "
-                   "negatív él oda-vissza bejárva maga is negatív kör."),
+constexpr toolkit::UiText explanation[] = {
+    {"walk::bellmanFord",
+     QT_TRANSLATE_NOOP("walk::bellmanFord",
+                       "A Bellman–Ford-algoritmus a kezdő szögpontból minden szögpontba megkeresi a legrövidebb utat, "
+                       "akkor is, ha egyes élek hossza negatív. ")},
+    {"walk::bellmanFord",
+     QT_TRANSLATE_NOOP(
+         "walk::bellmanFord",
+         "Körönként sorra veszi a gráf összes élét, kezdőpontjuk, azon belül végpontjuk sorszáma szerint, "
+         "és minden (u,v) élre megnézi, hogy u-n át rövidebb út vezet-e v-be; ha igen, javítja v "
+         "Távolság és Előző értékét. ")},
+    {"walk::bellmanFord",
+     QT_TRANSLATE_NOOP("walk::bellmanFord",
+                       "Egy legrövidebb út legfeljebb Szögpontszám-1 élből áll, ezért ennyi kör elég; ha egy körben "
+                       "semmi sem változott, a többi kör sem változtatna, így az algoritmus korábban megáll. ")},
+    {"walk::bellmanFord",
+     QT_TRANSLATE_NOOP(
+         "walk::bellmanFord",
+         "Végül egy ellenőrző kör még egyszer végignézi az éleket: ha valamelyik él még mindig javítana, "
+         "akkor a kezdő szögpontból negatív hosszúságú kör érhető el, és nincs legrövidebb út, mert a kört "
+         "újra meg újra bejárva az út akármilyen rövid lehet. ")},
+    {"walk::bellmanFord",
+     QT_TRANSLATE_NOOP("walk::bellmanFord",
+                       "Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható, így egy "
+                       "negatív él oda-vissza bejárva maga is negatív kör.")},
 };
-const QString vertexU = QStringLiteral("a vizsgált él kezdőpontja (u)");
-const QString vertexReached = QStringLiteral("van már útja a kezdő szögpontból");
-const QString vertexUnreached = QStringLiteral("a távolsága ∞");
-const QString vertexCycle = QStringLiteral("a negatív kör szögpontja");
-const QString edgeRelaxed = QStringLiteral("a vizsgált él");
-const QString edgeTree = QStringLiteral("a legrövidebb utak fájának éle");
-const QString edgeCycle = QStringLiteral("a negatív kör éle");
-const QString negativeCycle = QStringLiteral("A(z) %1. szögpontból negatív hosszúságú kör érhető el, amely a(z) %2. "
-                                             "szögponton is átmegy: %3 (hossza %4). Ilyen gráfban nincs legrövidebb "
-                                             "út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, "
-                                             "ezért az algoritmus itt megáll.");
-const QString negativeCycleNote = QStringLiteral("Negatív kör: %1 (hossza %2), ezért nincs legrövidebb út; az "
-                                                 "algoritmus megállt.");
-const QString finished = QStringLiteral("Kész: %1 kör után minden távolság végleges, negatív kör nem érhető el a(z) "
-                                        "%2. szögpontból.");
+//: A legend entry: what a vertex or edge colour means.
+constexpr toolkit::UiText vertexU{"walk::bellmanFord",
+                                  QT_TRANSLATE_NOOP("walk::bellmanFord", "a vizsgált él kezdőpontja (u)")};
+constexpr toolkit::UiText vertexReached{"walk::bellmanFord",
+                                        QT_TRANSLATE_NOOP("walk::bellmanFord", "van már útja a kezdő szögpontból")};
+constexpr toolkit::UiText vertexUnreached{"walk::bellmanFord", QT_TRANSLATE_NOOP("walk::bellmanFord", "a távolsága ∞")};
+constexpr toolkit::UiText vertexCycle{"walk::bellmanFord",
+                                      QT_TRANSLATE_NOOP("walk::bellmanFord", "a negatív kör szögpontja")};
+constexpr toolkit::UiText edgeRelaxed{"walk::bellmanFord", QT_TRANSLATE_NOOP("walk::bellmanFord", "a vizsgált él")};
+constexpr toolkit::UiText edgeTree{"walk::bellmanFord",
+                                   QT_TRANSLATE_NOOP("walk::bellmanFord", "a legrövidebb utak fájának éle")};
+constexpr toolkit::UiText edgeCycle{"walk::bellmanFord", QT_TRANSLATE_NOOP("walk::bellmanFord", "a negatív kör éle")};
+//: %1: the start vertex, %2: a vertex of the cycle, %3: the cycle ("2 → 5 → 2"), %4: its length.
+constexpr toolkit::UiText negativeCycle{
+    "walk::bellmanFord",
+    QT_TRANSLATE_NOOP("walk::bellmanFord", "A(z) %1. szögpontból negatív hosszúságú kör érhető el, amely a(z) %2. "
+                                           "szögponton is átmegy: %3 (hossza %4). Ilyen gráfban nincs legrövidebb "
+                                           "út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, "
+                                           "ezért az algoritmus itt megáll.")};
+//: %1: the cycle ("2 → 5 → 2"), %2: its length.
+constexpr toolkit::UiText negativeCycleNote{
+    "walk::bellmanFord",
+    QT_TRANSLATE_NOOP("walk::bellmanFord", "Negatív kör: %1 (hossza %2), ezért nincs legrövidebb út; az "
+                                           "algoritmus megállt.")};
+//: %1: the number of rounds, %2: the start vertex.
+constexpr toolkit::UiText finished{
+    "walk::bellmanFord",
+    QT_TRANSLATE_NOOP("walk::bellmanFord", "Kész: %1 kör után minden távolság végleges, negatív kör nem érhető el a(z) "
+                                           "%2. szögpontból.")};
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString arrays = QStringLiteral("Távolság: %1 | Előző: %2");
 const QString place = QStringLiteral("kör: %1, u: %2, v: %3");
 const QString changedText = QStringLiteral("Változott: %1");
@@ -199,7 +226,7 @@ public:
         }
 
         r_.setLine(-1);
-        r_.setText(noteText, texts::finished.arg(round).arg(s));
+        r_.setText(noteText, texts::finished.arg(QString::number(round), QString::number(s)));
     }
 
 private:
@@ -300,7 +327,7 @@ const QStringList& BellmanFord::listing() const
 
 QStringList BellmanFord::explanation() const
 {
-    return texts::explanation;
+    return toolkit::translatedLines(texts::explanation);
 }
 
 std::vector<LegendEntry> BellmanFord::legend() const
@@ -388,7 +415,8 @@ QString BellmanFord::failure(const Scene& end) const
     const std::vector<int> cycle = negativeCycle(end);
     if (cycle.empty())
         return {};
-    return texts::negativeCycle.arg(start(end)).arg(cycle.front()).arg(cycleText(cycle)).arg(negativeCycleLength(end));
+    return texts::negativeCycle.arg(QString::number(start(end)), QString::number(cycle.front()), cycleText(cycle),
+                                    QString::number(negativeCycleLength(end)));
 }
 
 QString BellmanFord::note(const Scene& scene) const

@@ -34,10 +34,16 @@ constexpr toolkit::UiText listing[] = {
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     until a_sor_ures();")},
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
-const QString legendTakenLast = QStringLiteral("a sorból utoljára kivett szögpont");
-const QString legendTakenEarlier = QStringLiteral("a sorból korábban kivett szögpont");
-const QString legendWaiting = QStringLiteral("a sorban várakozik");
-const QString legendUnseen = QStringLiteral("még nem látott szögpont");
+//: A legend entry: what a vertex colour means.
+constexpr toolkit::UiText legendTakenLast{"walk::breadthFirst",
+                                          QT_TRANSLATE_NOOP("walk::breadthFirst", "a sorból utoljára kivett szögpont")};
+constexpr toolkit::UiText legendTakenEarlier{"walk::breadthFirst",
+                                             QT_TRANSLATE_NOOP("walk::breadthFirst",
+                                                               "a sorból korábban kivett szögpont")};
+constexpr toolkit::UiText legendWaiting{"walk::breadthFirst",
+                                        QT_TRANSLATE_NOOP("walk::breadthFirst", "a sorban várakozik")};
+constexpr toolkit::UiText legendUnseen{"walk::breadthFirst",
+                                       QT_TRANSLATE_NOOP("walk::breadthFirst", "még nem látott szögpont")};
 } // namespace texts
 
 // The walk's own numbers: qhead, qtail, then queue 1..n.

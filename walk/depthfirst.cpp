@@ -29,11 +29,16 @@ constexpr toolkit::UiText listing[] = {
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "          Bejár_Mélységben(i);")},
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
-const QString legendCurrent = QStringLiteral("a legbelső hívás szögpontja");
-const QString legendVisited = QStringLiteral("már meglátogatott szögpont");
-const QString legendUnseen = QStringLiteral("még nem látott szögpont");
-const QString legendCallEdge = QStringLiteral("a hívások útjának éle");
-const QString legendExamined = QStringLiteral("a vizsgált él");
+//: A legend entry: what a vertex or edge colour means.
+constexpr toolkit::UiText legendCurrent{"walk::depthFirst",
+                                        QT_TRANSLATE_NOOP("walk::depthFirst", "a legbelső hívás szögpontja")};
+constexpr toolkit::UiText legendVisited{"walk::depthFirst",
+                                        QT_TRANSLATE_NOOP("walk::depthFirst", "már meglátogatott szögpont")};
+constexpr toolkit::UiText legendUnseen{"walk::depthFirst",
+                                       QT_TRANSLATE_NOOP("walk::depthFirst", "még nem látott szögpont")};
+constexpr toolkit::UiText legendCallEdge{"walk::depthFirst",
+                                         QT_TRANSLATE_NOOP("walk::depthFirst", "a hívások útjának éle")};
+constexpr toolkit::UiText legendExamined{"walk::depthFirst", QT_TRANSLATE_NOOP("walk::depthFirst", "a vizsgált él")};
 } // namespace texts
 
 // The walk's own numbers: depth, outcount, then stackv, stacki and out for 1..n.

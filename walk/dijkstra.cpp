@@ -38,39 +38,75 @@ constexpr toolkit::UiText listing[] = {
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     until u=0;")},
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
-const QString negativeWarning =
-    QStringLiteral("Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat.");
-const QString happenedRight = QStringLiteral("Negatív súlyú él van a gráfban, a Dijkstra-algoritmus mégis helyes "
-                                             "távolságokat adott: a Bellman–Ford-algoritmus ugyanezeket adja.");
-const QString wrongDistances = QStringLiteral("A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus "
-                                              "szerint): %1.");
-const QString wrongDistance = QStringLiteral("a(z) %1. szögpontba %2 helyett %3");
+constexpr toolkit::UiText negativeWarning{
+    "walk::dijkstra",
+    QT_TRANSLATE_NOOP("walk::dijkstra",
+                      "Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat.")};
+constexpr toolkit::UiText happenedRight{
+    "walk::dijkstra",
+    QT_TRANSLATE_NOOP("walk::dijkstra", "Negatív súlyú él van a gráfban, a Dijkstra-algoritmus mégis helyes "
+                                        "távolságokat adott: a Bellman–Ford-algoritmus ugyanezeket adja.")};
+//: %1: the list of wrong distances, each "a(z) 3. szögpontba 5 helyett 2".
+constexpr toolkit::UiText wrongDistances{
+    "walk::dijkstra",
+    QT_TRANSLATE_NOOP("walk::dijkstra", "A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus "
+                                        "szerint): %1.")};
+//: One item of the list of wrong distances: %1: the vertex, %2: the distance found, %3: the right one.
+constexpr toolkit::UiText wrongDistance{"walk::dijkstra",
+                                        QT_TRANSLATE_NOOP("walk::dijkstra", "a(z) %1. szögpontba %2 helyett %3")};
 const QString listSeparator = QStringLiteral(", ");
-const QString negativeCycle = QStringLiteral("A(z) %1. szögpontból negatív hosszúságú kör érhető el: %2 (hossza %3). "
-                                             "Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva "
-                                             "az út akármilyen rövid lehet, ezért a Dijkstra-algoritmus eredménye "
-                                             "sem lehet helyes.");
-const QString negativeCycleNote = QStringLiteral("Negatív kör érhető el a(z) %1. szögpontból: %2, ezért nincs "
-                                                 "legrövidebb út.");
-const QString clickHint = QStringLiteral("Kattintson egy szögpontra: a gráfon megjelenik a(z) %1. szögpontból "
-                                         "hozzá vezető legrövidebb út.");
-const QString pathFound = QStringLiteral("Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4.");
-const QString atStart = QStringLiteral("A(z) %1. szögpont maga a kezdő szögpont: távolsága 0.");
-const QString unreachable = QStringLiteral("A(z) %2. szögpontba nem vezet út a(z) %1. szögpontból: távolsága ∞.");
+//: %1: the start vertex, %2: the cycle ("2 → 5 → 2"), %3: its length.
+constexpr toolkit::UiText negativeCycle{
+    "walk::dijkstra",
+    QT_TRANSLATE_NOOP("walk::dijkstra", "A(z) %1. szögpontból negatív hosszúságú kör érhető el: %2 (hossza %3). "
+                                        "Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva "
+                                        "az út akármilyen rövid lehet, ezért a Dijkstra-algoritmus eredménye "
+                                        "sem lehet helyes.")};
+//: %1: the start vertex, %2: the cycle ("2 → 5 → 2").
+constexpr toolkit::UiText negativeCycleNote{
+    "walk::dijkstra", QT_TRANSLATE_NOOP("walk::dijkstra", "Negatív kör érhető el a(z) %1. szögpontból: %2, ezért nincs "
+                                                          "legrövidebb út.")};
+//: %1: the start vertex.
+constexpr toolkit::UiText
+    clickHint{"walk::dijkstra",
+              QT_TRANSLATE_NOOP("walk::dijkstra", "Kattintson egy szögpontra: a gráfon megjelenik a(z) %1. szögpontból "
+                                                  "hozzá vezető legrövidebb út.")};
+//: %1: the start vertex, %2: the vertex clicked, %3: the path ("1 → 3 → 5"), %4: its length.
+constexpr toolkit::UiText pathFound{
+    "walk::dijkstra",
+    QT_TRANSLATE_NOOP("walk::dijkstra", "Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4.")};
+//: %1: the start vertex, which was clicked.
+constexpr toolkit::UiText atStart{"walk::dijkstra",
+                                  QT_TRANSLATE_NOOP("walk::dijkstra",
+                                                    "A(z) %1. szögpont maga a kezdő szögpont: távolsága 0.")};
+//: %1: the start vertex, %2: the vertex clicked.
+constexpr toolkit::UiText unreachable{
+    "walk::dijkstra",
+    QT_TRANSLATE_NOOP("walk::dijkstra", "A(z) %2. szögpontba nem vezet út a(z) %1. szögpontból: távolsága ∞.")};
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString distances = QStringLiteral("távolság");
 const QString previous = QStringLiteral("előző");
 const QString wrong = QStringLiteral("hibás");
-const QString legendChosen = QStringLiteral("a kör szögpontja (u)");
-const QString legendFinished = QStringLiteral("kész: a távolsága végleges");
-const QString legendReached = QStringLiteral("van már útja, még nem kész");
-const QString legendUnreached = QStringLiteral("a távolsága ∞");
-const QString legendPathVertex = QStringLiteral("a kattintott szögponthoz vezető út szögpontja");
-const QString legendWrong = QStringLiteral("hibás távolság (negatív él miatt)");
-const QString legendCycleVertex = QStringLiteral("az elérhető negatív kör szögpontja");
-const QString legendTreeEdge = QStringLiteral("a legrövidebb utak fájának éle");
-const QString legendRelaxed = QStringLiteral("a vizsgált él");
-const QString legendPathEdge = QStringLiteral("a kattintott szögponthoz vezető út éle");
-const QString legendCycleEdge = QStringLiteral("a negatív kör éle");
+//: A legend entry: what a vertex or edge colour means. u: the vertex chosen in the round.
+constexpr toolkit::UiText legendChosen{"walk::dijkstra", QT_TRANSLATE_NOOP("walk::dijkstra", "a kör szögpontja (u)")};
+constexpr toolkit::UiText legendFinished{"walk::dijkstra",
+                                         QT_TRANSLATE_NOOP("walk::dijkstra", "kész: a távolsága végleges")};
+constexpr toolkit::UiText legendReached{"walk::dijkstra",
+                                        QT_TRANSLATE_NOOP("walk::dijkstra", "van már útja, még nem kész")};
+constexpr toolkit::UiText legendUnreached{"walk::dijkstra", QT_TRANSLATE_NOOP("walk::dijkstra", "a távolsága ∞")};
+constexpr toolkit::UiText legendPathVertex{"walk::dijkstra",
+                                           QT_TRANSLATE_NOOP("walk::dijkstra",
+                                                             "a kattintott szögponthoz vezető út szögpontja")};
+constexpr toolkit::UiText legendWrong{"walk::dijkstra",
+                                      QT_TRANSLATE_NOOP("walk::dijkstra", "hibás távolság (negatív él miatt)")};
+constexpr toolkit::UiText legendCycleVertex{"walk::dijkstra",
+                                            QT_TRANSLATE_NOOP("walk::dijkstra", "az elérhető negatív kör szögpontja")};
+constexpr toolkit::UiText legendTreeEdge{"walk::dijkstra",
+                                         QT_TRANSLATE_NOOP("walk::dijkstra", "a legrövidebb utak fájának éle")};
+constexpr toolkit::UiText legendRelaxed{"walk::dijkstra", QT_TRANSLATE_NOOP("walk::dijkstra", "a vizsgált él")};
+constexpr toolkit::UiText legendPathEdge{"walk::dijkstra",
+                                         QT_TRANSLATE_NOOP("walk::dijkstra", "a kattintott szögponthoz vezető út éle")};
+constexpr toolkit::UiText legendCycleEdge{"walk::dijkstra", QT_TRANSLATE_NOOP("walk::dijkstra", "a negatív kör éle")};
 } // namespace texts
 
 // The walk's own numbers: the start vertex, u, v, the number of rounds, then the distances (two
@@ -516,13 +552,13 @@ Scene Dijkstra::answerClick(const graph::Graph& graph, const Scene& end, const S
     const std::vector<int> path = pathTo(end, vertex);
     if (path.empty()) {
         answer.setVertexColour(vertex, colors::pathVertex);
-        answer.setText(noteText, texts::unreachable.arg(s).arg(vertex));
+        answer.setText(noteText, texts::unreachable.arg(QString::number(s), QString::number(vertex)));
     } else {
         markPath(answer, path, graph.directed);
-        answer.setText(noteText,
-                       vertex == s
-                           ? texts::atStart.arg(s)
-                           : texts::pathFound.arg(s).arg(vertex).arg(pathText(path)).arg(distance(end, vertex)));
+        answer.setText(noteText, vertex == s
+                                     ? texts::atStart.arg(s)
+                                     : texts::pathFound.arg(QString::number(s), QString::number(vertex), pathText(path),
+                                                            QString::number(distance(end, vertex))));
     }
     return answer;
 }

@@ -28,31 +28,63 @@ constexpr toolkit::UiText listing[] = {
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "                    end;")},
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
-const QString negativeCycle = QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) %1. szögponton is "
+//: %1: a vertex of the cycle, %2: D[%1,%1], %3: the cycle ("2 → 5 → 2"). D is the distance matrix of the
+//: listing.
+constexpr toolkit::UiText negativeCycle{
+    "walk::floydWarshall",
+    QT_TRANSLATE_NOOP("walk::floydWarshall", "A gráfban negatív hosszúságú kör van, amely a(z) %1. szögponton is "
                                              "átmegy (D[%1,%1] = %2). Ilyen gráfban nincs legrövidebb út, mert a "
                                              "kört újra meg újra bejárva az út akármilyen rövid lehet, ezért az "
-                                             "algoritmus itt megáll. A kör: %3.");
-const QString negativeCycleNote = QStringLiteral("Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív "
-                                                 "(D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus "
-                                                 "megállt.");
-const QString clickHint = QStringLiteral("Kattintson két szögpontra egymás után: a gráfon megjelenik az elsőből a "
-                                         "másodikba vezető legrövidebb út.");
-const QString secondClick = QStringLiteral("Az út a(z) %1. szögpontból indul: kattintson arra a szögpontra, ahová "
-                                           "az utat keresi.");
-const QString pathFound = QStringLiteral("Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4. "
-                                         "Újabb úthoz kattintson ismét két szögpontra.");
-const QString noPath = QStringLiteral("A(z) %1. szögpontból nem vezet út a(z) %2. szögpontba: D[%1,%2] = ∞. "
-                                      "Újabb úthoz kattintson ismét két szögpontra.");
+                                             "algoritmus itt megáll. A kör: %3.")};
+//: %1: a vertex of the cycle, %2: D[%1,%1], the negative length.
+constexpr toolkit::UiText negativeCycleNote{
+    "walk::floydWarshall",
+    QT_TRANSLATE_NOOP("walk::floydWarshall", "Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív "
+                                             "(D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus "
+                                             "megállt.")};
+constexpr toolkit::UiText clickHint{
+    "walk::floydWarshall",
+    QT_TRANSLATE_NOOP("walk::floydWarshall", "Kattintson két szögpontra egymás után: a gráfon megjelenik az elsőből a "
+                                             "másodikba vezető legrövidebb út.")};
+//: %1: the first vertex clicked.
+constexpr toolkit::UiText secondClick{
+    "walk::floydWarshall",
+    QT_TRANSLATE_NOOP("walk::floydWarshall", "Az út a(z) %1. szögpontból indul: kattintson arra a szögpontra, ahová "
+                                             "az utat keresi.")};
+//: %1: the first vertex clicked, %2: the second, %3: the path ("1 → 3 → 5"), %4: its length.
+constexpr toolkit::UiText pathFound{
+    "walk::floydWarshall",
+    QT_TRANSLATE_NOOP("walk::floydWarshall", "Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4. "
+                                             "Újabb úthoz kattintson ismét két szögpontra.")};
+//: %1: the first vertex clicked, %2: the second.
+constexpr toolkit::UiText noPath{
+    "walk::floydWarshall",
+    QT_TRANSLATE_NOOP("walk::floydWarshall", "A(z) %1. szögpontból nem vezet út a(z) %2. szögpontba: D[%1,%2] = ∞. "
+                                             "Újabb úthoz kattintson ismét két szögpontra.")};
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString distances = QStringLiteral("távolság %1");
-const QString tooLarge = QStringLiteral("A „Minden összehasonlítás” legfeljebb %1 szögpontú gráfon választható: "
-                                        "ennek a gráfnak %2 szögpontja van, a futás %3 összehasonlítást mutatna.");
-const QString legendK = QStringLiteral("k, a közbülső szögpont");
-const QString legendIJ = QStringLiteral("i és j, a vizsgált út végei");
-const QString legendOther = QStringLiteral("a többi szögpont");
-const QString legendPathVertex = QStringLiteral("a kattintott út szögpontja");
-const QString legendPathEdge = QStringLiteral("a kattintott út éle");
-const QString legendCycleVertex = QStringLiteral("a negatív kör szögpontja");
-const QString legendCycleEdge = QStringLiteral("a negatív kör éle");
+//: "Minden összehasonlítás": the name of the option in the window. %1: the most vertices, %2: the graph's
+//: vertices, %3: the comparisons.
+constexpr toolkit::UiText
+    tooLarge{"walk::floydWarshall",
+             QT_TRANSLATE_NOOP("walk::floydWarshall",
+                               "A „Minden összehasonlítás” legfeljebb %1 szögpontú gráfon választható: "
+                               "ennek a gráfnak %2 szögpontja van, a futás %3 összehasonlítást mutatna.")};
+//: A legend entry: what a vertex or edge colour means. k, i, j: the loop variables of the listing.
+constexpr toolkit::UiText legendK{"walk::floydWarshall",
+                                  QT_TRANSLATE_NOOP("walk::floydWarshall", "k, a közbülső szögpont")};
+constexpr toolkit::UiText legendIJ{"walk::floydWarshall",
+                                   QT_TRANSLATE_NOOP("walk::floydWarshall", "i és j, a vizsgált út végei")};
+constexpr toolkit::UiText legendOther{"walk::floydWarshall",
+                                      QT_TRANSLATE_NOOP("walk::floydWarshall", "a többi szögpont")};
+constexpr toolkit::UiText legendPathVertex{"walk::floydWarshall",
+                                           QT_TRANSLATE_NOOP("walk::floydWarshall", "a kattintott út szögpontja")};
+constexpr toolkit::UiText legendPathEdge{"walk::floydWarshall",
+                                         QT_TRANSLATE_NOOP("walk::floydWarshall", "a kattintott út éle")};
+constexpr toolkit::UiText legendCycleVertex{"walk::floydWarshall",
+                                            QT_TRANSLATE_NOOP("walk::floydWarshall", "a negatív kör szögpontja")};
+constexpr toolkit::UiText legendCycleEdge{"walk::floydWarshall",
+                                          QT_TRANSLATE_NOOP("walk::floydWarshall", "a negatív kör éle")};
 } // namespace texts
 
 // The walk's own numbers: k, i, j, the vertex on a negative cycle, the first vertex pressed for a
@@ -373,11 +405,11 @@ Scene FloydWarshall::answerClick(const graph::Graph& graph, const Scene& end, co
     if (found.empty()) {
         answer.setVertexColour(from, colors::pathVertex);
         answer.setVertexColour(vertex, colors::pathVertex);
-        answer.setText(noteText, texts::noPath.arg(from).arg(vertex));
+        answer.setText(noteText, texts::noPath.arg(QString::number(from), QString::number(vertex)));
     } else {
         markPath(answer, found, graph.directed);
-        answer.setText(noteText,
-                       texts::pathFound.arg(from).arg(vertex).arg(pathText(found)).arg(distance(end, from, vertex)));
+        answer.setText(noteText, texts::pathFound.arg(QString::number(from), QString::number(vertex), pathText(found),
+                                                      QString::number(distance(end, from, vertex))));
     }
     return answer;
 }

@@ -9,38 +9,68 @@
 #include "walk/prim.h"
 #include "walk/topologicalorder.h"
 
+#include "toolkit/uitext.h"
+
 namespace walk {
 
 namespace {
 
 namespace texts {
-const QString general = QStringLiteral("bejárás");
-const QString depthFirst = QStringLiteral("mélységi bejárás");
-const QString breadthFirst = QStringLiteral("szélességi bejárás");
-const QString dijkstra = QStringLiteral("Dijkstra-algoritmus");
-const QString floyd = QStringLiteral("Floyd–Warshall-algoritmus");
-const QString floydAll = QStringLiteral("Floyd–Warshall-algoritmus minden összehasonlítással");
-const QString bellmanFord = QStringLiteral("Bellman–Ford-algoritmus");
-const QString prim = QStringLiteral("Prim-algoritmus");
-const QString kruskal = QStringLiteral("Kruskal-algoritmus");
-const QString topological = QStringLiteral("topologikus rendezés");
+//: The name of an algorithm as a heading of a printed trace or a worksheet names it, after "Algoritmus: ".
+constexpr toolkit::UiText general{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "bejárás")};
+constexpr toolkit::UiText depthFirst{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "mélységi bejárás")};
+constexpr toolkit::UiText breadthFirst{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "szélességi bejárás")};
+constexpr toolkit::UiText dijkstra{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Dijkstra-algoritmus")};
+constexpr toolkit::UiText floyd{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Floyd–Warshall-algoritmus")};
+constexpr toolkit::UiText floydAll{"walk::headings",
+                                   QT_TRANSLATE_NOOP("walk::headings",
+                                                     "Floyd–Warshall-algoritmus minden összehasonlítással")};
+constexpr toolkit::UiText bellmanFord{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Bellman–Ford-algoritmus")};
+constexpr toolkit::UiText prim{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Prim-algoritmus")};
+constexpr toolkit::UiText kruskal{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Kruskal-algoritmus")};
+constexpr toolkit::UiText topological{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "topologikus rendezés")};
 
-const QStringList depthFirstColumns = {QStringLiteral("verem"), QStringLiteral("ciklusváltozó"),
-                                       QStringLiteral("Láttam"), QStringLiteral("kimenet")};
-const QStringList breadthFirstColumns = {QStringLiteral("sor"), QStringLiteral("ciklusváltozó"),
-                                         QStringLiteral("Láttam"), QStringLiteral("kimenet")};
-const QStringList dijkstraColumns = {QStringLiteral("Távolság és Előző"), QStringLiteral("u és v"),
-                                     QStringLiteral("Kész"), QStringLiteral("kiválasztott szögpontok")};
-const QStringList floydColumns = {QStringLiteral("frissített cella"), QStringLiteral("k, i és j"),
-                                  QStringLiteral("üres"), QStringLiteral("üres")};
-const QStringList bellmanFordColumns = {QStringLiteral("Távolság és Előző"), QStringLiteral("kör, u és v"),
-                                        QStringLiteral("Változott"), QStringLiteral("üres")};
-const QStringList primColumns = {QStringLiteral("Kulcs és Szülő"), QStringLiteral("u és v"), QStringLiteral("Fában"),
-                                 QStringLiteral("választások")};
-const QStringList kruskalColumns = {QStringLiteral("halmazok"), QStringLiteral("i, u és v"), QStringLiteral("döntés"),
-                                    QStringLiteral("elfogadott élek")};
-const QStringList topologicalColumns = {QStringLiteral("Befok és Sor"), QStringLiteral("u és v"),
-                                        QStringLiteral("elhelyezve"), QStringLiteral("sorrend")};
+//: The titles of a printed trace's columns; names with a capital are the listing's arrays.
+constexpr toolkit::UiText depthFirstColumns[] = {{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "verem")},
+                                                 {"walk::headings",
+                                                  QT_TRANSLATE_NOOP("walk::headings", "ciklusváltozó")},
+                                                 {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Láttam")},
+                                                 {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "kimenet")}};
+constexpr toolkit::UiText breadthFirstColumns[] = {{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "sor")},
+                                                   {"walk::headings",
+                                                    QT_TRANSLATE_NOOP("walk::headings", "ciklusváltozó")},
+                                                   {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Láttam")},
+                                                   {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "kimenet")}};
+constexpr toolkit::UiText dijkstraColumns[] = {{"walk::headings",
+                                                QT_TRANSLATE_NOOP("walk::headings", "Távolság és Előző")},
+                                               {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "u és v")},
+                                               {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Kész")},
+                                               {"walk::headings",
+                                                QT_TRANSLATE_NOOP("walk::headings", "kiválasztott szögpontok")}};
+constexpr toolkit::UiText floydColumns[] = {{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "frissített cella")},
+                                            {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "k, i és j")},
+                                            {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "üres")},
+                                            {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "üres")}};
+constexpr toolkit::UiText bellmanFordColumns[] = {{"walk::headings",
+                                                   QT_TRANSLATE_NOOP("walk::headings", "Távolság és Előző")},
+                                                  {"walk::headings",
+                                                   QT_TRANSLATE_NOOP("walk::headings", "kör, u és v")},
+                                                  {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Változott")},
+                                                  {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "üres")}};
+constexpr toolkit::UiText primColumns[] = {{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Kulcs és Szülő")},
+                                           {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "u és v")},
+                                           {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "Fában")},
+                                           {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "választások")}};
+constexpr toolkit::UiText kruskalColumns[] = {{"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "halmazok")},
+                                              {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "i, u és v")},
+                                              {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "döntés")},
+                                              {"walk::headings",
+                                               QT_TRANSLATE_NOOP("walk::headings", "elfogadott élek")}};
+constexpr toolkit::UiText topologicalColumns[] = {{"walk::headings",
+                                                   QT_TRANSLATE_NOOP("walk::headings", "Befok és Sor")},
+                                                  {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "u és v")},
+                                                  {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "elhelyezve")},
+                                                  {"walk::headings", QT_TRANSLATE_NOOP("walk::headings", "sorrend")}};
 } // namespace texts
 
 } // namespace
@@ -56,7 +86,7 @@ QString DepthFirst::title() const
 }
 QStringList DepthFirst::traceColumnTitles() const
 {
-    return texts::depthFirstColumns;
+    return toolkit::translatedLines(texts::depthFirstColumns);
 }
 
 QString BreadthFirst::title() const
@@ -65,7 +95,7 @@ QString BreadthFirst::title() const
 }
 QStringList BreadthFirst::traceColumnTitles() const
 {
-    return texts::breadthFirstColumns;
+    return toolkit::translatedLines(texts::breadthFirstColumns);
 }
 
 QString Dijkstra::title() const
@@ -74,7 +104,7 @@ QString Dijkstra::title() const
 }
 QStringList Dijkstra::traceColumnTitles() const
 {
-    return texts::dijkstraColumns;
+    return toolkit::translatedLines(texts::dijkstraColumns);
 }
 
 QString FloydWarshall::title() const
@@ -83,7 +113,7 @@ QString FloydWarshall::title() const
 }
 QStringList FloydWarshall::traceColumnTitles() const
 {
-    return texts::floydColumns;
+    return toolkit::translatedLines(texts::floydColumns);
 }
 
 QString BellmanFord::title() const
@@ -92,7 +122,7 @@ QString BellmanFord::title() const
 }
 QStringList BellmanFord::traceColumnTitles() const
 {
-    return texts::bellmanFordColumns;
+    return toolkit::translatedLines(texts::bellmanFordColumns);
 }
 
 QString Prim::title() const
@@ -101,7 +131,7 @@ QString Prim::title() const
 }
 QStringList Prim::traceColumnTitles() const
 {
-    return texts::primColumns;
+    return toolkit::translatedLines(texts::primColumns);
 }
 
 QString Kruskal::title() const
@@ -110,7 +140,7 @@ QString Kruskal::title() const
 }
 QStringList Kruskal::traceColumnTitles() const
 {
-    return texts::kruskalColumns;
+    return toolkit::translatedLines(texts::kruskalColumns);
 }
 
 QString TopologicalOrder::title() const
@@ -119,7 +149,7 @@ QString TopologicalOrder::title() const
 }
 QStringList TopologicalOrder::traceColumnTitles() const
 {
-    return texts::topologicalColumns;
+    return toolkit::translatedLines(texts::topologicalColumns);
 }
 
 } // namespace walk

@@ -1,6 +1,7 @@
 #include "walk/hungarian.h"
 
 #include "toolkit/articles.h"
+#include "toolkit/uitext.h"
 
 namespace walk {
 
@@ -13,7 +14,8 @@ const QString withArticle = QStringLiteral("%1 %2");
 const QString adjective = QStringLiteral("%1 %2-%3");
 const QString ordinalNumber = QStringLiteral("%1 %2.");
 const QString listComma = QStringLiteral(", ");
-const QString lastTwo = QStringLiteral("%1 és %2");
+//: A list's last two items joined: "1, 3 és 5" is the list 1, 3 and 5.
+constexpr toolkit::UiText lastTwo{"walk::hungarian", QT_TRANSLATE_NOOP("walk::hungarian", "%1 és %2")};
 } // namespace texts
 
 // The number read aloud without its sign; a negative number starts with "mínusz".

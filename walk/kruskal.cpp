@@ -32,39 +32,70 @@ constexpr toolkit::UiText listing[] = {
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     end")},
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
-const QStringList explanation = {
-    QStringLiteral("Kruskal algoritmusa egy irányítatlan, súlyozott gráf minimális feszítőfáját keresi: azt a fát, "
-                   "amely a gráf minden szögpontját összeköti, és éleinek összsúlya a lehető legkisebb. "),
-    QStringLiteral("Az Élek_rendezése eljárás súly szerint növekvő sorba rendezi az éleket; egyenlő súlyú élek közül "
-                   "az kerül előre, amelyiknek a kisebbik vége kisebb, ha az is egyenlő, a nagyobbik vége. "),
-    QStringLiteral("Kezdetben minden szögpont egy egyelemű halmaz; a halmazokat legkisebb elemük sorszáma "
-                   "nevezi meg. "),
-    QStringLiteral("Az algoritmus sorra veszi az éleket: ha egy él két vége különböző halmazban van, az él nem zár "
-                   "kört, ezért bekerül a fába, és az Egyesít eljárás a két halmazt egyesíti. "),
-    QStringLiteral("Ha a két vég ugyanabban a halmazban van, az él kört zárna a fa már kiválasztott éleivel, ezért "
-                   "kimarad. "),
-    QStringLiteral("Nem összefüggő gráfban az eredmény feszítő erdő: minden komponensnek saját fája van. "),
-    QStringLiteral("Súlyozatlan gráfban minden él súlya 1."),
+constexpr toolkit::UiText explanation[] = {
+    {"walk::kruskal",
+     QT_TRANSLATE_NOOP(
+         "walk::kruskal",
+         "A Kruskal-algoritmus egy irányítatlan, súlyozott gráf minimális feszítőfáját keresi: azt a fát, "
+         "amely a gráf minden szögpontját összeköti, és éleinek összsúlya a lehető legkisebb. ")},
+    {"walk::kruskal",
+     QT_TRANSLATE_NOOP(
+         "walk::kruskal",
+         "Az Élek_rendezése eljárás súly szerint növekvő sorba rendezi az éleket; egyenlő súlyú élek közül "
+         "az kerül előre, amelyiknek a kisebbik vége kisebb, ha az is egyenlő, a nagyobbik vége. ")},
+    {"walk::kruskal",
+     QT_TRANSLATE_NOOP("walk::kruskal",
+                       "Kezdetben minden szögpont egy egyelemű halmaz; a halmazokat legkisebb elemük sorszáma "
+                       "nevezi meg. ")},
+    {"walk::kruskal",
+     QT_TRANSLATE_NOOP("walk::kruskal",
+                       "Az algoritmus sorra veszi az éleket: ha egy él két vége különböző halmazban van, az él nem zár "
+                       "kört, ezért bekerül a fába, és az Egyesít eljárás a két halmazt egyesíti. ")},
+    {"walk::kruskal",
+     QT_TRANSLATE_NOOP("walk::kruskal",
+                       "Ha a két vég ugyanabban a halmazban van, az él kört zárna a fa már kiválasztott éleivel, ezért "
+                       "kimarad. ")},
+    {"walk::kruskal",
+     QT_TRANSLATE_NOOP("walk::kruskal",
+                       "Nem összefüggő gráfban az eredmény feszítő erdő: minden komponensnek saját fája van. ")},
+    {"walk::kruskal", QT_TRANSLATE_NOOP("walk::kruskal", "Súlyozatlan gráfban minden él súlya 1.")},
 };
-const QString vertexEnds = QStringLiteral("a vizsgált él vége (u, v)");
-const QString vertexInTree = QStringLiteral("a fa egy élének vége");
-const QString vertexAlone = QStringLiteral("még egyetlen fába került él sem éri el");
-const QString edgeTaken = QStringLiteral("a vizsgált él");
-const QString edgeAccepted = QStringLiteral("a fába került él");
-const QString edgeRejected = QStringLiteral("elvetett él, kört zárna");
-const QString edgeWaiting = QStringLiteral("még nem vizsgált él");
-const QString directed = QStringLiteral("A Kruskal-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf "
-                                        "viszont irányított.");
-const QString accept = QStringLiteral("A(z) %1 él két vége különböző halmazban van (%2 és %3): az él nem zár kört, "
-                                      "ezért bekerül a fába.");
-const QString reject = QStringLiteral("A(z) %1 él két vége ugyanabban a halmazban van (%2): az él kört zárna, ezért "
-                                      "kimarad.");
-const QString spanning = QStringLiteral("Kész a minimális feszítőfa: %1 éle van, összsúlya %2.");
-const QString forest = QStringLiteral("A gráf nem összefüggő: az eredmény %1 fából álló feszítő erdő, %2 éle van, "
-                                      "összsúlya %3.");
+//: A legend entry: what a vertex or edge colour means.
+constexpr toolkit::UiText vertexEnds{"walk::kruskal", QT_TRANSLATE_NOOP("walk::kruskal", "a vizsgált él vége (u, v)")};
+constexpr toolkit::UiText vertexInTree{"walk::kruskal", QT_TRANSLATE_NOOP("walk::kruskal", "a fa egy élének vége")};
+constexpr toolkit::UiText vertexAlone{"walk::kruskal",
+                                      QT_TRANSLATE_NOOP("walk::kruskal", "még egyetlen fába került él sem éri el")};
+constexpr toolkit::UiText edgeTaken{"walk::kruskal", QT_TRANSLATE_NOOP("walk::kruskal", "a vizsgált él")};
+constexpr toolkit::UiText edgeAccepted{"walk::kruskal", QT_TRANSLATE_NOOP("walk::kruskal", "a fába került él")};
+constexpr toolkit::UiText edgeRejected{"walk::kruskal", QT_TRANSLATE_NOOP("walk::kruskal", "elvetett él, kört zárna")};
+constexpr toolkit::UiText edgeWaiting{"walk::kruskal", QT_TRANSLATE_NOOP("walk::kruskal", "még nem vizsgált él")};
+constexpr toolkit::UiText
+    directed{"walk::kruskal",
+             QT_TRANSLATE_NOOP("walk::kruskal", "A Kruskal-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf "
+                                                "viszont irányított.")};
+//: %1: the edge ("2-5"), %2 and %3: the sets of its ends ("{1, 2}").
+constexpr toolkit::UiText accept{
+    "walk::kruskal",
+    QT_TRANSLATE_NOOP("walk::kruskal", "A(z) %1 él két vége különböző halmazban van (%2 és %3): az él nem zár kört, "
+                                       "ezért bekerül a fába.")};
+//: %1: the edge ("2-5"), %2: the set of both ends ("{1, 2, 5}").
+constexpr toolkit::UiText reject{
+    "walk::kruskal",
+    QT_TRANSLATE_NOOP("walk::kruskal", "A(z) %1 él két vége ugyanabban a halmazban van (%2): az él kört zárna, ezért "
+                                       "kimarad.")};
+//: %1: the number of edges, %2: the total weight.
+constexpr toolkit::UiText spanning{"walk::kruskal",
+                                   QT_TRANSLATE_NOOP("walk::kruskal",
+                                                     "Kész a minimális feszítőfa: %1 éle van, összsúlya %2.")};
+//: %1: the number of trees, %2: the number of edges, %3: the total weight.
+constexpr toolkit::UiText forest{
+    "walk::kruskal",
+    QT_TRANSLATE_NOOP("walk::kruskal", "A gráf nem összefüggő: az eredmény %1 fából álló feszítő erdő, %2 éle van, "
+                                       "összsúlya %3.")};
 const QString set = QStringLiteral("{%1}");
 const QString setSeparator = QStringLiteral(", ");
 const QString edge = QStringLiteral("%1 (%2)");
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString place = QStringLiteral("i: %1, u: %2, v: %3");
 } // namespace texts
 
@@ -325,7 +356,7 @@ const QStringList& Kruskal::listing() const
 
 QStringList Kruskal::explanation() const
 {
-    return texts::explanation;
+    return toolkit::translatedLines(texts::explanation);
 }
 
 std::vector<LegendEntry> Kruskal::legend() const

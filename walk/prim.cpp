@@ -38,33 +38,54 @@ constexpr toolkit::UiText listing[] = {
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     until u=0;")},
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
-const QStringList explanation = {
-    QStringLiteral("Prim algoritmusa egy irányítatlan, súlyozott gráf minimális feszítőfáját építi fel: azt a fát, "
-                   "amely a gráf minden szögpontját összeköti, és éleinek összsúlya a lehető legkisebb. "),
-    QStringLiteral("A fa a kezdő szögpontból nő. Minden szögpontnak van egy kulcsa, a fához vezető legkönnyebb "
-                   "élének súlya, és egy szülője, ennek az élnek a fában lévő vége. "),
-    QStringLiteral("Körönként a Legkisebb_kulcsú függvény a fán kívüli szögpontok közül a legkisebb kulcsút adja "
-                   "(egyenlők közül a kisebb sorszámút): ez a szögpont a szülőjéhez vezető éllel együtt a fába "
-                   "kerül. "),
-    QStringLiteral("Ezután az algoritmus u minden fán kívüli szomszédjára megnézi, hogy az u-ból odavezető él "
-                   "könnyebb-e az eddigi kulcsánál; ha igen, ez az él adja az új kulcsát, és u lesz a szülője. "),
-    QStringLiteral("Ha csak ∞ kulcsú szögpont maradt, a Legkisebb_kulcsú 0-t ad: ezek nem érhetők el a kezdő "
-                   "szögpontból, a gráf nem összefüggő, és a fa csak a kezdő szögpont komponensét fedi le. "),
-    QStringLiteral("Súlyozatlan gráfban minden él súlya 1."),
+constexpr toolkit::UiText explanation[] = {
+    {"walk::prim",
+     QT_TRANSLATE_NOOP(
+         "walk::prim",
+         "A Prim-algoritmus egy irányítatlan, súlyozott gráf minimális feszítőfáját építi fel: azt a fát, "
+         "amely a gráf minden szögpontját összeköti, és éleinek összsúlya a lehető legkisebb. ")},
+    {"walk::prim",
+     QT_TRANSLATE_NOOP("walk::prim",
+                       "A fa a kezdő szögpontból nő. Minden szögpontnak van egy kulcsa, a fához vezető legkönnyebb "
+                       "élének súlya, és egy szülője, ennek az élnek a fában lévő vége. ")},
+    {"walk::prim",
+     QT_TRANSLATE_NOOP("walk::prim",
+                       "Körönként a Legkisebb_kulcsú függvény a fán kívüli szögpontok közül a legkisebb kulcsút adja "
+                       "(egyenlők közül a kisebb sorszámút): ez a szögpont a szülőjéhez vezető éllel együtt a fába "
+                       "kerül. ")},
+    {"walk::prim",
+     QT_TRANSLATE_NOOP("walk::prim",
+                       "Ezután az algoritmus u minden fán kívüli szomszédjára megnézi, hogy az u-t vele összekötő él "
+                       "könnyebb-e az eddigi kulcsánál; ha igen, ez az él adja az új kulcsát, és u lesz a szülője. ")},
+    {"walk::prim",
+     QT_TRANSLATE_NOOP("walk::prim",
+                       "Ha csak ∞ kulcsú szögpont maradt, a Legkisebb_kulcsú 0-t ad: ezek nem érhetők el a kezdő "
+                       "szögpontból, a gráf nem összefüggő, és a fa csak a kezdő szögpont komponensét fedi le. ")},
+    {"walk::prim", QT_TRANSLATE_NOOP("walk::prim", "Súlyozatlan gráfban minden él súlya 1.")},
 };
-const QString vertexChosen = QStringLiteral("a kör szögpontja (u)");
-const QString vertexInTree = QStringLiteral("a fában van");
-const QString vertexKeyed = QStringLiteral("van kulcsa, még nincs a fában");
-const QString vertexNoKey = QStringLiteral("a kulcsa ∞");
-const QString edgeTree = QStringLiteral("a fa éle");
-const QString edgeCandidate = QStringLiteral("egy fán kívüli szögpont kulcsát adó él");
-const QString edgeExamined = QStringLiteral("a vizsgált él");
-const QString directed = QStringLiteral("A Prim-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf "
-                                        "viszont irányított.");
-const QString spanning = QStringLiteral("Kész a minimális feszítőfa: %1 éle van, összsúlya %2.");
-const QString notConnected = QStringLiteral("A gráf nem összefüggő: a fa csak a(z) %1. szögpont komponensét fedi le "
-                                            "(%2 éle van, összsúlya %3). Kimaradt szögpontok: %4.");
+//: A legend entry: what a vertex or edge colour means. u: the vertex chosen in the round.
+constexpr toolkit::UiText vertexChosen{"walk::prim", QT_TRANSLATE_NOOP("walk::prim", "a kör szögpontja (u)")};
+constexpr toolkit::UiText vertexInTree{"walk::prim", QT_TRANSLATE_NOOP("walk::prim", "a fában van")};
+constexpr toolkit::UiText vertexKeyed{"walk::prim", QT_TRANSLATE_NOOP("walk::prim", "van kulcsa, még nincs a fában")};
+constexpr toolkit::UiText vertexNoKey{"walk::prim", QT_TRANSLATE_NOOP("walk::prim", "a kulcsa ∞")};
+constexpr toolkit::UiText edgeTree{"walk::prim", QT_TRANSLATE_NOOP("walk::prim", "a fa éle")};
+constexpr toolkit::UiText edgeCandidate{"walk::prim",
+                                        QT_TRANSLATE_NOOP("walk::prim", "egy fán kívüli szögpont kulcsát adó él")};
+constexpr toolkit::UiText edgeExamined{"walk::prim", QT_TRANSLATE_NOOP("walk::prim", "a vizsgált él")};
+constexpr toolkit::UiText directed{
+    "walk::prim", QT_TRANSLATE_NOOP("walk::prim", "A Prim-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf "
+                                                  "viszont irányított.")};
+//: %1: the number of edges, %2: the total weight.
+constexpr toolkit::UiText spanning{"walk::prim",
+                                   QT_TRANSLATE_NOOP("walk::prim",
+                                                     "Kész a minimális feszítőfa: %1 éle van, összsúlya %2.")};
+//: %1: the start vertex, %2: the number of edges, %3: the total weight, %4: the vertices left out.
+constexpr toolkit::UiText notConnected{
+    "walk::prim",
+    QT_TRANSLATE_NOOP("walk::prim", "A gráf nem összefüggő: a fa csak a(z) %1. szögpont komponensét fedi le "
+                                    "(%2 éle van, összsúlya %3). Kimaradt szögpontok: %4.")};
 const QString listSeparator = QStringLiteral(", ");
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString leftOut = QStringLiteral("kimaradt");
 const QString arrays = QStringLiteral("Kulcs: %1 | Szülő: %2");
 const QString uv = QStringLiteral("u: %1, v: %2");
@@ -336,7 +357,7 @@ const QStringList& Prim::listing() const
 
 QStringList Prim::explanation() const
 {
-    return texts::explanation;
+    return toolkit::translatedLines(texts::explanation);
 }
 
 std::vector<LegendEntry> Prim::legend() const

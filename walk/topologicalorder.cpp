@@ -31,35 +31,67 @@ constexpr toolkit::UiText listing[] = {
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "     if Sorrend_hossza<Szögpontszám then Kör_van()")},
     {"walk::listing", QT_TRANSLATE_NOOP("walk::listing", "end;")},
 };
-const QStringList explanation = {
-    QStringLiteral("Egy irányított gráf topologikus sorrendje a szögpontok olyan sorrendje, amelyben minden él "
-                   "előrefelé mutat: egy él kezdőpontja mindig előbb van, mint a végpontja. Ilyen sorrend pontosan "
-                   "akkor van, ha a gráfban nincs irányított kör. "),
-    QStringLiteral("Kahn módszere a befokokkal dolgozik: egy szögpont befoka a bele vezető élek száma. Akinek a "
-                   "befoka 0, abba nem vezet él, ezért bármikor sorra kerülhet. "),
-    QStringLiteral("Az ilyen szögpontok egy sorba kerülnek, amely mindig növekvő sorrendben áll, így a Sorból "
-                   "függvény a legkisebb sorszámút adja. "),
-    QStringLiteral("A kivett szögpont a sorrend végére kerül, a belőle induló élek pedig törlődnek: végpontjaik "
-                   "befoka eggyel csökken, és akinek a befoka így 0 lett, bekerül a sorba. "),
-    QStringLiteral("Ha a sor kiürül, mielőtt minden szögpont sorra került volna, a maradék szögpontok "
-                   "mindegyikébe vezet él a maradékból: köztük kör van, és a gráfnak nincs topologikus sorrendje."),
+constexpr toolkit::UiText explanation[] = {
+    {"walk::topologicalOrder",
+     QT_TRANSLATE_NOOP("walk::topologicalOrder",
+                       "Egy irányított gráf topologikus sorrendje a szögpontok olyan sorrendje, amelyben minden él "
+                       "előrefelé mutat: egy él kezdőpontja mindig előbb van, mint a végpontja. Ilyen sorrend pontosan "
+                       "akkor van, ha a gráfban nincs irányított kör. ")},
+    {"walk::topologicalOrder",
+     QT_TRANSLATE_NOOP("walk::topologicalOrder",
+                       "Kahn módszere a befokokkal dolgozik: egy szögpont befoka a bele vezető élek száma. Amelynek a "
+                       "befoka 0, abba nem vezet él, ezért bármikor sorra kerülhet. ")},
+    {"walk::topologicalOrder",
+     QT_TRANSLATE_NOOP("walk::topologicalOrder",
+                       "Az ilyen szögpontok egy sorba kerülnek, amely mindig növekvő sorrendben áll, így a Sorból "
+                       "függvény a legkisebb sorszámút adja. ")},
+    {"walk::topologicalOrder",
+     QT_TRANSLATE_NOOP("walk::topologicalOrder",
+                       "A kivett szögpont a sorrend végére kerül, a belőle induló élek pedig törlődnek: végpontjaik "
+                       "befoka eggyel csökken, és amelynek a befoka így 0 lett, bekerül a sorba. ")},
+    {"walk::topologicalOrder",
+     QT_TRANSLATE_NOOP(
+         "walk::topologicalOrder",
+         "Ha a sor kiürül, mielőtt minden szögpont sorra került volna, a maradék szögpontok "
+         "mindegyikébe vezet él a maradékból: köztük kör van, és a gráfnak nincs topologikus sorrendje.")},
 };
-const QString vertexTaken = QStringLiteral("a sorból kivett szögpont (u)");
-const QString vertexPlaced = QStringLiteral("már a sorrendben van");
-const QString vertexQueued = QStringLiteral("a sorban várakozik (befoka 0)");
-const QString vertexWaiting = QStringLiteral("befoka még nem 0");
-const QString vertexCycle = QStringLiteral("egy kör szögpontja a maradékban");
-const QString edgeExamined = QStringLiteral("a vizsgált él");
-const QString edgeRemoved = QStringLiteral("törölt él");
-const QString edgeCycle = QStringLiteral("egy kör éle a maradékban");
-const QString undirected = QStringLiteral("Topologikus sorrendje csak irányított gráfnak van, ez a gráf viszont "
-                                          "irányítatlan.");
-const QString cycle = QStringLiteral("A gráfban irányított kör van, ezért nincs topologikus sorrendje: a(z) %1 "
-                                     "szögpont nem kerülhetett sorra, mert mindegyikbe vezet él a többi közül. Egy "
-                                     "kör köztük: %2.");
-const QString cycleNote = QStringLiteral("Irányított kör van a gráfban: %1. Nem került sorra: %2.");
-const QString done = QStringLiteral("Kész: a topologikus sorrend %1.");
+//: A legend entry: what a vertex or edge colour means.
+constexpr toolkit::UiText vertexTaken{"walk::topologicalOrder",
+                                      QT_TRANSLATE_NOOP("walk::topologicalOrder", "a sorból kivett szögpont (u)")};
+constexpr toolkit::UiText vertexPlaced{"walk::topologicalOrder",
+                                       QT_TRANSLATE_NOOP("walk::topologicalOrder", "már a sorrendben van")};
+constexpr toolkit::UiText vertexQueued{"walk::topologicalOrder",
+                                       QT_TRANSLATE_NOOP("walk::topologicalOrder", "a sorban várakozik (befoka 0)")};
+constexpr toolkit::UiText vertexWaiting{"walk::topologicalOrder",
+                                        QT_TRANSLATE_NOOP("walk::topologicalOrder", "befoka még nem 0")};
+constexpr toolkit::UiText vertexCycle{"walk::topologicalOrder",
+                                      QT_TRANSLATE_NOOP("walk::topologicalOrder", "egy kör szögpontja a maradékban")};
+constexpr toolkit::UiText edgeExamined{"walk::topologicalOrder",
+                                       QT_TRANSLATE_NOOP("walk::topologicalOrder", "a vizsgált él")};
+constexpr toolkit::UiText edgeRemoved{"walk::topologicalOrder",
+                                      QT_TRANSLATE_NOOP("walk::topologicalOrder", "törölt él")};
+constexpr toolkit::UiText edgeCycle{"walk::topologicalOrder",
+                                    QT_TRANSLATE_NOOP("walk::topologicalOrder", "egy kör éle a maradékban")};
+constexpr toolkit::UiText undirected{
+    "walk::topologicalOrder",
+    QT_TRANSLATE_NOOP("walk::topologicalOrder", "Topologikus sorrendje csak irányított gráfnak van, ez a gráf viszont "
+                                                "irányítatlan.")};
+//: %1: the vertices left out, %2: a cycle among them ("2 → 5 → 2").
+constexpr toolkit::UiText
+    cycle{"walk::topologicalOrder",
+          QT_TRANSLATE_NOOP("walk::topologicalOrder",
+                            "A gráfban irányított kör van, ezért nincs topologikus sorrendje: a(z) %1 "
+                            "szögpont nem kerülhetett sorra, mert mindegyikbe vezet él a többi közül. Egy "
+                            "kör köztük: %2.")};
+//: %1: a cycle ("2 → 5 → 2"), %2: the vertices left out.
+constexpr toolkit::UiText cycleNote{"walk::topologicalOrder",
+                                    QT_TRANSLATE_NOOP("walk::topologicalOrder",
+                                                      "Irányított kör van a gráfban: %1. Nem került sorra: %2.")};
+//: %1: the vertices in topological order.
+constexpr toolkit::UiText done{"walk::topologicalOrder",
+                               QT_TRANSLATE_NOOP("walk::topologicalOrder", "Kész: a topologikus sorrend %1.")};
 const QString listSeparator = QStringLiteral(", ");
+// Not translated: the trace's data fields and the result lines' keywords, which other programs read.
 const QString arrays = QStringLiteral("Befok: %1 | Sor: %2");
 const QString uv = QStringLiteral("u: %1, v: %2");
 const QString notSet = QStringLiteral("-");
@@ -319,7 +351,7 @@ const QStringList& TopologicalOrder::listing() const
 
 QStringList TopologicalOrder::explanation() const
 {
-    return texts::explanation;
+    return toolkit::translatedLines(texts::explanation);
 }
 
 std::vector<LegendEntry> TopologicalOrder::legend() const

@@ -14,18 +14,41 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "toolkit/uitext.h"
+
 namespace walk {
 
 namespace {
 
 namespace texts {
-const QString graphLine = QStringLiteral("# Gráf: %1 (%2)\n");
-const QString algorithmLine = QStringLiteral("# Algoritmus: %1\n");
-const QString startLine = QStringLiteral("# Kezdő szögpont: %1\n");
-const QString noStartLine = QStringLiteral("# Kezdő szögpont: nincs, az algoritmus az egész gráfon fut\n");
-const QString columnsLine = QStringLiteral("# Oszlopok: %1\n");
-const QStringList firstColumns = {QStringLiteral("lépés"), QStringLiteral("sor"), QStringLiteral("utasítás")};
-const QString ownColumns = QStringLiteral("a bejárás saját mezői");
+// The heading's comment lines; the data lines after them stay as they are in every language.
+//: A comment line of a printed trace. %1: the graph's name, %2: its file.
+constexpr toolkit::UiText graphLine{"walk::trace", QT_TRANSLATE_NOOP("walk::trace", "# Gráf: %1 (%2)\n")};
+constexpr toolkit::UiText algorithmLine{"walk::trace", QT_TRANSLATE_NOOP("walk::trace", "# Algoritmus: %1\n")};
+constexpr toolkit::UiText startLine{"walk::trace", QT_TRANSLATE_NOOP("walk::trace", "# Kezdő szögpont: %1\n")};
+constexpr toolkit::UiText noStartLine{
+    "walk::trace", QT_TRANSLATE_NOOP("walk::trace", "# Kezdő szögpont: nincs, az algoritmus az egész gráfon fut\n")};
+constexpr toolkit::UiText columnsLine{"walk::trace", QT_TRANSLATE_NOOP("walk::trace", "# Oszlopok: %1\n")};
+//: The titles of a printed trace's first columns: the step's number, the listing line, the statement.
+constexpr toolkit::UiText firstColumns[] = {{"walk::trace", QT_TRANSLATE_NOOP("walk::trace", "lépés")},
+                                            {"walk::trace", QT_TRANSLATE_NOOP("walk::trace", "sor")},
+                                            {"walk::trace", QT_TRANSLATE_NOOP("walk::trace", "utasítás")}};
+//: The title of a trace's last columns when the walk names none of them.
+constexpr toolkit::UiText ownColumns{"walk::trace", QT_TRANSLATE_NOOP("walk::trace", "a bejárás saját mezői")};
+//: %1: the walk's name as given on the command line; the quoted names are command-line values:
+//: keep them as they are.
+constexpr toolkit::UiText unknownWalk{
+    "walk::trace",
+    QT_TRANSLATE_NOOP("walk::trace",
+                      "Ismeretlen bejárás: „%1”. A választhatók: „dfs” (mélységi bejárás), „bfs” (szélességi "
+                      "bejárás), „dijkstra” (Dijkstra-algoritmus), „bellman-ford” (Bellman–Ford-algoritmus), "
+                      "„floyd” (Floyd–Warshall-algoritmus), „floyd-all” (Floyd–Warshall-algoritmus minden "
+                      "összehasonlítással), „prim” (Prim-algoritmus), „kruskal” (Kruskal-algoritmus) és „topo” "
+                      "(topologikus rendezés).")};
+//: %1: the start vertex as given on the command line.
+constexpr toolkit::UiText badStart{
+    "walk::trace",
+    QT_TRANSLATE_NOOP("walk::trace", "A kezdő szögpontnak egy szögpont számának kell lennie, de ezt kaptam: „%1”.")};
 } // namespace texts
 
 } // namespace
@@ -49,7 +72,7 @@ QString graphNameOf(const QString& fileName)
 
 QByteArray traceHeading(const Walk& walk, const QString& graphName, const QString& fileName, int start)
 {
-    QStringList columns = texts::firstColumns;
+    QStringList columns = toolkit::translatedLines(texts::firstColumns);
     const QStringList own = walk.traceColumnTitles();
     columns << (own.isEmpty() ? QStringList{texts::ownColumns} : own);
     QString heading = texts::graphLine.arg(traceText(graphName), traceText(fileName));
@@ -124,20 +147,13 @@ FileRun recordFile(const QString& walkName, const QString& fileName, const QStri
 {
     std::unique_ptr<Walk> walk = walkNamed(walkName);
     if (!walk)
-        throw toolkit::Error(
-            QStringLiteral("Ismeretlen bejárás: „%1”. A választhatók: „dfs” (mélységi bejárás), „bfs” (szélességi "
-                           "bejárás), „dijkstra” (Dijkstra-algoritmus), „bellman-ford” (Bellman–Ford-algoritmus), "
-                           "„floyd” (Floyd–Warshall-algoritmus), „floyd-all” (Floyd–Warshall-algoritmus minden "
-                           "összehasonlítással), „prim” (Prim-algoritmus), „kruskal” (Kruskal-algoritmus) és „topo” "
-                           "(topologikus rendezés).")
-                .arg(walkName));
+        throw toolkit::Error(texts::unknownWalk.arg(walkName));
     graph::Graph graph;
     graph.load(fileName);
     bool isNumber = false;
     const int vertex = start.toInt(&isNumber);
     if (!isNumber)
-        throw toolkit::Error(
-            QStringLiteral("A kezdő szögpont egy szögpont száma kell legyen, de ezt kaptam: „%1”.").arg(start));
+        throw toolkit::Error(texts::badStart.arg(start));
     if (warning)
         *warning = walk->warning(graph);
     Recording recording = walk->record(graph, vertex, walk->opening(graph, Scene()));

@@ -1,8 +1,22 @@
 #include "walk/walk.h"
 
 #include "toolkit/error.h"
+#include "toolkit/uitext.h"
 
 namespace walk {
+
+namespace {
+
+namespace texts {
+constexpr toolkit::UiText noVertices{
+    "walk::walk", QT_TRANSLATE_NOOP("walk::walk", "A gráfnak nincs szögpontja, ezért a bejárás nem indítható el.")};
+//: %1: the start vertex asked for, %2: the graph's number of vertices.
+constexpr toolkit::UiText badStart{
+    "walk::walk",
+    QT_TRANSLATE_NOOP("walk::walk", "A(z) %1 nem szögpontja a gráfnak: a kezdő szögpont 1 és %2 közötti szám lehet.")};
+} // namespace texts
+
+} // namespace
 
 const QString& visitedLetter(bool seen)
 {
@@ -15,12 +29,9 @@ Recording Walk::record(const graph::Graph& graph, int start, const Scene& shown)
 {
     const int n = graph.count;
     if (n < 1 || n > graph::Graph::capacity)
-        throw toolkit::Error(QStringLiteral("A gráfnak nincs szögpontja, ezért a bejárás nem indítható el."));
+        throw toolkit::Error(texts::noVertices);
     if (needsStart() && (start < 1 || start > n))
-        throw toolkit::Error(
-            QStringLiteral("A(z) %1 nem szögpontja a gráfnak: a kezdő szögpont 1 és %2 közötti szám lehet.")
-                .arg(start)
-                .arg(n));
+        throw toolkit::Error(texts::badStart.arg(QString::number(start), QString::number(n)));
     check(graph);
     Recorder recorder(shown.layout() == layout(n) ? shown : opening(graph, shown));
     run(recorder, graph, start);

@@ -9,37 +9,56 @@
 
 #include <algorithm>
 
+#include "toolkit/uitext.h"
+
 namespace walk {
 
 namespace {
 
 namespace texts {
-const QString step = QStringLiteral("Lépés");
-const QString number = QStringLiteral("Sorszám");
-const QString generalTitle = QStringLiteral("Írja be minden olyan lépés után, amelyben a felépített eredmény "
-                                            "változik, a futás állását!");
-const QString column = QStringLiteral("%1. mező");
-const QString result = QStringLiteral("Írja be a futás eredményét!");
-const QString resultName = QStringLiteral("Eredmény");
-const QString resultValue = QStringLiteral("%1. érték");
-const QString depthFirstTitle = QStringLiteral("Írja be a bejárás sorrendjében minden szögpont bejárása után a "
-                                               "bejárt szögpontot és a verem tartalmát (a verem alja balra)!");
-const QString visited = QStringLiteral("Bejárt szögpont");
-const QString stack = QStringLiteral("A verem a bejárás után");
-const QString breadthFirstTitle = QStringLiteral("Írja be minden szögpontnak a sorból való kivétele és szomszédainak "
-                                                 "sorba tétele után a kivett szögpontot és a sor tartalmát (a sor "
-                                                 "eleje balra)!");
-const QString taken = QStringLiteral("Kivett szögpont");
-const QString queue = QStringLiteral("A sor utána");
-const QString dijkstraTitle = QStringLiteral("Írja be a kezdő értékeket, majd minden kör után a kiválasztott "
-                                             "szögpontot (u), a Távolság és az Előző tömböt!");
-const QString round = QStringLiteral("Kör");
-const QString array = QStringLiteral("Tömb");
+constexpr toolkit::UiText step{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "Lépés")};
+constexpr toolkit::UiText number{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "Sorszám")};
+//: The task above a table of a worksheet.
+constexpr toolkit::UiText
+    generalTitle{"walk::worksheet",
+                 QT_TRANSLATE_NOOP("walk::worksheet", "Írja be minden olyan lépés után, amelyben a felépített eredmény "
+                                                      "változik, a futás állását!")};
+//: A worksheet's column title: %1: the column's number.
+constexpr toolkit::UiText column{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "%1. mező")};
+constexpr toolkit::UiText result{"walk::worksheet",
+                                 QT_TRANSLATE_NOOP("walk::worksheet", "Írja be a futás eredményét!")};
+constexpr toolkit::UiText resultName{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "Eredmény")};
+//: A worksheet's column title: %1: the value's number.
+constexpr toolkit::UiText resultValue{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "%1. érték")};
+constexpr toolkit::UiText depthFirstTitle{
+    "walk::worksheet",
+    QT_TRANSLATE_NOOP("walk::worksheet", "Írja be a bejárás sorrendjében minden szögpont bejárása után a "
+                                         "bejárt szögpontot és a verem tartalmát (a verem alja balra)!")};
+constexpr toolkit::UiText visited{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "Bejárt szögpont")};
+constexpr toolkit::UiText stack{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "A verem a bejárás után")};
+constexpr toolkit::UiText breadthFirstTitle{
+    "walk::worksheet",
+    QT_TRANSLATE_NOOP("walk::worksheet", "Írja be minden szögpontnak a sorból való kivétele és szomszédainak "
+                                         "sorba tétele után a kivett szögpontot és a sor tartalmát (a sor "
+                                         "eleje balra)!")};
+constexpr toolkit::UiText taken{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "Kivett szögpont")};
+constexpr toolkit::UiText queue{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "A sor utána")};
+constexpr toolkit::UiText
+    dijkstraTitle{"walk::worksheet",
+                  QT_TRANSLATE_NOOP("walk::worksheet", "Írja be a kezdő értékeket, majd minden kör után a kiválasztott "
+                                                       "szögpontot (u), a Távolság és az Előző tömböt!")};
+constexpr toolkit::UiText round{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "Kör")};
+constexpr toolkit::UiText array{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "Tömb")};
 const QString chosen = QStringLiteral("u");
-const QString start = QStringLiteral("kezdet");
-const QString distances = QStringLiteral("Távolság");
-const QString previous = QStringLiteral("Előző");
-const QString floydTitle = QStringLiteral("Írja be a D mátrixot a k = %1 kör után!");
+//: A worksheet's row title: the values before the first round.
+constexpr toolkit::UiText start{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "kezdet")};
+//: A worksheet's row title: the listing's distance array.
+constexpr toolkit::UiText distances{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "Távolság")};
+//: A worksheet's row title: the listing's predecessor array.
+constexpr toolkit::UiText previous{"walk::worksheet", QT_TRANSLATE_NOOP("walk::worksheet", "Előző")};
+//: %1: the round k after which D is written. D: the distance matrix of the listing.
+constexpr toolkit::UiText floydTitle{"walk::worksheet",
+                                     QT_TRANSLATE_NOOP("walk::worksheet", "Írja be a D mátrixot a k = %1 kör után!")};
 const QString rowColumn = QStringLiteral("i \\ j");
 const QString empty = QStringLiteral("–");
 } // namespace texts

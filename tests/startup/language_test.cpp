@@ -1,5 +1,6 @@
 // The interface's language: how it is chosen, the windows and messages in Hungarian and English,
 // and files that are the same whichever language wrote them.
+#include "common/graphs.h"
 #include "common/support.h"
 #include "editor/mainwindow.h"
 #include "graph/catalogue.h"
@@ -14,6 +15,10 @@
 #include "viewer/commandline.h"
 #include "viewer/depthfirstwindow.h"
 #include "viewer/mainwindow.h"
+#include "walk/depthfirst.h"
+#include "walk/dijkstra.h"
+#include "walk/kruskal.h"
+#include "walk/trace.h"
 
 #include <QFile>
 #include <QSettings>
@@ -145,6 +150,68 @@ TEST(Language, ChoosesTheHungarianArticleForNumbersAndNames)
               QStringLiteral("Az „Élek” fájl a 10. sorában az 1–4 él"));
     EXPECT_EQ(text.arg(QStringLiteral("gráf"), QStringLiteral("1000"), QStringLiteral("50–2")),
               QStringLiteral("A „gráf” fájl az 1000. sorában az 50–2 él"));
+}
+
+// A walk's explanation, legend, notes and errors and a trace's heading are in the interface's
+// language; the result lines that other programs read are the same in every language.
+TEST(Language, ChangesTheWalksTextsButNotTheirResultLines)
+{
+    const graph::Graph g = test_graphs::makeGraph(3, false, {{1, 2, 4}, {2, 3, 1}, {1, 3, 2}}, true);
+    const struct {
+        const char* code;
+        const char* explanation;
+        const char* legend;
+        const char* spanningNote;
+        const char* pathNote;
+        const char* heading;
+        const char* badStart;
+    } cases[] = {
+        {"hu", "A Kruskal-algoritmus egy irányítatlan, súlyozott gráf minimális feszítőfáját keresi",
+         "a vizsgált él vége (u, v)", "Kész a minimális feszítőfa: 2 éle van, összsúlya 3.",
+         "Legrövidebb út az 1. szögpontból a 2. szögpontba: 1 → 3 → 2, hossza 3.",
+         "# Gráf: Háromszög (h.txt)\n# Algoritmus: Kruskal-algoritmus\n# Kezdő szögpont: nincs, az algoritmus az "
+         "egész gráfon fut\n# Oszlopok: lépés\tsor\tutasítás\thalmazok\ti, u és v\tdöntés\telfogadott élek\n",
+         "Az 5 nem szögpontja a gráfnak: a kezdő szögpont 1 és 3 közötti szám lehet."},
+        {"en", "Kruskal's algorithm finds a minimum spanning tree of an undirected, weighted graph",
+         "an end of the edge examined (u, v)",
+         "The minimum spanning tree is done: it has 2 edges and a total weight of 3.",
+         "Shortest path from vertex 1 to vertex 2: 1 → 3 → 2, length 3.",
+         "# Graph: Háromszög (h.txt)\n# Algorithm: Kruskal's algorithm\n# Start vertex: none, the algorithm runs on "
+         "the whole graph\n# Columns: step\tline\tstatement\tsets\ti, u and v\tdecision\tedges accepted\n",
+         "5 is not a vertex of the graph: the start vertex must be a number from 1 to 3."},
+    };
+    std::vector<QStringList> results;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        InLanguage language(QString::fromUtf8(c.code));
+        const walk::Kruskal kruskal;
+        EXPECT_TRUE(kruskal.explanation().value(0).startsWith(QString::fromUtf8(c.explanation)));
+        ASSERT_FALSE(kruskal.legend().empty());
+        EXPECT_EQ(kruskal.legend().front().text, QString::fromUtf8(c.legend));
+        walk::Recording spanning = kruskal.record(g, 0, kruskal.opening(g, walk::Scene()));
+        const walk::Scene& treeEnd = spanning.seek(spanning.endPosition());
+        EXPECT_EQ(kruskal.note(treeEnd), QString::fromUtf8(c.spanningNote));
+        EXPECT_EQ(walk::traceHeading(kruskal, QStringLiteral("Háromszög"), QStringLiteral("h.txt"), 0),
+                  QByteArray(c.heading));
+        results.push_back(kruskal.resultLines(treeEnd));
+
+        const walk::Dijkstra dijkstra;
+        walk::Recording shortest = dijkstra.record(g, 1, dijkstra.opening(g, walk::Scene()));
+        const walk::Scene& pathEnd = shortest.seek(shortest.endPosition());
+        EXPECT_EQ(dijkstra.note(dijkstra.answerClick(g, pathEnd, pathEnd, 2)), QString::fromUtf8(c.pathNote));
+        results.back() << dijkstra.resultLines(pathEnd);
+
+        const walk::DepthFirst depthFirst;
+        try {
+            depthFirst.record(g, 5, depthFirst.opening(g, walk::Scene()));
+            ADD_FAILURE() << "a start vertex the graph lacks was taken";
+        } catch (const toolkit::Error& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.badStart));
+        }
+    }
+    ASSERT_EQ(results.size(), 2U);
+    EXPECT_EQ(results[0], (QStringList{"fa\t2-3\t1-3", "súly\t3", "távolság\t0\t3\t2", "előző\t0\t3\t1"}));
+    EXPECT_EQ(results[1], results[0]);
 }
 
 TEST(Language, LeavesTheFilesAsTheyAreWhicheverWroteThem)

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"QuestionsStartNotANumber",
              {"--questions", "dfs", "p.grf", "egy"},
              2,
-             "A kezdő szögpont egy szögpont száma kell legyen"},
+             "A kezdő szögpontnak egy szögpont számának kell lennie"},
         Case{"QuestionsTooManyArguments", {"--questions", "dfs", "p.grf", "1", "2"}, 2, "vagy bejaro --questions"}),
     [](const auto& info) { return std::string(info.param.name); });
 

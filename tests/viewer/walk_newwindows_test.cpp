@@ -164,7 +164,7 @@ TEST_F(NewWindowsTest, KruskalRunAndItsDisplays)
     EXPECT_EQ(gridTexts(*window.edges, 1), (QStringList{"2", "3", "3", "4"}));
     EXPECT_EQ(gridTexts(*window.edges, 2), (QStringList{"1", "1", "2", "3"}));
     EXPECT_EQ(setsAtReject, (QStringList{"{1, 2, 3}", "{4}"}));
-    EXPECT_EQ(verdictAtReject, QStringLiteral("A(z) 1-3 él két vége ugyanabban a halmazban van ({1, 2, 3}): az él kört "
+    EXPECT_EQ(verdictAtReject, QStringLiteral("Az 1-3 él két vége ugyanabban a halmazban van ({1, 2, 3}): az él kört "
                                               "zárna, ezért kimarad."));
     using viewer::KruskalWindow;
     EXPECT_EQ(backgroundsAtReject,

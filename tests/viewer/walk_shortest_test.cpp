@@ -190,7 +190,7 @@ TEST_F(ShortestTest, DijkstraRunAndItsDisplays)
     EXPECT_EQ(window.graphPanel->edgeColors[1][3], colors::treeEdge);
     EXPECT_EQ(window.graphPanel->edgeColors[3][2], colors::treeEdge);
     EXPECT_EQ(window.graphPanel->edgeColors[1][2], colors::edgeIdle);
-    EXPECT_EQ(window.note(), QStringLiteral("Kattintson egy szögpontra: a gráfon megjelenik a(z) 1. szögpontból hozzá "
+    EXPECT_EQ(window.note(), QStringLiteral("Kattintson egy szögpontra: a gráfon megjelenik az 1. szögpontból hozzá "
                                             "vezető legrövidebb út."));
     EXPECT_EQ(window.noteLabel->text(), window.note());
     EXPECT_EQ(selectedListingLine(window), -1);
@@ -234,8 +234,7 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     EXPECT_EQ(window.graphPanel->edgeColors[1][3], colors::pathEdge);
     EXPECT_EQ(window.graphPanel->edgeColors[3][2], colors::pathEdge);
     EXPECT_EQ(window.graphPanel->edgeColors[1][2], colors::edgeIdle);
-    EXPECT_EQ(window.note(),
-              QStringLiteral("Legrövidebb út a(z) 1. szögpontból a(z) 2. szögpontba: 1 → 3 → 2, hossza 3."));
+    EXPECT_EQ(window.note(), QStringLiteral("Legrövidebb út az 1. szögpontból a 2. szögpontba: 1 → 3 → 2, hossza 3."));
     // Both edges of the path are on screen, a quarter of the way along each: (53, 75) on the
     // curve of 1 -> 3, which bends 9 pixels to its right there, (140, 130) on the line 3 -> 2.
     const QImage pathPixels = graphPixels(window);
@@ -247,7 +246,7 @@ TEST_F(ShortestTest, DijkstraPathAfterTheEnd)
     EXPECT_EQ(vertexColours(window),
               (std::vector<toolkit::Color>{colors::finished, colors::finished, colors::finished, Or}));
     EXPECT_EQ(window.graphPanel->edgeColors[3][2], colors::treeEdge);
-    EXPECT_EQ(window.note(), QStringLiteral("A(z) 4. szögpontba nem vezet út a(z) 1. szögpontból: távolsága ∞."));
+    EXPECT_EQ(window.note(), QStringLiteral("A 4. szögpontba nem vezet út az 1. szögpontból: távolsága ∞."));
 
     // Back one step and to the end again: the recorded scenes, no path.
     QTest::mouseClick(window.backButton, Qt::LeftButton);
@@ -281,9 +280,8 @@ TEST_F(ShortestTest, DijkstraWarnsOfANegativeEdgeBeforeThePick)
     EXPECT_EQ(messages.texts, (QStringList{warning, pickStart}));
     EXPECT_FALSE(window.running());
     EXPECT_EQ(gridTexts(*window.arrays, 0), (QStringList{"0", "2", "3", "3"}));
-    EXPECT_EQ(window.note(),
-              QStringLiteral("A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus "
-                             "szerint): a(z) 2. szögpontba 2 helyett 1, a(z) 4. szögpontba 3 helyett 2."));
+    EXPECT_EQ(window.note(), QStringLiteral("A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus "
+                                            "szerint): a 2. szögpontba 2 helyett 1, a 4. szögpontba 3 helyett 2."));
     EXPECT_EQ(vertexColours(window), (std::vector<toolkit::Color>{colors::finished, colors::wrongVertex,
                                                                   colors::finished, colors::wrongVertex}));
 
@@ -296,7 +294,7 @@ TEST_F(ShortestTest, DijkstraWarnsOfANegativeEdgeBeforeThePick)
     EXPECT_TRUE(messages.texts[4].startsWith(
         QStringLiteral("Az 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -8).")))
         << messages.texts[4].toStdString();
-    EXPECT_EQ(window.note(), QStringLiteral("Negatív kör érhető el a(z) 1. szögpontból: 2 → 3 → 2, ezért nincs "
+    EXPECT_EQ(window.note(), QStringLiteral("Negatív kör érhető el az 1. szögpontból: 2 → 3 → 2, ezért nincs "
                                             "legrövidebb út."));
     EXPECT_EQ(vertexColours(window),
               (std::vector<toolkit::Color>{colors::finished, colors::cycleVertex, colors::cycleVertex}));
@@ -386,7 +384,7 @@ TEST_F(ShortestTest, FloydRunAndItsDisplays)
     EXPECT_EQ(vertexColours(window), std::vector<toolkit::Color>(3, colors::pathVertex));
     for (auto [a, b] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 3}, std::pair{3, 2}})
         EXPECT_EQ(window.graphPanel->edgeColors[std::size_t(a)][std::size_t(b)], colors::pathEdge) << a << "-" << b;
-    EXPECT_TRUE(window.note().startsWith(QStringLiteral("Legrövidebb út a(z) 3. szögpontból a(z) 1. szögpontba: "
+    EXPECT_TRUE(window.note().startsWith(QStringLiteral("Legrövidebb út a 3. szögpontból az 1. szögpontba: "
                                                         "3 → 2 → 1, hossza 2.")))
         << window.note().toStdString();
     testing_support::FileDialogAnswers answers;
@@ -414,7 +412,7 @@ TEST_F(ShortestTest, FloydNegativeCycle)
     EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a 3. "
                                                             "szögponton is átmegy (D[3,3] = -2).")))
         << messages.texts[0].toStdString();
-    EXPECT_EQ(window.note(), QStringLiteral("Negatív kör: a(z) 3. szögponton átmenő kör hossza negatív (D[3,3] = -2), "
+    EXPECT_EQ(window.note(), QStringLiteral("Negatív kör: a 3. szögponton átmenő kör hossza negatív (D[3,3] = -2), "
                                             "ezért nincs legrövidebb út; az algoritmus megállt."));
     EXPECT_EQ(window.distances->text(2, 2), QStringLiteral("-2"));
     EXPECT_EQ(window.distances->background(2, 2), FloydWindow::updated);

@@ -2,6 +2,7 @@
 // what they show, the early stop, the stop at a negative cycle with the cycle drawn, and the
 // results against the Boost Graph Library on a table of graphs and on random ones.
 #include "boost_oracle.h"
+#include "toolkit/articles.h"
 #include "walk/bellmanford.h"
 #include "walk/cycle.h"
 #include "walk/shortest.h"
@@ -79,13 +80,13 @@ TEST_P(BellmanFordRun, PausesAndTheEnd)
         EXPECT_TRUE(bellmanFord.failure(end).isEmpty());
         EXPECT_EQ(BellmanFord::u(end), 0);
     } else {
-        EXPECT_TRUE(bellmanFord.failure(end).startsWith(
+        EXPECT_TRUE(bellmanFord.failure(end).startsWith(toolkit::chooseArticles(
             QStringLiteral("A(z) %1. szögpontból negatív hosszúságú kör érhető el, amely a(z) %2. szögponton is "
                            "átmegy: %3 (hossza %4).")
                 .arg(c.start)
                 .arg(c.cycle.front())
                 .arg(walk::cycleText(c.cycle))
-                .arg(walk::cycleLength(g, c.cycle))))
+                .arg(walk::cycleLength(g, c.cycle)))))
             << bellmanFord.failure(end).toStdString();
         EXPECT_LT(BellmanFord::negativeCycleLength(end), 0);
     }
@@ -257,7 +258,7 @@ TEST(BellmanFordWalk, ScenesOfTheDirectedGraph)
     const Scene end = r.seek(r.endPosition());
     EXPECT_EQ(bellmanFord.resultLines(end), (QStringList{"távolság\t0\t-1\t1\t0", "előző\t0\t3\t1\t2"}));
     EXPECT_EQ(bellmanFord.note(end), QStringLiteral("Kész: 3 kör után minden távolság végleges, negatív kör nem "
-                                                    "érhető el a(z) 1. szögpontból."));
+                                                    "érhető el az 1. szögpontból."));
 }
 
 // The stop at a negative cycle: the cycle is drawn, the rest keeps its colours, the note says it.

@@ -2,6 +2,7 @@
 // they show, what goes wrong on negative edges, the path shown after the end, and the results
 // against the Boost Graph Library on a table of graphs and on random ones.
 #include "boost_oracle.h"
+#include "toolkit/articles.h"
 #include "walk/cycle.h"
 #include "walk/dijkstra.h"
 #include "walk/shortest.h"
@@ -90,9 +91,9 @@ TEST_P(DijkstraRun, PausesAndTheEnd)
     for (int v = 1; v <= c.count; ++v)
         EXPECT_EQ(end.vertexColour(v), c.finished[v - 1] == QLatin1Char('T') ? colors::finished : W) << v;
     EXPECT_EQ(dijkstra.note(end),
-              QStringLiteral("Kattintson egy szögpontra: a gráfon megjelenik a(z) %1. szögpontból hozzá vezető "
-                             "legrövidebb út.")
-                  .arg(c.start));
+              toolkit::chooseArticles(QStringLiteral("Kattintson egy szögpontra: a gráfon megjelenik a(z) %1. "
+                                                     "szögpontból hozzá vezető legrövidebb út.")
+                                          .arg(c.start)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,8 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      {2, 4},
                      {},
-                     "A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus szerint): a(z) 2. "
-                     "szögpontba 2 helyett 1, a(z) 4. szögpontba 3 helyett 2.",
+                     "A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus szerint): a 2. "
+                     "szögpontba 2 helyett 1, a 4. szögpontba 3 helyett 2.",
                      ""},
         NegativeCase{"HappenedRight",
                      true,
@@ -376,8 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      {},
                      {2, 3},
-                     "Negatív kör érhető el a(z) 1. szögpontból: 2 → 3 → 2, ezért nincs legrövidebb út.",
-                     "A(z) 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -14). Ilyen gráfban "
+                     "Negatív kör érhető el az 1. szögpontból: 2 → 3 → 2, ezért nincs legrövidebb út.",
+                     "Az 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -14). Ilyen gráfban "
                      "nincs legrövidebb út"},
         NegativeCase{"NegativeLoop",
                      true,
@@ -385,8 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      {},
                      {2},
-                     "Negatív kör érhető el a(z) 1. szögpontból: 2 → 2, ezért nincs legrövidebb út.",
-                     "A(z) 1. szögpontból negatív hosszúságú kör érhető el: 2 → 2 (hossza -1)."}),
+                     "Negatív kör érhető el az 1. szögpontból: 2 → 2, ezért nincs legrövidebb út.",
+                     "Az 1. szögpontból negatív hosszúságú kör érhető el: 2 → 2 (hossza -1)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A graph without a negative edge gets no warning and no line of wrong vertices.
@@ -442,25 +443,25 @@ TEST(DijkstraWalk, PathShownAfterTheEnd)
          colors::pathEdge,
          colors::pathEdge,
          colors::edgeIdle,
-         QStringLiteral("Legrövidebb út a(z) 1. szögpontból a(z) 2. szögpontba: 1 → 3 → 2, hossza 3.")},
+         QStringLiteral("Legrövidebb út az 1. szögpontból a 2. szögpontba: 1 → 3 → 2, hossza 3.")},
         {3,
          {Or, Fin, Or, W},
          colors::pathEdge,
          colors::treeEdge,
          colors::edgeIdle,
-         QStringLiteral("Legrövidebb út a(z) 1. szögpontból a(z) 3. szögpontba: 1 → 3, hossza 1.")},
+         QStringLiteral("Legrövidebb út az 1. szögpontból a 3. szögpontba: 1 → 3, hossza 1.")},
         {1,
          {Or, Fin, Fin, W},
          colors::treeEdge,
          colors::treeEdge,
          colors::edgeIdle,
-         QStringLiteral("A(z) 1. szögpont maga a kezdő szögpont: távolsága 0.")},
+         QStringLiteral("Az 1. szögpont maga a kezdő szögpont: távolsága 0.")},
         {4,
          {Fin, Fin, Fin, Or},
          colors::treeEdge,
          colors::treeEdge,
          colors::edgeIdle,
-         QStringLiteral("A(z) 4. szögpontba nem vezet út a(z) 1. szögpontból: távolsága ∞.")},
+         QStringLiteral("A 4. szögpontba nem vezet út az 1. szögpontból: távolsága ∞.")},
     };
     Scene shown = end;
     for (const Click& c : clicks) {

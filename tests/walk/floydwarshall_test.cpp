@@ -2,6 +2,7 @@
 // and what they show, the stop at a negative cycle, the path shown after the end, and the
 // results against the Boost Graph Library on a table of graphs and on random ones.
 #include "boost_oracle.h"
+#include "toolkit/articles.h"
 #include "walk/cycle.h"
 #include "walk/floydwarshall.h"
 #include "walk/shortest.h"
@@ -92,15 +93,17 @@ TEST_P(FloydRun, PausesAndTheEnd)
                                                   "elsőből a másodikba vezető legrövidebb út."));
     } else {
         const int v = c.negativeCycleVertex;
-        EXPECT_TRUE(failure.startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) %1. szögponton "
-                                                      "is átmegy (D[%1,%1] = %2).")
-                                           .arg(v)
-                                           .arg(c.distances[std::size_t(v - 1)][std::size_t(v - 1)])))
+        EXPECT_TRUE(failure.startsWith(toolkit::chooseArticles(
+            QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) %1. szögponton is átmegy (D[%1,%1] = %2).")
+                .arg(v)
+                .arg(c.distances[std::size_t(v - 1)][std::size_t(v - 1)]))))
             << failure.toStdString();
-        EXPECT_EQ(floyd.note(end), QStringLiteral("Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív "
-                                                  "(D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus megállt.")
-                                       .arg(v)
-                                       .arg(c.distances[std::size_t(v - 1)][std::size_t(v - 1)]));
+        EXPECT_EQ(floyd.note(end),
+                  toolkit::chooseArticles(QStringLiteral("Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív "
+                                                         "(D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus "
+                                                         "megállt.")
+                                              .arg(v)
+                                              .arg(c.distances[std::size_t(v - 1)][std::size_t(v - 1)])));
     }
 }
 
@@ -318,14 +321,14 @@ TEST(FloydWalk, PathShownAfterTheEnd)
          Black,
          Black,
          Black,
-         QStringLiteral("Az út a(z) 1. szögpontból indul: kattintson arra a szögpontra, ahová az utat keresi.")},
+         QStringLiteral("Az út az 1. szögpontból indul: kattintson arra a szögpontra, ahová az utat keresi.")},
         {3,
          {Or, Or, Or, W},
          Mag,
          Mag,
          Mag,
          Mag,
-         QStringLiteral("Legrövidebb út a(z) 1. szögpontból a(z) 3. szögpontba: 1 → 2 → 3, hossza 2. Újabb úthoz "
+         QStringLiteral("Legrövidebb út az 1. szögpontból a 3. szögpontba: 1 → 2 → 3, hossza 2. Újabb úthoz "
                         "kattintson ismét két szögpontra.")},
         {2,
          {W, Or, W, W},
@@ -333,14 +336,14 @@ TEST(FloydWalk, PathShownAfterTheEnd)
          Black,
          Black,
          Black,
-         QStringLiteral("Az út a(z) 2. szögpontból indul: kattintson arra a szögpontra, ahová az utat keresi.")},
+         QStringLiteral("Az út a 2. szögpontból indul: kattintson arra a szögpontra, ahová az utat keresi.")},
         {4,
          {W, Or, W, Or},
          Black,
          Black,
          Black,
          Black,
-         QStringLiteral("A(z) 2. szögpontból nem vezet út a(z) 4. szögpontba: D[2,4] = ∞. Újabb úthoz kattintson "
+         QStringLiteral("A 2. szögpontból nem vezet út a 4. szögpontba: D[2,4] = ∞. Újabb úthoz kattintson "
                         "ismét két szögpontra.")},
         {3,
          {W, W, Or, W},
@@ -348,14 +351,14 @@ TEST(FloydWalk, PathShownAfterTheEnd)
          Black,
          Black,
          Black,
-         QStringLiteral("Az út a(z) 3. szögpontból indul: kattintson arra a szögpontra, ahová az utat keresi.")},
+         QStringLiteral("Az út a 3. szögpontból indul: kattintson arra a szögpontra, ahová az utat keresi.")},
         {3,
          {W, W, Or, W},
          Black,
          Black,
          Black,
          Black,
-         QStringLiteral("Legrövidebb út a(z) 3. szögpontból a(z) 3. szögpontba: 3, hossza 0. Újabb úthoz kattintson "
+         QStringLiteral("Legrövidebb út a 3. szögpontból a 3. szögpontba: 3, hossza 0. Újabb úthoz kattintson "
                         "ismét két szögpontra.")},
     };
     Scene shown = end;

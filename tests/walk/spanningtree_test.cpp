@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "TTTF",
                  {"2", "1-2", "2-3"},
                  {"fa\t1-2\t2-3", "súly\t2", "kimaradt\t4"},
-                 "A gráf nem összefüggő: a fa csak a(z) 2. szögpont komponensét fedi le (2 éle van, összsúlya 2). "
+                 "A gráf nem összefüggő: a fa csak a 2. szögpont komponensét fedi le (2 éle van, összsúlya 2). "
                  "Kimaradt szögpontok: 4."},
         PrimCase{"OneVertexWithALoop",
                  1,
@@ -370,7 +370,7 @@ TEST(KruskalWalk, ScenesOfTheTriangle)
          Black,
          Red,
          Black,
-         "A(z) 1-3 él két vége különböző halmazban van ({1} és {3}): az él nem zár kört, ezért bekerül a fába."},
+         "Az 1-3 él két vége különböző halmazban van ({1} és {3}): az él nem zár kört, ezért bekerül a fába."},
         {6,
          9,
          3,
@@ -383,7 +383,7 @@ TEST(KruskalWalk, ScenesOfTheTriangle)
          Black,
          Red,
          Black,
-         "A(z) 1-3 él két vége különböző halmazban van ({1} és {3}): az él nem zár kört, ezért bekerül a fába."},
+         "Az 1-3 él két vége különböző halmazban van ({1} és {3}): az él nem zár kört, ezért bekerül a fába."},
         {7, 6, 3, {"{1, 3}", "{2}"}, 2, 0, 0, {In, Wait, Wait}, {T, W, T}, Black, Blue, Red, ""},
         {8, 7, 3, {"{1, 3}", "{2}"}, 2, 2, 3, {In, Wait, Wait}, {T, E, E}, Black, Blue, Red, ""},
         {11, 6, 3, {"{1, 2, 3}"}, 3, 0, 0, {In, In, Wait}, {T, T, T}, Red, Blue, Blue, ""},
@@ -399,7 +399,7 @@ TEST(KruskalWalk, ScenesOfTheTriangle)
          Red,
          Blue,
          Blue,
-         "A(z) 1-2 él két vége ugyanabban a halmazban van ({1, 2, 3}): az él kört zárna, ezért kimarad."},
+         "Az 1-2 él két vége ugyanabban a halmazban van ({1, 2, 3}): az él kört zárna, ezért kimarad."},
     };
     ASSERT_EQ(r.pauseCount(), 14);
     for (const Pause& p : pauses) {

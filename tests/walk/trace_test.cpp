@@ -102,7 +102,7 @@ TEST(Trace, RefusedRunsGiveNoResult)
         ADD_FAILURE() << "no refusal";
     } catch (const walk::Refused& e) {
         EXPECT_TRUE(e.message().startsWith(
-            QStringLiteral("A(z) 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -2).")))
+            QStringLiteral("Az 1. szögpontból negatív hosszúságú kör érhető el: 2 → 3 → 2 (hossza -2).")))
             << e.message().toStdString();
         const QStringList steps = traceLines(e.steps);
         ASSERT_FALSE(steps.isEmpty());
@@ -117,7 +117,7 @@ TEST(Trace, RefusedRunsGiveNoResult)
         ADD_FAILURE() << "no refusal";
     } catch (const walk::Refused& e) {
         EXPECT_TRUE(
-            e.message().startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a(z) 3. szögponton")))
+            e.message().startsWith(QStringLiteral("A gráfban negatív hosszúságú kör van, amely a 3. szögponton")))
             << e.message().toStdString();
         EXPECT_TRUE(e.message().endsWith(QStringLiteral("A kör: 2 → 3 → 2."))) << e.message().toStdString();
         // k = 1 and k = 2 pass; at k = 2 the update of D[3,3] to -2 stops the run.
@@ -182,7 +182,7 @@ TEST(Trace, SpanningTreesBellmanFordAndTheTopologicalOrder)
     EXPECT_EQ(kruskal[2], QStringLiteral("3\t5\t     for i:=1 to Élszám do begin\t{1} {2} {3} {4} {5}\t"
                                          "i: 0, u: 0, v: 0\t\t"));
     EXPECT_EQ(kruskal[kruskal.size() - 3],
-              QStringLiteral("%1\t11\t               Elvet(u,v)\t{1, 2, 3, 4} {5}\ti: 5, u: 3, v: 4\tA(z) 3-4 él két "
+              QStringLiteral("%1\t11\t               Elvet(u,v)\t{1, 2, 3, 4} {5}\ti: 5, u: 3, v: 4\tA 3-4 él két "
                              "vége ugyanabban a halmazban van ({1, 2, 3, 4}): az él kört zárna, ezért kimarad.\t"
                              "1-3 2-4 2-3")
                   .arg(kruskal.size() - 2));
@@ -242,7 +242,7 @@ TEST(Trace, NewWalksRefuseWithAMessage)
          "A Kruskal-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf viszont irányított.", false},
         {"topo", "u.grf", "Topologikus sorrendje csak irányított gráfnak van, ez a gráf viszont irányítatlan.", false},
         {"topo", "d.grf",
-         "A gráfban irányított kör van, ezért nincs topologikus sorrendje: a(z) 2, 3 szögpont nem kerülhetett sorra, "
+         "A gráfban irányított kör van, ezért nincs topologikus sorrendje: a 2, 3 szögpont nem kerülhetett sorra, "
          "mert mindegyikbe vezet él a többi közül. Egy kör köztük: 2 → 3 → 2.",
          true},
     };
@@ -290,10 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "„nincs.grf” fájl nem nyitható meg olvasásra: a fájl nem létezik"},
                       BadTrace{"Folder", "bfs", "mappa", "1", "ez a név egy mappáé"},
                       BadTrace{"StartZero", "dfs", "p.grf", "0", "a kezdő szögpont 1 és 3 közötti szám lehet"},
-                      BadTrace{"StartTooLarge", "bfs", "p.grf", "4", "A(z) 4 nem szögpontja a gráfnak"},
+                      BadTrace{"StartTooLarge", "bfs", "p.grf", "4", "A 4 nem szögpontja a gráfnak"},
                       BadTrace{"StartNotANumber", "dfs", "p.grf", "egy", "„egy”"},
-                      BadTrace{"DijkstraStartTooLarge", "dijkstra", "p.grf", "4", "A(z) 4 nem szögpontja a gráfnak"},
+                      BadTrace{"DijkstraStartTooLarge", "dijkstra", "p.grf", "4", "A 4 nem szögpontja a gráfnak"},
                       BadTrace{"FloydStartNotANumber", "floyd", "p.grf", "x", "„x”"},
                       BadTrace{"TopoStartNotANumber", "topo", "p.grf", "x", "„x”"},
-                      BadTrace{"PrimStartTooLarge", "prim", "p.grf", "4", "A(z) 4 nem szögpontja a gráfnak"}),
+                      BadTrace{"PrimStartTooLarge", "prim", "p.grf", "4", "A 4 nem szögpontja a gráfnak"}),
     [](const auto& info) { return std::string(info.param.name); });
