@@ -3881,4 +3881,869 @@ and its answer key to the PDF file.</translation>
         <translation>Write down the matrix D after round k = %1.</translation>
     </message>
 </context>
+<context>
+    <name>viewer::answerBox</name>
+    <message>
+        <source>Kész</source>
+        <extracomment>The button that sends the answer typed.</extracomment>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>A válasz elküldése (Enter)</source>
+        <translation>Send the answer (Enter)</translation>
+    </message>
+    <message>
+        <source>Soronként egy változó cella: sor, oszlop és az új érték, például: 2 4 7 (Ctrl+Enter: elküldés); ha egyik sem változik, írjon kötőjelet (-)</source>
+        <translation>One changing cell a line: row, column and the new value, for example: 2 4 7 (Ctrl+Enter: send); if none changes, type a hyphen (-)</translation>
+    </message>
+    <message>
+        <source>Kattintson a szögpontra, vagy írja be a számát</source>
+        <translation>Click the vertex or type its number</translation>
+    </message>
+    <message>
+        <source>Kattintson a szögpontokra, vagy írja be a számukat</source>
+        <translation>Click the vertices or type them</translation>
+    </message>
+    <message>
+        <source>Az új érték</source>
+        <translation>The new value</translation>
+    </message>
+    <message>
+        <source>Szögpont és új érték, például: 5 120</source>
+        <translation>Vertex and new value, e.g. 5 120</translation>
+    </message>
+    <message>
+        <source>Az új érték, vagy sor, oszlop és érték</source>
+        <translation>New value, or row, column, value</translation>
+    </message>
+    <message>
+        <source>Soronként: sor oszlop érték</source>
+        <extracomment>The placeholder of the box for the changing cells: one cell a line, as row, column and value.</extracomment>
+        <translation>One a line: row column value</translation>
+    </message>
+    <message>
+        <source>Írja be a szögpontot és az új értékét is, például: 5 120.</source>
+        <translation>Type the vertex as well as its new value, for example: 5 120.</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::practiceSummary</name>
+    <message>
+        <source>A gyakorlás eredménye</source>
+        <translation>Result of the practice</translation>
+    </message>
+    <message>
+        <source>A hibás lépések:</source>
+        <translation>The wrong steps:</translation>
+    </message>
+    <message>
+        <source>Nem volt hibás lépés.</source>
+        <translation>There was no wrong step.</translation>
+    </message>
+    <message>
+        <source>Eredmény mentése…</source>
+        <translation>Save result…</translation>
+    </message>
+    <message>
+        <source>Az eredmény szövegfájlba: a gráf, az algoritmus, a kezdő szögpont, az időpont és minden lépés, helyes vagy hibás</source>
+        <translation>The result in a text file: the graph, the algorithm, the start vertex, the time and every step, right or wrong</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Eredmény mentése</source>
+        <translation>Save result</translation>
+    </message>
+    <message>
+        <source>Szövegfájl (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::studentModes</name>
+    <message>
+        <source>Kérdések</source>
+        <extracomment>The check box and panel of the mode in which stepping forward stops at questions.</extracomment>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Gyakorlás</source>
+        <extracomment>The check box and panel of the hand run: the student performs the run.</extracomment>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Kérdések: a bejárás a kérdéseknél megáll, és az Ön válaszát várja (a szögpontra kattintva vagy beírva)</source>
+        <translation>Questions: the walkthrough stops at the questions and waits for your answer (click the vertex or type it)</translation>
+    </message>
+    <message>
+        <source>Gyakorlás: a futást Ön végzi el lépésről lépésre, a program minden lépést ellenőriz</source>
+        <translation>Practice: you perform the run step by step, and the program checks every step</translation>
+    </message>
+    <message>
+        <source>Ehhez az algoritmushoz még nincsenek kérdések.</source>
+        <translation>There are no questions for this algorithm yet.</translation>
+    </message>
+    <message>
+        <source>Ezt az algoritmust még nem lehet kézzel végigjátszani: a futását a „Kérdések” móddal követheti.</source>
+        <translation>This algorithm cannot be performed by hand yet: you can follow its run in the “Questions” mode.</translation>
+    </message>
+    <message>
+        <source>Lépjen tovább a „Tovább &gt;” gombbal: a bejárás a kérdéseknél megáll. A „Végeredmény &gt;&gt;|”, a lejátszás és a csúszka átugorja a kérdéseket.</source>
+        <extracomment>„Tovább &gt;” and „Végeredmény &gt;&gt;|” are the window&apos;s buttons: name them as they are translated.</extracomment>
+        <translation>Step on with the “Next &gt;” button: the walkthrough stops at the questions. “Result &gt;&gt;|”, playing and the slider skip the questions.</translation>
+    </message>
+    <message>
+        <source>Indítson egy futást a „|&lt;&lt; Indítás” gombbal: a bejárás a kérdéseknél megáll, és az Ön válaszát várja.</source>
+        <extracomment>„|&lt;&lt; Indítás” is the window&apos;s button: name it as it is translated.</extracomment>
+        <translation>Start a run with the “|&lt;&lt; Start” button: the walkthrough stops at the questions and waits for your answer.</translation>
+    </message>
+    <message>
+        <source>A kérdés kimaradt.</source>
+        <translation>The question was skipped.</translation>
+    </message>
+    <message>
+        <source>(A „Tovább &gt;” kihagyja a kérdést.)</source>
+        <extracomment>Follows the question asked; „Tovább &gt;” is the window&apos;s button.</extracomment>
+        <translation>(“Next &gt;” skips the question.)</translation>
+    </message>
+    <message>
+        <source>Indítsa el a futást a „|&lt;&lt; Indítás” gombbal: a kezdő szögpont után Ön végzi el a lépéseit.</source>
+        <translation>Start the run with the “|&lt;&lt; Start” button: after the start vertex, you perform its steps.</translation>
+    </message>
+    <message>
+        <source>A gyakorlás véget ért. Újrakezdéséhez kapcsolja ki és be a „Gyakorlás” jelölőnégyzetet, vagy indítson új futást.</source>
+        <translation>The practice is over. To start it again, turn the “Practice” check box off and on, or start a new run.</translation>
+    </message>
+    <message>
+        <source>Lépés: %1 / %2 (helyes: %3)</source>
+        <extracomment>How far a hand run is: step %1 of %2, %3 right so far.</extracomment>
+        <translation>Step: %1 / %2 (right: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::studyPanel</name>
+    <message>
+        <source>Próbálkozás:</source>
+        <extracomment>The label of the number of tries for a question.</extracomment>
+        <translation>Tries:</translation>
+    </message>
+    <message>
+        <source>Ennyiszer próbálkozhat egy kérdésnél, mielőtt a program megmutatja a helyes választ</source>
+        <translation>How many times you may try a question before the program shows the right answer</translation>
+    </message>
+    <message>
+        <source>Befejezés</source>
+        <extracomment>The button that ends a hand run early.</extracomment>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>A gyakorlás befejezése itt: az összegzés az eddigi lépésekről szól</source>
+        <translation>End the practice here: the summary covers the steps so far</translation>
+    </message>
+</context>
+<context>
+    <name>walk::answerHints</name>
+    <message>
+        <source>A(z) %1 nem szögpontja a gráfnak.</source>
+        <extracomment>%1: the number given, which is no vertex of the graph.</extracomment>
+        <translation>%1 is not a vertex of the graph.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont nem jó válasz.</source>
+        <extracomment>%1: the vertex given (its number).</extracomment>
+        <translation>Vertex %1 is not the right answer.</translation>
+    </message>
+    <message>
+        <source>A megadott %1 nem jó érték.</source>
+        <extracomment>%1: the number given.</extracomment>
+        <translation>The value given, %1, is not right.</translation>
+    </message>
+    <message>
+        <source>Most nem D[%1,%2] változik.</source>
+        <extracomment>D[i,j]: a cell of the Floyd–Warshall distance matrix, as the listing names it.</extracomment>
+        <translation>D[%1,%2] is not the cell that changes now.</translation>
+    </message>
+    <message>
+        <source>D[%1,%2] új értéke nem %3.</source>
+        <extracomment>%3: the value given for the cell D[%1,%2].</extracomment>
+        <translation>The new value of D[%1,%2] is not %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A válaszból még hiányzik %n szögpont.</source>
+        <extracomment>%n: the vertices of the right answer that the answer given lacks.</extracomment>
+        <translation>
+            <numerusform>The answer still lacks %n vertex.</numerusform>
+            <numerusform>The answer still lacks %n vertices.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A válaszból még hiányzik %n változó cella.</source>
+        <extracomment>%n: the changing cells of the right answer that the answer given lacks.</extracomment>
+        <translation>
+            <numerusform>The answer still lacks %n changing cell.</numerusform>
+            <numerusform>The answer still lacks %n changing cells.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most egy szögpontot kell választani.</source>
+        <translation>Now a vertex has to be chosen.</translation>
+    </message>
+    <message>
+        <source>Most szögpontokat kell megadni (vagy azt, hogy egyik sem).</source>
+        <translation>Now vertices have to be given (or that there are none).</translation>
+    </message>
+    <message>
+        <source>Most egy szögpont új értékét kell megadni.</source>
+        <translation>Now the new value of a vertex has to be given.</translation>
+    </message>
+    <message>
+        <source>Most egy cella új értékét kell megadni.</source>
+        <translation>Now the new value of a cell has to be given.</translation>
+    </message>
+    <message>
+        <source>Most a körben változó cellákat kell megadni.</source>
+        <translation>Now the cells that change in the round have to be given.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::bellmanfordQuestions</name>
+    <message>
+        <source>Mi lesz Távolság[%1] új értéke?</source>
+        <extracomment>%1: a vertex; Távolság is the listing&apos;s array of distances.</extracomment>
+        <translation>What will the new value of Distance[%1] be?</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] = %2, mert a(z) %7. körben a(z) %3→%1 él mentén Távolság[%3] + Mátrix[%3,%1] = %4 + %5 = %2, és ez kisebb, mint az eddigi érték (%6).</source>
+        <extracomment>%1: the vertex whose distance improves, %2: its new distance, %3: the edge&apos;s start, %4: its distance, %5: the edge&apos;s length, %6: the distance before, %7: the round (1, 2, …). Távolság and Mátrix are the listing&apos;s names.</extracomment>
+        <translation>Distance[%1] = %2, because in round %7, along the edge %3→%1, Distance[%3] + Matrix[%3,%1] = %4 + %5 = %2, which is less than the value so far (%6).</translation>
+    </message>
+    <message>
+        <source>Most Távolság[%1] változik, nem Távolság[%2]: az algoritmus a(z) %3→%1 élt vizsgálja.</source>
+        <extracomment>%1: the vertex whose distance changes, %2: the vertex given, %3: the start of the edge examined.</extracomment>
+        <translation>Distance[%1] changes now, not Distance[%2]: the algorithm is examining the edge %3→%1.</translation>
+    </message>
+    <message>
+        <source>A megadott %1 nem jó: Távolság[%2] új értéke Távolság[%3] + Mátrix[%3,%2], a mostani értékekből.</source>
+        <extracomment>%1: the value given, %2: the vertex whose distance improves, %3: the start of the edge examined.</extracomment>
+        <translation>The value given, %1, is not right: the new value of Distance[%2] is Distance[%3] + Matrix[%3,%2], from the current values.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::breadthfirstQuestions</name>
+    <message>
+        <source>Melyik szögpont kerül ki következőnek a sorból?</source>
+        <translation>Which vertex leaves the queue next?</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert ez áll a sor elején: a sorban várók közül ez került be legkorábban.</source>
+        <extracomment>%1: the vertex that leaves the queue next.</extracomment>
+        <translation>Vertex %1, because it stands at the head of the queue: of the vertices waiting in the queue, it entered first.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontot már kivettük a sorból.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 has already been taken from the queue.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont is a sorban vár, de később került bele: a sorból mindig a legrégebben bekerült szögpont jön ki.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is waiting in the queue too, but it entered later: the vertex that entered the queue first always leaves it first.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont nincs a sorban: még nem láttuk.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is not in the queue: it has not been seen yet.</translation>
+    </message>
+    <message>
+        <source>Mely szögpontok kerülnek a sorba a(z) %1 szögpont feldolgozása közben?</source>
+        <extracomment>%1: the vertex just taken from the queue.</extracomment>
+        <translation>Which vertices enter the queue while vertex %1 is processed?</translation>
+    </message>
+    <message>
+        <source>Egyik sem, mert a(z) %1 szögpontból csak már látott szögpontokba vezet él.</source>
+        <extracomment>%1: the vertex being processed.</extracomment>
+        <translation>None, because the edges from vertex %1 lead only to vertices already seen.</translation>
+    </message>
+    <message>
+        <source>Egyik sem, mert a(z) %1 szögpontból nem vezet ki él.</source>
+        <extracomment>%1: the vertex being processed.</extracomment>
+        <translation>None, because no edge leads out of vertex %1.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert ebbe vezet él a(z) %2 szögpontból, és még nem láttuk.</source>
+        <extracomment>%1: the vertex that enters the queue, %2: the vertex being processed.</extracomment>
+        <translation>Vertex %1, because an edge leads to it from vertex %2 and it has not been seen yet.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, ebben a sorrendben, mert ezekbe vezet él a(z) %2 szögpontból, és még nem láttuk őket.</source>
+        <extracomment>%1: the vertices that enter the queue, as a list (&quot;2, 3 és 5&quot;), %2: the vertex being processed.</extracomment>
+        <translation>Vertices %1, in that order, because edges lead to them from vertex %2 and they have not been seen yet.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontot éppen most vettük ki a sorból, nem kerül vissza bele.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 has just been taken from the queue; it does not go back in.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontot már láttuk, ezért nem kerül újra a sorba.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 has already been seen, so it does not enter the queue again.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba nem vezet él a(z) %2 szögpontból.</source>
+        <extracomment>%1: a vertex, %2: the vertex being processed.</extracomment>
+        <translation>No edge leads to vertex %1 from vertex %2.</translation>
+    </message>
+    <message>
+        <source>Kattintson arra a szögpontra, amely következőnek kerül a sorba.</source>
+        <translation>Click the vertex that enters the queue next.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert ez a legkisebb sorszámú még nem látott szögpont, amelybe a(z) %2 szögpontból él vezet.</source>
+        <extracomment>%1: the vertex that enters the queue next, %2: the vertex whose edges are examined.</extracomment>
+        <translation>Vertex %1, because it is the lowest-numbered vertex not yet seen to which an edge leads from vertex %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A(z) %1 szögpont: a(z) %2 szögpontból már nem vezet él még nem látott szögpontba, ezért a sorból a(z) %3 szögpont következik, és ez a legkisebb sorszámú még nem látott szögpont, amelybe onnan él vezet.</source>
+        <extracomment>%1: the vertex that enters the queue next; %2: the vertices passed over, as a list (&quot;2, 3 és 5&quot;), %n of them; %3: the vertex of the queue whose edge leads to %1.</extracomment>
+        <translation>
+            <numerusform>Vertex %1: no edge leads from vertex %2 to a vertex not yet seen any more, so vertex %3 comes next from the queue, and %1 is the lowest-numbered vertex not yet seen to which an edge leads from there.</numerusform>
+            <numerusform>Vertex %1: no edge leads from vertices %2 to a vertex not yet seen any more, so vertex %3 comes next from the queue, and %1 is the lowest-numbered vertex not yet seen to which an edge leads from there.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontot már láttuk: már bekerült a sorba.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 has already been seen: it has already entered the queue.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba is vezet él a(z) %2 szögpontból, de a ciklus egy kisebb sorszámú, még nem látott szögpontot talál meg előbb.</source>
+        <extracomment>%1: a vertex, %2: the vertex whose edges are examined.</extracomment>
+        <translation>An edge leads to vertex %1 from vertex %2 too, but the loop finds a lower-numbered vertex not yet seen first.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont csak később kerül a sorba: előbb a(z) %2 szögpont még nem látott szomszédai következnek.</source>
+        <extracomment>%1: a vertex, %2: the vertex whose neighbours come first.</extracomment>
+        <translation>Vertex %1 enters the queue only later: the neighbours of vertex %2 not yet seen come first.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba sem a most vizsgált, sem a sorban váró szögpontokból nem vezet él, ezért most nem kerülhet a sorba.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>No edge leads to vertex %1 from the vertex being examined or from the vertices waiting in the queue, so it cannot enter the queue now.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::depthfirstQuestions</name>
+    <message>
+        <source>Melyik szögpontot járja be következőnek a mélységi bejárás?</source>
+        <translation>Which vertex does the depth-first search visit next?</translation>
+    </message>
+    <message>
+        <source>Kattintson arra a szögpontra, amelyet a bejárás következőnek bejár.</source>
+        <translation>Click the vertex that the search visits next.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert ez a legkisebb sorszámú még be nem járt szögpont, amelybe a(z) %2 szögpontból él vezet.</source>
+        <extracomment>%1: the vertex visited next, %2: the vertex whose edges are examined.</extracomment>
+        <translation>Vertex %1, because it is the lowest-numbered unvisited vertex to which an edge leads from vertex %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A(z) %1 szögpont: a(z) %2 szögpontból már nem vezet él be nem járt szögpontba, ezért a bejárás visszalép a(z) %3 szögponthoz, és ez a legkisebb sorszámú még be nem járt szögpont, amelybe onnan él vezet.</source>
+        <extracomment>%1: the vertex visited next; %2: the vertices whose calls have ended, as a list (&quot;2, 3 és 5&quot;), %n of them; %3: the vertex the search goes back to.</extracomment>
+        <translation>
+            <numerusform>Vertex %1: no edge leads from vertex %2 to an unvisited vertex any more, so the search steps back to vertex %3, and %1 is the lowest-numbered unvisited vertex to which an edge leads from there.</numerusform>
+            <numerusform>Vertex %1: no edge leads from vertices %2 to an unvisited vertex any more, so the search steps back to vertex %3, and %1 is the lowest-numbered unvisited vertex to which an edge leads from there.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontot már bejártuk, másodszor nem kerül sorra.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 has already been visited; it does not come round a second time.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba is vezet él a(z) %2 szögpontból, de a ciklus egy kisebb sorszámú, még be nem járt szögpontot ér el előbb.</source>
+        <extracomment>%1: a vertex, %2: the vertex whose edges are examined.</extracomment>
+        <translation>An edge leads to vertex %1 from vertex %2 too, but the loop reaches a lower-numbered unvisited vertex first.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontra csak később kerülhet sor: előbb a(z) %2 szögpontból vezető éleket vizsgálja a bejárás, mert az feljebb van a veremben.</source>
+        <extracomment>%1: a vertex, %2: the vertex higher on the stack.</extracomment>
+        <translation>Vertex %1 can only come later: the search first examines the edges from vertex %2, because it is higher on the stack.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba a veremben lévő szögpontok egyikéből sem vezet él, ezért most nem kerülhet sorra.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>No edge leads to vertex %1 from any vertex on the stack, so it cannot come now.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::dijkstraQuestions</name>
+    <message>
+        <source>Melyik szögpontot választja ki következőnek az algoritmus?</source>
+        <translation>Which vertex does the algorithm choose next?</translation>
+    </message>
+    <message>
+        <source>Kattintson arra a szögpontra, amelyet az algoritmus következőnek kiválaszt.</source>
+        <translation>Click the vertex that the algorithm chooses next.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert Távolság[%2] = %3 a legkisebb a még nem kész szögpontok között.</source>
+        <extracomment>Why a vertex is chosen next. %1, %2: the vertex, %3: its distance. Távolság is the listing&apos;s array of distances.</extracomment>
+        <translation>Vertex %1, because Distance[%2] = %3 is the smallest among the vertices not yet done.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert Távolság[%2] = %3 a legkisebb a még nem kész szögpontok között, és az ugyanekkora távolságúak közül ennek a legkisebb a sorszáma.</source>
+        <extracomment>%1, %2: the vertex, %3: its distance.</extracomment>
+        <translation>Vertex %1, because Distance[%2] = %3 is the smallest among the vertices not yet done, and of those with the same distance it has the lowest number.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont már kész: a távolsága végleges.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is already done: its distance is final.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont távolsága még ∞: még nem találtunk hozzá utat.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>The distance of vertex %1 is still ∞: no path to it has been found yet.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont távolsága (Távolság[%2] = %3) nem a legkisebb a még nem kész szögpontok között.</source>
+        <extracomment>%1, %2: the vertex, %3: its distance.</extracomment>
+        <translation>The distance of vertex %1 (Distance[%2] = %3) is not the smallest among the vertices not yet done.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont távolsága (Távolság[%2] = %3) a legkisebb, de ugyanekkora egy kisebb sorszámú szögpontnak is, és ilyenkor a kisebb sorszámút választjuk.</source>
+        <extracomment>%1, %2: the vertex, %3: its distance.</extracomment>
+        <translation>The distance of vertex %1 (Distance[%2] = %3) is the smallest, but a lower-numbered vertex has the same distance, and then the lower-numbered one is chosen.</translation>
+    </message>
+    <message>
+        <source>Ebben a körben már nem javul több távolság: most a következő szögpontot kell kiválasztani.</source>
+        <translation>No more distances improve in this round: now the next vertex has to be chosen.</translation>
+    </message>
+    <message>
+        <source>Mi lesz Távolság[%1] új értéke?</source>
+        <extracomment>%1: a vertex; Távolság is the listing&apos;s array of distances.</extracomment>
+        <translation>What will the new value of Distance[%1] be?</translation>
+    </message>
+    <message>
+        <source>Írja be a következő javuló távolságot: a szögpontot és az új értékét.</source>
+        <translation>Type the next distance that improves: the vertex and its new value.</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] = %2, mert Távolság[%3] + Mátrix[%3,%1] = %4 + %5 = %2, és ez kisebb, mint az eddigi érték (%6).</source>
+        <extracomment>%1: the vertex whose distance improves, %2: its new distance, %3: the vertex of the round, %4: its distance, %5: the edge&apos;s length, %6: the distance before. Távolság and Mátrix are the listing&apos;s names.</extracomment>
+        <translation>Distance[%1] = %2, because Distance[%3] + Matrix[%3,%1] = %4 + %5 = %2, which is less than the value so far (%6).</translation>
+    </message>
+    <message>
+        <source>Most Távolság[%1] változik, nem Távolság[%2].</source>
+        <translation>Distance[%1] changes now, not Distance[%2].</translation>
+    </message>
+    <message>
+        <source>A megadott %1 nem jó: Távolság[%2] új értéke Távolság[%3] + Mátrix[%3,%2], a mostani értékekből.</source>
+        <extracomment>%1: the value given, %2: the vertex whose distance improves, %3: the vertex of the round.</extracomment>
+        <translation>The value given, %1, is not right: the new value of Distance[%2] is Distance[%3] + Matrix[%3,%2], from the current values.</translation>
+    </message>
+    <message>
+        <source>Még nem lehet a következő szögpontot kiválasztani: ebben a körben még javul egy távolság a(z) %1 szögpontból vezető él mentén.</source>
+        <extracomment>%1: the vertex of the round.</extracomment>
+        <translation>The next vertex cannot be chosen yet: in this round a distance still improves along an edge from vertex %1.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont már kész, a távolsága nem változik.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is already done; its distance does not change.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba nem vezet él a(z) %2 szögpontból, így a távolsága most nem változik.</source>
+        <extracomment>%1: a vertex, %2: the vertex of the round.</extracomment>
+        <translation>No edge leads to vertex %1 from vertex %2, so its distance does not change now.</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] ebben a körben már megkapta az új értékét.</source>
+        <translation>Distance[%1] has already got its new value in this round.</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] ebben a körben nem változik: a ciklus már túljutott rajta.</source>
+        <translation>Distance[%1] does not change in this round: the loop has already passed it.</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] is javul ebben a körben, de előbb egy kisebb sorszámú szögponté: a ciklus 1-től halad.</source>
+        <translation>Distance[%1] improves in this round too, but that of a lower-numbered vertex comes first: the loop runs from 1.</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] most nem változik: Távolság[%2] + Mátrix[%2,%1] = %3 nem kisebb, mint Távolság[%1] = %4.</source>
+        <extracomment>%1: a vertex, %2: the vertex of the round, %3: the sum, %4: the distance of %1.</extracomment>
+        <translation>Distance[%1] does not change now: Distance[%2] + Matrix[%2,%1] = %3 is not less than Distance[%1] = %4.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::floydwarshallQuestions</name>
+    <message>
+        <source>Mi lesz D[%1,%2] új értéke (k = %3)?</source>
+        <extracomment>D[i,j]: a cell of the listing&apos;s distance matrix; k: the listing&apos;s loop variable.</extracomment>
+        <translation>What will the new value of D[%1,%2] be (k = %3)?</translation>
+    </message>
+    <message>
+        <source>D[%1,%2] = %3, mert D[%1,%4] + D[%4,%2] = %5 + %6 = %3, és ez kisebb, mint az eddigi érték (%7).</source>
+        <extracomment>%1, %2: the cell, %3: its new value, %4: k, %5 and %6: the two distances added, %7: the value before.</extracomment>
+        <translation>D[%1,%2] = %3, because D[%1,%4] + D[%4,%2] = %5 + %6 = %3, which is less than the value so far (%7).</translation>
+    </message>
+    <message>
+        <source>Most D[%1,%2] változik, nem D[%3,%4].</source>
+        <translation>D[%1,%2] changes now, not D[%3,%4].</translation>
+    </message>
+    <message>
+        <source>A megadott %1 nem jó: D[%2,%3] új értéke D[%2,%4] + D[%4,%3], a mátrix mostani értékeiből.</source>
+        <extracomment>%1: the value given, %2, %3: the cell, %4: k.</extracomment>
+        <translation>The value given, %1, is not right: the new value of D[%2,%3] is D[%2,%4] + D[%4,%3], from the current values of the matrix.</translation>
+    </message>
+    <message>
+        <source>Adja meg a k = %1 körben változó cellákat és új értéküket.</source>
+        <translation>Give the cells that change in the round k = %1 and their new values.</translation>
+    </message>
+    <message>
+        <source>Egyik sem: a k = %1 körben egyik D[i,j] sem lesz rövidebb a(z) %2 szögponton át.</source>
+        <extracomment>%1 and %2: k, the vertex the paths may now pass through.</extracomment>
+        <translation>None: in the round k = %1 no D[i,j] gets shorter through vertex %2.</translation>
+    </message>
+    <message>
+        <source>A k = %1 körben egy cella változik: %2, mert itt D[i,%1] + D[%1,j] kisebb, mint D[i,j].</source>
+        <extracomment>%2: the cell with its new value (&quot;D[1,3] = 7&quot;).</extracomment>
+        <translation>In the round k = %1 one cell changes: %2, because there D[i,%1] + D[%1,j] is less than D[i,j].</translation>
+    </message>
+    <message>
+        <source>A k = %1 körben ezek a cellák változnak: %2, mert ezekben D[i,%1] + D[%1,j] kisebb, mint D[i,j].</source>
+        <extracomment>%2: the cells with their new values, as a list (&quot;D[1,3] = 7 és D[2,3] = 9&quot;).</extracomment>
+        <translation>In the round k = %1 these cells change: %2, because in them D[i,%1] + D[%1,j] is less than D[i,j].</translation>
+    </message>
+    <message>
+        <source>%1 Itt az algoritmus megáll: D[%2,%2] negatív, a gráfban negatív kör van.</source>
+        <extracomment>%1: the explanation of the round&apos;s cells, %2: the vertex on the negative cycle.</extracomment>
+        <translation>%1 Here the algorithm stops: D[%2,%2] is negative, so the graph has a negative cycle.</translation>
+    </message>
+    <message>
+        <source>D[%1,%2] nem változik ebben a körben: D[%1,%3] + D[%3,%2] nem kisebb, mint D[%1,%2].</source>
+        <extracomment>%1, %2: a cell, %3: k.</extracomment>
+        <translation>D[%1,%2] does not change in this round: D[%1,%3] + D[%3,%2] is not less than D[%1,%2].</translation>
+    </message>
+    <message>
+        <source>D[%1,%2] nem változik ebben a körben, mielőtt az algoritmus megáll.</source>
+        <translation>D[%1,%2] does not change in this round before the algorithm stops.</translation>
+    </message>
+    <message>
+        <source>D[%1,%2] új értéke nem %3: D[%1,%4] + D[%4,%2], a kör előtti értékekből.</source>
+        <extracomment>%1, %2: a cell, %3: the value given, %4: k.</extracomment>
+        <translation>The new value of D[%1,%2] is not %3: it is D[%1,%4] + D[%4,%2], from the values before the round.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::kruskalQuestions</name>
+    <message>
+        <source>Elfogadja-e az algoritmus a(z) %1-%2 élt? Ha igen, írja be a két végét (%1 %2), ha nem, egy kötőjelet (-).</source>
+        <extracomment>%1, %2: the ends of the edge examined.</extracomment>
+        <translation>Does the algorithm accept the edge %1-%2? If it does, type its two ends (%1 %2); if not, a hyphen (-).</translation>
+    </message>
+    <message>
+        <source>Igen: a(z) %1 és a(z) %2 különböző halmazban van (%3 és %4), így az él nem zár kört.</source>
+        <extracomment>%1, %2: the ends of the edge (vertices), %3, %4: their sets (&quot;{1, 2}&quot;).</extracomment>
+        <translation>Yes: %1 and %2 are in different sets (%3 and %4), so the edge closes no cycle.</translation>
+    </message>
+    <message>
+        <source>Nem: a(z) %1 és a(z) %2 ugyanabban a halmazban van (%3), így az él kört zárna.</source>
+        <extracomment>%1, %2: the ends of the edge (vertices), %3: their set (&quot;{1, 2, 5}&quot;).</extracomment>
+        <translation>No: %1 and %2 are in the same set (%3), so the edge would close a cycle.</translation>
+    </message>
+    <message>
+        <source>Az él két vége különböző halmazban van (%1 és %2): az él nem zár kört, ezért az algoritmus elfogadja.</source>
+        <extracomment>%1, %2: the sets of the edge&apos;s ends (&quot;{1, 2}&quot;).</extracomment>
+        <translation>The two ends of the edge are in different sets (%1 and %2): the edge closes no cycle, so the algorithm accepts it.</translation>
+    </message>
+    <message>
+        <source>Az él két vége ugyanabban a halmazban van (%1): az él kört zárna, ezért az algoritmus elveti.</source>
+        <extracomment>%1: the set of the edge&apos;s ends (&quot;{1, 2, 5}&quot;).</extracomment>
+        <translation>The two ends of the edge are in the same set (%1): the edge would close a cycle, so the algorithm rejects it.</translation>
+    </message>
+    <message>
+        <source>Elfogadott élnél a vizsgált él két végét írja be: %1 %2.</source>
+        <translation>For an accepted edge, type the two ends of the edge examined: %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::practiceSession</name>
+    <message>
+        <source>Helyes!</source>
+        <extracomment>Praise for a right action of a hand run.</extracomment>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Nem jó. %1</source>
+        <extracomment>%1: why the action is wrong.</extracomment>
+        <translation>Wrong. %1</translation>
+    </message>
+    <message>
+        <source>Ebben a futásban nincs kézzel elvégzendő lépés.</source>
+        <translation>This run has no step to perform by hand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lépésből %1 helyes; nem volt hiba.</source>
+        <extracomment>The summary of a hand run: %n steps, %1 of them right.</extracomment>
+        <translation>
+            <numerusform>%1 of %n step right; no mistakes.</numerusform>
+            <numerusform>%1 of %n steps right; no mistakes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lépésből %1 helyes; az első hiba a(z) %2. lépésnél.</source>
+        <extracomment>The summary of a hand run: %n steps, %1 of them right, %2: the number of the first wrong one.</extracomment>
+        <translation>
+            <numerusform>%1 of %n step right; the first mistake was at step %2.</numerusform>
+            <numerusform>%1 of %n steps right; the first mistake was at step %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lépésből %1 kész, mind helyes; még %2 lépés van hátra.</source>
+        <extracomment>A hand run ended early: %n steps, %1 of them done, %2 left.</extracomment>
+        <translation>
+            <numerusform>%1 of %n step done, all right; %2 still to go.</numerusform>
+            <numerusform>%1 of %n steps done, all right; %2 still to go.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lépésből %1 kész, ebből %2 helyes; az első hiba a(z) %3. lépésnél; még %4 lépés van hátra.</source>
+        <extracomment>A hand run ended early: %n steps, %1 of them done, %2 right, %3: the number of the first wrong one, %4: the steps left.</extracomment>
+        <translation>
+            <numerusform>%1 of %n step done, %2 of them right; the first mistake was at step %3; %4 still to go.</numerusform>
+            <numerusform>%1 of %n steps done, %2 of them right; the first mistake was at step %3; %4 still to go.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. lépés (%2): a megadott válasz „%3”, a helyes „%4”. %5</source>
+        <extracomment>A wrong step of a hand run: %1 its number, %2 its kind (&quot;következő&quot;), %3 the answer given, %4 the right one, %5 why.</extracomment>
+        <translation>Step %1 (%2): the answer given was “%3”, the right one is “%4”. %5</translation>
+    </message>
+    <message>
+        <source>Gyakorlás eredménye</source>
+        <extracomment>The first line of a hand run&apos;s result file.</extracomment>
+        <translation>Result of the practice</translation>
+    </message>
+    <message>
+        <source>Gráf: %1</source>
+        <translation>Graph: %1</translation>
+    </message>
+    <message>
+        <source>Algoritmus: %1</source>
+        <translation>Algorithm: %1</translation>
+    </message>
+    <message>
+        <source>Kezdő szögpont: %1</source>
+        <translation>Start vertex: %1</translation>
+    </message>
+    <message>
+        <source>Időpont: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Eredmény: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>Lépés</source>
+        <extracomment>The column titles of the steps in a hand run&apos;s result file (tab-separated).</extracomment>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Eredmény</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Fajta</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Megadott válasz</source>
+        <translation>Answer given</translation>
+    </message>
+    <message>
+        <source>Helyes válasz</source>
+        <translation>Right answer</translation>
+    </message>
+    <message>
+        <source>Magyarázat</source>
+        <translation>Explanation</translation>
+    </message>
+</context>
+<context>
+    <name>walk::primQuestions</name>
+    <message>
+        <source>Melyik él kerül következőnek a fába? Írja be a két végét, például: 1 3.</source>
+        <translation>Which edge joins the tree next? Type its two ends, for example: 1 3.</translation>
+    </message>
+    <message>
+        <source>A(z) %1-%2 él, mert a fán kívüli szögpontok közül a(z) %3 szögpont kulcsa a legkisebb (Kulcs[%4] = %5), és ezt a kulcsot a(z) %1-%2 él adta: Szülő[%4] = %6.</source>
+        <extracomment>%1, %2: the ends of the edge that joins the tree, %3 and %4: the vertex chosen, %5: its key, %6: its parent. Kulcs and Szülő are the listing&apos;s names.</extracomment>
+        <translation>The edge %1-%2, because of the vertices outside the tree, vertex %3 has the smallest key (Key[%4] = %5), and that key came from the edge %1-%2: Parent[%4] = %6.</translation>
+    </message>
+    <message>
+        <source>A(z) %1-%2 él, mert a fán kívüli szögpontok közül a(z) %3 szögpont kulcsa a legkisebb (Kulcs[%4] = %5), az ugyanekkora kulcsúak közül ennek a legkisebb a sorszáma, és ezt a kulcsot a(z) %1-%2 él adta: Szülő[%4] = %6.</source>
+        <extracomment>%1, %2: the ends of the edge that joins the tree, %3 and %4: the vertex chosen, %5: its key, %6: its parent.</extracomment>
+        <translation>The edge %1-%2, because of the vertices outside the tree, vertex %3 has the smallest key (Key[%4] = %5), of those with the same key it has the lowest number, and that key came from the edge %1-%2: Parent[%4] = %6.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont a fában van, de nem belőle indul a fán kívülre vezető legkönnyebb él.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is in the tree, but the lightest edge leading out of the tree does not start from it.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont kulcsa még ∞: a fából nem vezet hozzá él.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>The key of vertex %1 is still ∞: no edge leads to it from the tree.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont kulcsa (Kulcs[%2] = %3) nem a legkisebb a fán kívüli szögpontok között.</source>
+        <extracomment>%1, %2: the vertex, %3: its key.</extracomment>
+        <translation>The key of vertex %1 (Key[%2] = %3) is not the smallest among the vertices outside the tree.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont kulcsa (Kulcs[%2] = %3) a legkisebb, de ugyanekkora egy kisebb sorszámú szögpontnak is, és ilyenkor a kisebb sorszámút választjuk.</source>
+        <extracomment>%1, %2: the vertex, %3: its key.</extracomment>
+        <translation>The key of vertex %1 (Key[%2] = %3) is the smallest, but a lower-numbered vertex has the same key, and then the lower-numbered one is chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::questionKinds</name>
+    <message>
+        <source>következő</source>
+        <extracomment>The kind of a question or of a step of a hand run, as a hand run&apos;s list of mistakes names it.</extracomment>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>sorba</source>
+        <translation>into the queue</translation>
+    </message>
+    <message>
+        <source>távolság</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>új érték</source>
+        <translation>new value</translation>
+    </message>
+    <message>
+        <source>új értékek</source>
+        <translation>new values</translation>
+    </message>
+    <message>
+        <source>következő él</source>
+        <translation>next edge</translation>
+    </message>
+    <message>
+        <source>elfogad</source>
+        <translation>accepts</translation>
+    </message>
+</context>
+<context>
+    <name>walk::questionTracker</name>
+    <message>
+        <source>Helyes!</source>
+        <extracomment>Praise for a right answer to a question.</extracomment>
+        <translation>Right!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nem jó. %1 Próbálja újra: még %n lehetősége van.</source>
+        <extracomment>%1: why the answer is wrong; %n: the tries left.</extracomment>
+        <translation>
+            <numerusform>Wrong. %1 Try again: you have %n more try.</numerusform>
+            <numerusform>Wrong. %1 Try again: you have %n more tries.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nem jó. %1</source>
+        <extracomment>%1: why the answer is wrong (no try is left; the right answer is shown).</extracomment>
+        <translation>Wrong. %1</translation>
+    </message>
+    <message>
+        <source>Helyes: %1 / %2</source>
+        <extracomment>The score of the questions: %1 answered right of %2 answered.</extracomment>
+        <translation>Right: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Helyes: %1 / %2 (kihagyva: %3)</source>
+        <extracomment>The score of the questions: %1 answered right of %2 answered, %3 skipped.</extracomment>
+        <translation>Right: %1 / %2 (skipped: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>walk::questions</name>
+    <message>
+        <source>Ez nem a helyes válasz.</source>
+        <translation>That is not the right answer.</translation>
+    </message>
+    <message>
+        <source>Egy szögpont számát írja be, például: 4.</source>
+        <extracomment>A typed answer that cannot be read; the question asks for one vertex.</extracomment>
+        <translation>Type the number of a vertex, for example: 4.</translation>
+    </message>
+    <message>
+        <source>Szögpontok számát írja be szóközzel elválasztva, például: 2 5; ha egyik sem, írjon kötőjelet (-).</source>
+        <translation>Type the numbers of vertices separated by spaces, for example: 2 5; if there are none, type a hyphen (-).</translation>
+    </message>
+    <message>
+        <source>Az új értéket írja be, például: 120 (vagy a szögpontot és az értéket: %1 120).</source>
+        <extracomment>%1: the vertex whose new value is asked (its number).</extracomment>
+        <translation>Type the new value, for example: 120 (or the vertex and the value: %1 120).</translation>
+    </message>
+    <message>
+        <source>Az új értéket írja be, például: 7 (vagy a cellát és az értéket: %1 %2 7).</source>
+        <extracomment>%1, %2: the row and column of the matrix cell asked.</extracomment>
+        <translation>Type the new value, for example: 7 (or the cell and the value: %1 %2 7).</translation>
+    </message>
+    <message>
+        <source>A változó cellákat írja be sor, oszlop és érték szerint, vesszővel elválasztva, például: 1 3 7, 2 4 9; ha egyik sem, írjon kötőjelet (-).</source>
+        <translation>Type the changing cells as row, column and value, separated by commas, for example: 1 3 7, 2 4 9; if there are none, type a hyphen (-).</translation>
+    </message>
+    <message>
+        <source>A(z) %1 nem szögpontja a gráfnak: a szögpontok számai 1 és %2 között vannak.</source>
+        <extracomment>%1: the number typed, %2: the number of the graph&apos;s last vertex.</extracomment>
+        <translation>%1 is not a vertex of the graph: the vertices are numbered from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 és %2</source>
+        <extracomment>Joins the last two items of a list (of vertices, of cells): &quot;2, 3 és 5&quot;.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+</context>
+<context>
+    <name>walk::topologicalorderQuestions</name>
+    <message>
+        <source>Melyik szögpontot veszi ki következőnek a sorból az algoritmus?</source>
+        <translation>Which vertex does the algorithm take from the queue next?</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert egyedül ez vár a sorban: a még be nem soroltak közül csak ennek 0 a befoka.</source>
+        <extracomment>%1: the vertex taken from the queue.</extracomment>
+        <translation>Vertex %1, because it is the only one waiting in the queue: of the vertices not yet placed, only it has an in-degree of 0.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert a sorban várók (%2) közül ennek a legkisebb a sorszáma, és a sorból mindig a legkisebb sorszámút vesszük ki.</source>
+        <extracomment>%1: the vertex taken from the queue, %2: the numbers of the vertices in the queue (&quot;2, 4, 7&quot;).</extracomment>
+        <translation>Vertex %1, because of the vertices waiting in the queue (%2) it has the lowest number, and the lowest-numbered one is always taken from the queue.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont már a sorrendben van.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is already in the order.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont is a sorban vár, de a sorból mindig a legkisebb sorszámút vesszük ki.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is waiting in the queue too, but the lowest-numbered one is always taken from the queue.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont nincs a sorban: a befoka még %2, mert él vezet bele egy még be nem sorolt szögpontból.</source>
+        <extracomment>%1: a vertex, %2: its in-degree.</extracomment>
+        <translation>Vertex %1 is not in the queue: its in-degree is still %2, because an edge leads to it from a vertex not yet placed.</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "viewer/answerbox.h"
 
 #include "toolkit/error.h"
+#include "toolkit/uitext.h"
 #include "widgets/guard.h"
 
 #include <QHBoxLayout>
@@ -13,17 +14,33 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString done = QStringLiteral("Kész");
-const QString doneTip = QStringLiteral("A válasz elküldése (Enter)");
-const QString cellsTip = QStringLiteral("Soronként egy változó cella: sor, oszlop és az új érték, például: 2 4 7 "
-                                        "(Ctrl+Enter: elküldés); ha egyik sem változik, írjon kötőjelet (-)");
-const QString vertexPlaceholder = QStringLiteral("Kattintson a szögpontra, vagy írja be a számát");
-const QString verticesPlaceholder = QStringLiteral("Kattintson a szögpontokra, vagy írja be a számukat");
-const QString valuePlaceholder = QStringLiteral("Az új érték");
-const QString vertexValuePlaceholder = QStringLiteral("Szögpont és új érték, például: 5 120");
-const QString cellValuePlaceholder = QStringLiteral("Az új érték, vagy sor, oszlop és érték");
-const QString cellsPlaceholder = QStringLiteral("Soronként: sor oszlop érték");
-const QString wholeValueExpected = QStringLiteral("Írja be a szögpontot és az új értékét is, például: 5 120.");
+//: The button that sends the answer typed.
+constexpr toolkit::UiText done{"viewer::answerBox", QT_TRANSLATE_NOOP("viewer::answerBox", "Kész")};
+constexpr toolkit::UiText doneTip{"viewer::answerBox",
+                                  QT_TRANSLATE_NOOP("viewer::answerBox", "A válasz elküldése (Enter)")};
+constexpr toolkit::UiText cellsTip{
+    "viewer::answerBox",
+    QT_TRANSLATE_NOOP("viewer::answerBox", "Soronként egy változó cella: sor, oszlop és az új érték, például: 2 4 7 "
+                                           "(Ctrl+Enter: elküldés); ha egyik sem változik, írjon kötőjelet (-)")};
+constexpr toolkit::UiText vertexPlaceholder{"viewer::answerBox",
+                                            QT_TRANSLATE_NOOP("viewer::answerBox",
+                                                              "Kattintson a szögpontra, vagy írja be a számát")};
+constexpr toolkit::UiText verticesPlaceholder{"viewer::answerBox",
+                                              QT_TRANSLATE_NOOP("viewer::answerBox",
+                                                                "Kattintson a szögpontokra, vagy írja be a számukat")};
+constexpr toolkit::UiText valuePlaceholder{"viewer::answerBox", QT_TRANSLATE_NOOP("viewer::answerBox", "Az új érték")};
+constexpr toolkit::UiText vertexValuePlaceholder{"viewer::answerBox",
+                                                 QT_TRANSLATE_NOOP("viewer::answerBox",
+                                                                   "Szögpont és új érték, például: 5 120")};
+constexpr toolkit::UiText cellValuePlaceholder{"viewer::answerBox",
+                                               QT_TRANSLATE_NOOP("viewer::answerBox",
+                                                                 "Az új érték, vagy sor, oszlop és érték")};
+//: The placeholder of the box for the changing cells: one cell a line, as row, column and value.
+constexpr toolkit::UiText cellsPlaceholder{"viewer::answerBox",
+                                           QT_TRANSLATE_NOOP("viewer::answerBox", "Soronként: sor oszlop érték")};
+constexpr toolkit::UiText wholeValueExpected{
+    "viewer::answerBox",
+    QT_TRANSLATE_NOOP("viewer::answerBox", "Írja be a szögpontot és az új értékét is, például: 5 120.")};
 } // namespace texts
 
 QStringList numbersOf(const QString& text)

@@ -1,6 +1,7 @@
 #include "viewer/practicesummarydialog.h"
 
 #include "toolkit/files.h"
+#include "toolkit/uitext.h"
 #include "widgets/app.h"
 #include "widgets/filedialog.h"
 #include "widgets/guard.h"
@@ -13,15 +14,23 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString title = QStringLiteral("A gyakorlás eredménye");
-const QString mistakes = QStringLiteral("A hibás lépések:");
-const QString noMistakes = QStringLiteral("Nem volt hibás lépés.");
-const QString save = QStringLiteral("Eredmény mentése…");
-const QString saveTip = QStringLiteral("Az eredmény szövegfájlba: a gráf, az algoritmus, a kezdő szögpont, az "
-                                       "időpont és minden lépés, helyes vagy hibás");
-const QString close = QStringLiteral("Bezárás");
-const QString saveTitle = QStringLiteral("Eredmény mentése");
-const QString saveFilter = QStringLiteral("Szövegfájl (*.txt)");
+constexpr toolkit::UiText title{"viewer::practiceSummary",
+                                QT_TRANSLATE_NOOP("viewer::practiceSummary", "A gyakorlás eredménye")};
+constexpr toolkit::UiText mistakes{"viewer::practiceSummary",
+                                   QT_TRANSLATE_NOOP("viewer::practiceSummary", "A hibás lépések:")};
+constexpr toolkit::UiText noMistakes{"viewer::practiceSummary",
+                                     QT_TRANSLATE_NOOP("viewer::practiceSummary", "Nem volt hibás lépés.")};
+constexpr toolkit::UiText save{"viewer::practiceSummary",
+                               QT_TRANSLATE_NOOP("viewer::practiceSummary", "Eredmény mentése…")};
+constexpr toolkit::UiText saveTip{"viewer::practiceSummary",
+                                  QT_TRANSLATE_NOOP("viewer::practiceSummary",
+                                                    "Az eredmény szövegfájlba: a gráf, az algoritmus, a kezdő "
+                                                    "szögpont, az időpont és minden lépés, helyes vagy hibás")};
+constexpr toolkit::UiText close{"viewer::practiceSummary", QT_TRANSLATE_NOOP("viewer::practiceSummary", "Bezárás")};
+constexpr toolkit::UiText saveTitle{"viewer::practiceSummary",
+                                    QT_TRANSLATE_NOOP("viewer::practiceSummary", "Eredmény mentése")};
+constexpr toolkit::UiText saveFilter{"viewer::practiceSummary",
+                                     QT_TRANSLATE_NOOP("viewer::practiceSummary", "Szövegfájl (*.txt)")};
 } // namespace texts
 
 } // namespace

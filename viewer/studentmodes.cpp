@@ -1,6 +1,7 @@
 #include "viewer/studentmodes.h"
 
 #include "startup/settings.h"
+#include "toolkit/uitext.h"
 #include "viewer/practicesummarydialog.h"
 #include "viewer/studypanel.h"
 #include "viewer/walkframe.h"
@@ -17,26 +18,55 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString questions = QStringLiteral("Kérdések");
-const QString practice = QStringLiteral("Gyakorlás");
-const QString questionsTip = QStringLiteral("Kérdések: a bejárás a kérdéseknél megáll, és az Ön válaszát várja "
-                                            "(a szögpontra kattintva vagy beírva)");
-const QString practiceTip = QStringLiteral("Gyakorlás: a futást Ön végzi el lépésről lépésre, a program minden "
-                                           "lépést ellenőriz");
-const QString noQuestions = QStringLiteral("Ehhez az algoritmushoz még nincsenek kérdések.");
-const QString noPractice = QStringLiteral("Ezt az algoritmust még nem lehet kézzel végigjátszani: a futását a "
-                                          "„Kérdések” móddal követheti.");
-const QString questionsIdle = QStringLiteral("Lépjen tovább a „Tovább >” gombbal: a bejárás a kérdéseknél megáll. "
-                                             "A „Végeredmény >>|”, a lejátszás és a csúszka átugorja a kérdéseket.");
-const QString questionsNoRun = QStringLiteral("Indítson egy futást a „|<< Indítás” gombbal: a bejárás a "
-                                              "kérdéseknél megáll, és az Ön válaszát várja.");
-const QString questionSkipped = QStringLiteral("A kérdés kimaradt.");
-const QString askingNote = QStringLiteral("(A „Tovább >” kihagyja a kérdést.)");
-const QString practiceNoRun = QStringLiteral("Indítsa el a futást a „|<< Indítás” gombbal: a kezdő szögpont után "
-                                             "Ön végzi el a lépéseit.");
-const QString practiceOver = QStringLiteral("A gyakorlás véget ért. Újrakezdéséhez kapcsolja ki és be a "
-                                            "„Gyakorlás” jelölőnégyzetet, vagy indítson új futást.");
-const QString progress = QStringLiteral("Lépés: %1 / %2 (helyes: %3)");
+//: The check box and panel of the mode in which stepping forward stops at questions.
+constexpr toolkit::UiText questions{"viewer::studentModes", QT_TRANSLATE_NOOP("viewer::studentModes", "Kérdések")};
+//: The check box and panel of the hand run: the student performs the run.
+constexpr toolkit::UiText practice{"viewer::studentModes", QT_TRANSLATE_NOOP("viewer::studentModes", "Gyakorlás")};
+constexpr toolkit::UiText questionsTip{
+    "viewer::studentModes",
+    QT_TRANSLATE_NOOP(
+        "viewer::studentModes",
+        "Kérdések: a bejárás a kérdéseknél megáll, és az Ön válaszát várja (a szögpontra kattintva vagy beírva)")};
+constexpr toolkit::UiText practiceTip{
+    "viewer::studentModes",
+    QT_TRANSLATE_NOOP("viewer::studentModes",
+                      "Gyakorlás: a futást Ön végzi el lépésről lépésre, a program minden lépést ellenőriz")};
+constexpr toolkit::UiText noQuestions{"viewer::studentModes",
+                                      QT_TRANSLATE_NOOP("viewer::studentModes",
+                                                        "Ehhez az algoritmushoz még nincsenek kérdések.")};
+constexpr toolkit::UiText
+    noPractice{"viewer::studentModes",
+               QT_TRANSLATE_NOOP(
+                   "viewer::studentModes",
+                   "Ezt az algoritmust még nem lehet kézzel végigjátszani: a futását a „Kérdések” móddal követheti.")};
+//: „Tovább >” and „Végeredmény >>|” are the window's buttons: name them as they are translated.
+constexpr toolkit::UiText questionsIdle{
+    "viewer::studentModes",
+    QT_TRANSLATE_NOOP("viewer::studentModes", "Lépjen tovább a „Tovább >” gombbal: a bejárás a kérdéseknél megáll. A "
+                                              "„Végeredmény >>|”, a lejátszás és a csúszka átugorja a kérdéseket.")};
+//: „|<< Indítás” is the window's button: name it as it is translated.
+constexpr toolkit::UiText questionsNoRun{
+    "viewer::studentModes",
+    QT_TRANSLATE_NOOP(
+        "viewer::studentModes",
+        "Indítson egy futást a „|<< Indítás” gombbal: a bejárás a kérdéseknél megáll, és az Ön válaszát várja.")};
+constexpr toolkit::UiText questionSkipped{"viewer::studentModes",
+                                          QT_TRANSLATE_NOOP("viewer::studentModes", "A kérdés kimaradt.")};
+//: Follows the question asked; „Tovább >” is the window's button.
+constexpr toolkit::UiText askingNote{"viewer::studentModes",
+                                     QT_TRANSLATE_NOOP("viewer::studentModes", "(A „Tovább >” kihagyja a kérdést.)")};
+constexpr toolkit::UiText practiceNoRun{
+    "viewer::studentModes",
+    QT_TRANSLATE_NOOP("viewer::studentModes",
+                      "Indítsa el a futást a „|<< Indítás” gombbal: a kezdő szögpont után Ön végzi el a lépéseit.")};
+constexpr toolkit::UiText practiceOver{"viewer::studentModes",
+                                       QT_TRANSLATE_NOOP("viewer::studentModes",
+                                                         "A gyakorlás véget ért. Újrakezdéséhez kapcsolja ki és be a "
+                                                         "„Gyakorlás” jelölőnégyzetet, vagy indítson új futást.")};
+//: How far a hand run is: step %1 of %2, %3 right so far.
+constexpr toolkit::UiText progress{"viewer::studentModes",
+                                   QT_TRANSLATE_NOOP("viewer::studentModes", "Lépés: %1 / %2 (helyes: %3)")};
+// The file name the save dialog proposes for a hand run's result: a file name, not translated.
 const QString resultName = QStringLiteral("gyakorlas");
 } // namespace texts
 
@@ -371,8 +401,9 @@ void StudentModes::startSession()
 void StudentModes::askStep(bool fresh)
 {
     const walk::Question* step = session_->step();
-    practicePanel->setStatus(
-        texts::progress.arg(session_->actions().size() + 1).arg(session_->stepCount()).arg(session_->rightCount()));
+    practicePanel->setStatus(texts::progress.arg(QString::number(session_->actions().size() + 1),
+                                                 QString::number(session_->stepCount()),
+                                                 QString::number(session_->rightCount())));
     practicePanel->ask(*step, step->text, fresh);
 }
 

@@ -1,5 +1,6 @@
 #include "viewer/studypanel.h"
 
+#include "toolkit/uitext.h"
 #include "widgets/app.h"
 
 #include <QHBoxLayout>
@@ -10,11 +11,17 @@ namespace viewer {
 namespace {
 
 namespace texts {
-const QString tries = QStringLiteral("Próbálkozás:");
-const QString triesTip = QStringLiteral("Ennyiszer próbálkozhat egy kérdésnél, mielőtt a program megmutatja a helyes "
-                                        "választ");
-const QString finish = QStringLiteral("Befejezés");
-const QString finishTip = QStringLiteral("A gyakorlás befejezése itt: az összegzés az eddigi lépésekről szól");
+//: The label of the number of tries for a question.
+constexpr toolkit::UiText tries{"viewer::studyPanel", QT_TRANSLATE_NOOP("viewer::studyPanel", "Próbálkozás:")};
+constexpr toolkit::UiText
+    triesTip{"viewer::studyPanel",
+             QT_TRANSLATE_NOOP("viewer::studyPanel",
+                               "Ennyiszer próbálkozhat egy kérdésnél, mielőtt a program megmutatja a helyes választ")};
+//: The button that ends a hand run early.
+constexpr toolkit::UiText finish{"viewer::studyPanel", QT_TRANSLATE_NOOP("viewer::studyPanel", "Befejezés")};
+constexpr toolkit::UiText finishTip{
+    "viewer::studyPanel",
+    QT_TRANSLATE_NOOP("viewer::studyPanel", "A gyakorlás befejezése itt: az összegzés az eddigi lépésekről szól")};
 } // namespace texts
 
 constexpr QRgb rightColour = 0x1B7F1B; // dark green

@@ -1,7 +1,5 @@
 #include "walk/answerhints.h"
 
-#include "walk/hungarian.h"
-
 #include <QStringList>
 #include <algorithm>
 #include <set>
@@ -11,18 +9,43 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QString notAVertex = QStringLiteral("%1 nem szögpontja a gráfnak.");
-const QString notTheVertex = QStringLiteral("%1 szögpont nem jó válasz.");
-const QString valueNot = QStringLiteral("A megadott %1 nem jó érték.");
-const QString cellNot = QStringLiteral("Most nem D[%1,%2] változik.");
-const QString cellValueNot = QStringLiteral("D[%1,%2] új értéke nem %3.");
-const QString missingVertices = QStringLiteral("A válaszból még hiányzik %1 szögpont.");
-const QString missingCells = QStringLiteral("A válaszból még hiányzik %1 változó cella.");
-const QString vertexWanted = QStringLiteral("Most egy szögpontot kell választani.");
-const QString verticesWanted = QStringLiteral("Most szögpontokat kell megadni (vagy azt, hogy egyik sem).");
-const QString vertexValueWanted = QStringLiteral("Most egy szögpont új értékét kell megadni.");
-const QString cellValueWanted = QStringLiteral("Most egy cella új értékét kell megadni.");
-const QString cellValuesWanted = QStringLiteral("Most a körben változó cellákat kell megadni.");
+//: %1: the number given, which is no vertex of the graph.
+constexpr QuestionText notAVertex{"walk::answerHints",
+                                  QT_TRANSLATE_NOOP("walk::answerHints", "A(z) %1 nem szögpontja a gráfnak.")};
+//: %1: the vertex given (its number).
+constexpr QuestionText notTheVertex{"walk::answerHints",
+                                    QT_TRANSLATE_NOOP("walk::answerHints", "A(z) %1 szögpont nem jó válasz.")};
+//: %1: the number given.
+constexpr QuestionText valueNot{"walk::answerHints",
+                                QT_TRANSLATE_NOOP("walk::answerHints", "A megadott %1 nem jó érték.")};
+//: D[i,j]: a cell of the Floyd–Warshall distance matrix, as the listing names it.
+constexpr QuestionText cellNot{"walk::answerHints",
+                               QT_TRANSLATE_NOOP("walk::answerHints", "Most nem D[%1,%2] változik.")};
+//: %3: the value given for the cell D[%1,%2].
+constexpr QuestionText cellValueNot{"walk::answerHints",
+                                    QT_TRANSLATE_NOOP("walk::answerHints", "D[%1,%2] új értéke nem %3.")};
+//: %n: the vertices of the right answer that the answer given lacks.
+constexpr QuestionText missingVertices{"walk::answerHints",
+                                       QT_TRANSLATE_N_NOOP("walk::answerHints",
+                                                           "A válaszból még hiányzik %n szögpont.")};
+//: %n: the changing cells of the right answer that the answer given lacks.
+constexpr QuestionText missingCells{"walk::answerHints",
+                                    QT_TRANSLATE_N_NOOP("walk::answerHints",
+                                                        "A válaszból még hiányzik %n változó cella.")};
+constexpr QuestionText vertexWanted{"walk::answerHints",
+                                    QT_TRANSLATE_NOOP("walk::answerHints", "Most egy szögpontot kell választani.")};
+constexpr QuestionText verticesWanted{"walk::answerHints",
+                                      QT_TRANSLATE_NOOP("walk::answerHints",
+                                                        "Most szögpontokat kell megadni (vagy azt, hogy egyik sem).")};
+constexpr QuestionText vertexValueWanted{"walk::answerHints",
+                                         QT_TRANSLATE_NOOP("walk::answerHints",
+                                                           "Most egy szögpont új értékét kell megadni.")};
+constexpr QuestionText cellValueWanted{"walk::answerHints",
+                                       QT_TRANSLATE_NOOP("walk::answerHints",
+                                                         "Most egy cella új értékét kell megadni.")};
+constexpr QuestionText cellValuesWanted{"walk::answerHints",
+                                        QT_TRANSLATE_NOOP("walk::answerHints",
+                                                          "Most a körben változó cellákat kell megadni.")};
 } // namespace texts
 
 } // namespace
@@ -32,9 +55,7 @@ QString AnswerHints::hint(const Answer& given) const
     if (given.form() != right_.form())
         return otherForm(given);
     QStringList sentences;
-    auto vertexSentence = [&](int v) {
-        return v < 1 || v > vertexCount_ ? texts::notAVertex.arg(sentenceCase(theNumber(v))) : wrongVertex(v);
-    };
+    auto vertexSentence = [&](int v) { return v < 1 || v > vertexCount_ ? texts::notAVertex.arg(v) : wrongVertex(v); };
     switch (given.form()) {
     case Answer::Form::Vertex:
         sentences << vertexSentence(given.vertex());
@@ -48,7 +69,7 @@ QString AnswerHints::hint(const Answer& given) const
                 sentences << vertexSentence(v);
         const auto missing = std::count_if(rightSet.begin(), rightSet.end(), [&](int v) { return !givenSet.count(v); });
         if (missing > 0)
-            sentences << texts::missingVertices.arg(missing);
+            sentences << texts::missingVertices.count(int(missing));
         break;
     }
     case Answer::Form::VertexValue:
@@ -76,7 +97,7 @@ QString AnswerHints::hint(const Answer& given) const
             return !seen.count({c.i, c.j});
         });
         if (missing > 0)
-            sentences << texts::missingCells.arg(missing);
+            sentences << texts::missingCells.count(int(missing));
         break;
     }
     }
@@ -86,7 +107,7 @@ QString AnswerHints::hint(const Answer& given) const
 
 QString AnswerHints::wrongVertex(int vertex) const
 {
-    return texts::notTheVertex.arg(sentenceCase(numbered(vertex)));
+    return texts::notTheVertex.arg(VertexName{vertex});
 }
 
 QString AnswerHints::wrongValue(std::int64_t value) const
@@ -109,17 +130,17 @@ QString AnswerHints::otherForm(const Answer& given) const
     (void)given;
     switch (right_.form()) {
     case Answer::Form::Vertex:
-        return texts::vertexWanted;
+        return texts::vertexWanted.toString();
     case Answer::Form::Vertices:
-        return texts::verticesWanted;
+        return texts::verticesWanted.toString();
     case Answer::Form::VertexValue:
-        return texts::vertexValueWanted;
+        return texts::vertexValueWanted.toString();
     case Answer::Form::CellValue:
-        return texts::cellValueWanted;
+        return texts::cellValueWanted.toString();
     case Answer::Form::CellValues:
         break;
     }
-    return texts::cellValuesWanted;
+    return texts::cellValuesWanted.toString();
 }
 
 } // namespace walk

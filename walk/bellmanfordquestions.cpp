@@ -12,13 +12,26 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QString question = QStringLiteral("Mi lesz Távolság[%1] új értéke?");
-const QString why = QStringLiteral("Távolság[%1] = %2, mert %7 körben %8 %3→%1 él mentén Távolság[%3] + "
-                                   "Mátrix[%3,%1] = %4 + %5 = %2, és ez kisebb, mint az eddigi érték (%6).");
-const QString otherVertex = QStringLiteral("Most Távolság[%1] változik, nem Távolság[%2]: az algoritmus %4 %3→%1 élt "
-                                           "vizsgálja.");
-const QString wrongValue = QStringLiteral("A megadott %1 nem jó: Távolság[%2] új értéke Távolság[%3] + Mátrix[%3,%2], "
-                                          "a mostani értékekből.");
+//: %1: a vertex; Távolság is the listing's array of distances.
+constexpr QuestionText question{"walk::bellmanfordQuestions",
+                                QT_TRANSLATE_NOOP("walk::bellmanfordQuestions", "Mi lesz Távolság[%1] új értéke?")};
+//: %1: the vertex whose distance improves, %2: its new distance, %3: the edge's start, %4: its distance, %5: the edge's length, %6: the distance before, %7: the round (1, 2, …). Távolság and Mátrix are the listing's names.
+constexpr QuestionText
+    why{"walk::bellmanfordQuestions",
+        QT_TRANSLATE_NOOP("walk::bellmanfordQuestions",
+                          "Távolság[%1] = %2, mert a(z) %7. körben a(z) %3→%1 él mentén Távolság[%3] + Mátrix[%3,%1] = "
+                          "%4 + %5 = %2, és ez kisebb, mint az eddigi érték (%6).")};
+//: %1: the vertex whose distance changes, %2: the vertex given, %3: the start of the edge examined.
+constexpr QuestionText otherVertex{
+    "walk::bellmanfordQuestions",
+    QT_TRANSLATE_NOOP("walk::bellmanfordQuestions",
+                      "Most Távolság[%1] változik, nem Távolság[%2]: az algoritmus a(z) %3→%1 élt vizsgálja.")};
+//: %1: the value given, %2: the vertex whose distance improves, %3: the start of the edge examined.
+constexpr QuestionText
+    wrongValue{"walk::bellmanfordQuestions",
+               QT_TRANSLATE_NOOP(
+                   "walk::bellmanfordQuestions",
+                   "A megadott %1 nem jó: Távolság[%2] új értéke Távolság[%3] + Mátrix[%3,%2], a mostani értékekből.")};
 } // namespace texts
 
 QString operand(std::int64_t b)
@@ -34,14 +47,8 @@ public:
     }
 
 protected:
-    QString wrongVertex(int v) const override
-    {
-        return texts::otherVertex.arg(right().vertex()).arg(v).arg(u_).arg(definiteArticle(u_));
-    }
-    QString wrongValue(std::int64_t value) const override
-    {
-        return texts::wrongValue.arg(value).arg(right().vertex()).arg(u_);
-    }
+    QString wrongVertex(int v) const override { return texts::otherVertex.arg(right().vertex(), v, u_); }
+    QString wrongValue(std::int64_t value) const override { return texts::wrongValue.arg(value, right().vertex(), u_); }
 
 private:
     int u_;
@@ -78,14 +85,8 @@ std::vector<Question> BellmanFord::questions(const graph::Graph& graph, Recordin
             q.vertexCount = n;
             q.text = texts::question.arg(improving->v);
             q.answer = Answer::vertexValue(improving->v, after);
-            q.why = texts::why.arg(improving->v)
-                        .arg(after)
-                        .arg(improving->u)
-                        .arg(distanceText(improving->du))
-                        .arg(operand(after - improving->du))
-                        .arg(distanceText(improving->before))
-                        .arg(ordinal(improving->round))
-                        .arg(definiteArticle(improving->u));
+            q.why = texts::why.arg(improving->v, after, improving->u, distanceText(improving->du),
+                                   operand(after - improving->du), distanceText(improving->before), improving->round);
             q.hints = std::make_shared<DistanceHints>(improving->u, improving->v, after, n);
             result.push_back(std::move(q));
             improving.reset();

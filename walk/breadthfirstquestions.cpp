@@ -14,37 +14,103 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QString nextQuestion = QStringLiteral("Melyik szögpont kerül ki következőnek a sorból?");
-const QString whyNext = QStringLiteral("%1 szögpont, mert ez áll a sor elején: a sorban várók közül ez került be "
-                                       "legkorábban.");
-const QString taken = QStringLiteral("%1 szögpontot már kivettük a sorból.");
-const QString waitsLonger = QStringLiteral("%1 szögpont is a sorban vár, de később került bele: a sorból mindig a "
-                                           "legrégebben bekerült szögpont jön ki.");
-const QString notQueued = QStringLiteral("%1 szögpont nincs a sorban: még nem láttuk.");
+constexpr QuestionText nextQuestion{"walk::breadthfirstQuestions",
+                                    QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                                      "Melyik szögpont kerül ki következőnek a sorból?")};
+//: %1: the vertex that leaves the queue next.
+constexpr QuestionText whyNext{
+    "walk::breadthfirstQuestions",
+    QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                      "A(z) %1 szögpont, mert ez áll a sor elején: a sorban várók közül ez került be legkorábban.")};
+//: %1: a vertex (its number).
+constexpr QuestionText taken{"walk::breadthfirstQuestions",
+                             QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                               "A(z) %1 szögpontot már kivettük a sorból.")};
+//: %1: a vertex (its number).
+constexpr QuestionText waitsLonger{"walk::breadthfirstQuestions",
+                                   QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                                     "A(z) %1 szögpont is a sorban vár, de később került bele: a "
+                                                     "sorból mindig a legrégebben bekerült szögpont jön ki.")};
+//: %1: a vertex (its number).
+constexpr QuestionText notQueued{"walk::breadthfirstQuestions",
+                                 QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                                   "A(z) %1 szögpont nincs a sorban: még nem láttuk.")};
 
-const QString enqueuedQuestion = QStringLiteral("Mely szögpontok kerülnek a sorba %1 szögpont feldolgozása közben?");
-const QString whyNone = QStringLiteral("Egyik sem, mert %1 szögpontból csak már látott szögpontokba vezet él.");
-const QString whyNoEdge = QStringLiteral("Egyik sem, mert %1 szögpontból nem vezet ki él.");
-const QString whyOne = QStringLiteral("%1 szögpont, mert ebbe vezet él %2 szögpontból, és még nem láttuk.");
-const QString whySeveral = QStringLiteral("%1 szögpont, ebben a sorrendben, mert ezekbe vezet él %2 szögpontból, és "
-                                          "még nem láttuk őket.");
-const QString justTaken = QStringLiteral("%1 szögpontot éppen most vettük ki a sorból, nem kerül vissza bele.");
-const QString alreadySeen = QStringLiteral("%1 szögpontot már láttuk, ezért nem kerül újra a sorba.");
-const QString noEdge = QStringLiteral("%1 szögpontba nem vezet él %2 szögpontból.");
+//: %1: the vertex just taken from the queue.
+constexpr QuestionText
+    enqueuedQuestion{"walk::breadthfirstQuestions",
+                     QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                       "Mely szögpontok kerülnek a sorba a(z) %1 szögpont feldolgozása közben?")};
+//: %1: the vertex being processed.
+constexpr QuestionText
+    whyNone{"walk::breadthfirstQuestions",
+            QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                              "Egyik sem, mert a(z) %1 szögpontból csak már látott szögpontokba vezet él.")};
+//: %1: the vertex being processed.
+constexpr QuestionText whyNoEdge{"walk::breadthfirstQuestions",
+                                 QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                                   "Egyik sem, mert a(z) %1 szögpontból nem vezet ki él.")};
+//: %1: the vertex that enters the queue, %2: the vertex being processed.
+constexpr QuestionText
+    whyOne{"walk::breadthfirstQuestions",
+           QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                             "A(z) %1 szögpont, mert ebbe vezet él a(z) %2 szögpontból, és még nem láttuk.")};
+//: %1: the vertices that enter the queue, as a list ("2, 3 és 5"), %2: the vertex being processed.
+constexpr QuestionText whySeveral{
+    "walk::breadthfirstQuestions",
+    QT_TRANSLATE_NOOP(
+        "walk::breadthfirstQuestions",
+        "A(z) %1 szögpont, ebben a sorrendben, mert ezekbe vezet él a(z) %2 szögpontból, és még nem láttuk őket.")};
+//: %1: a vertex (its number).
+constexpr QuestionText
+    justTaken{"walk::breadthfirstQuestions",
+              QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                "A(z) %1 szögpontot éppen most vettük ki a sorból, nem kerül vissza bele.")};
+//: %1: a vertex (its number).
+constexpr QuestionText alreadySeen{"walk::breadthfirstQuestions",
+                                   QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                                     "A(z) %1 szögpontot már láttuk, ezért nem kerül újra a sorba.")};
+//: %1: a vertex, %2: the vertex being processed.
+constexpr QuestionText noEdge{"walk::breadthfirstQuestions",
+                              QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                                "A(z) %1 szögpontba nem vezet él a(z) %2 szögpontból.")};
 
-const QString prompt = QStringLiteral("Kattintson arra a szögpontra, amely következőnek kerül a sorba.");
-const QString whyFirstSource = QStringLiteral("%1 szögpont, mert ez a legkisebb sorszámú még nem látott szögpont, "
-                                              "amelybe %2 szögpontból él vezet.");
-const QString whyLaterSource = QStringLiteral("%1 szögpont: %2 szögpontból már nem vezet él még nem látott "
-                                              "szögpontba, ezért a sorból %3 szögpont következik, és ez a legkisebb "
-                                              "sorszámú még nem látott szögpont, amelybe onnan él vezet.");
-const QString seenBefore = QStringLiteral("%1 szögpontot már láttuk: már bekerült a sorba.");
-const QString laterInLoop = QStringLiteral("%1 szögpontba is vezet él %2 szögpontból, de a ciklus egy kisebb "
-                                           "sorszámú, még nem látott szögpontot talál meg előbb.");
-const QString laterSource = QStringLiteral("%1 szögpont csak később kerül a sorba: előbb %2 szögpont még nem látott "
-                                           "szomszédai következnek.");
-const QString noSource = QStringLiteral("%1 szögpontba sem a most vizsgált, sem a sorban váró szögpontokból nem vezet "
-                                        "él, ezért most nem kerülhet a sorba.");
+constexpr QuestionText prompt{"walk::breadthfirstQuestions",
+                              QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                                "Kattintson arra a szögpontra, amely következőnek kerül a sorba.")};
+//: %1: the vertex that enters the queue next, %2: the vertex whose edges are examined.
+constexpr QuestionText whyFirstSource{"walk::breadthfirstQuestions",
+                                      QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                                        "A(z) %1 szögpont, mert ez a legkisebb sorszámú még nem látott "
+                                                        "szögpont, amelybe a(z) %2 szögpontból él vezet.")};
+//: %1: the vertex that enters the queue next; %2: the vertices passed over, as a list ("2, 3 és 5"), %n of them; %3: the vertex of the queue whose edge leads to %1.
+constexpr QuestionText whyLaterSource{
+    "walk::breadthfirstQuestions",
+    QT_TRANSLATE_N_NOOP(
+        "walk::breadthfirstQuestions",
+        "A(z) %1 szögpont: a(z) %2 szögpontból már nem vezet él még nem látott szögpontba, ezért a sorból a(z) %3 "
+        "szögpont következik, és ez a legkisebb sorszámú még nem látott szögpont, amelybe onnan él vezet.")};
+//: %1: a vertex (its number).
+constexpr QuestionText seenBefore{"walk::breadthfirstQuestions",
+                                  QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                                    "A(z) %1 szögpontot már láttuk: már bekerült a sorba.")};
+//: %1: a vertex, %2: the vertex whose edges are examined.
+constexpr QuestionText
+    laterInLoop{"walk::breadthfirstQuestions",
+                QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                  "A(z) %1 szögpontba is vezet él a(z) %2 szögpontból, de a ciklus egy kisebb "
+                                  "sorszámú, még nem látott szögpontot talál meg előbb.")};
+//: %1: a vertex, %2: the vertex whose neighbours come first.
+constexpr QuestionText laterSource{
+    "walk::breadthfirstQuestions",
+    QT_TRANSLATE_NOOP(
+        "walk::breadthfirstQuestions",
+        "A(z) %1 szögpont csak később kerül a sorba: előbb a(z) %2 szögpont még nem látott szomszédai következnek.")};
+//: %1: a vertex (its number).
+constexpr QuestionText noSource{"walk::breadthfirstQuestions",
+                                QT_TRANSLATE_NOOP("walk::breadthfirstQuestions",
+                                                  "A(z) %1 szögpontba sem a most vizsgált, sem a sorban váró "
+                                                  "szögpontokból nem vezet él, ezért most nem kerülhet a sorba.")};
 } // namespace texts
 
 bool edge(const graph::Graph& graph, int a, int b)
@@ -73,10 +139,10 @@ protected:
     {
         const auto at = std::find(queue_.begin(), queue_.end(), v);
         if (at == queue_.end())
-            return texts::notQueued.arg(sentenceCase(numbered(v)));
+            return texts::notQueued.arg(VertexName{v});
         if (int(at - queue_.begin()) + 1 < head_)
-            return texts::taken.arg(sentenceCase(numbered(v)));
-        return texts::waitsLonger.arg(sentenceCase(numbered(v)));
+            return texts::taken.arg(VertexName{v});
+        return texts::waitsLonger.arg(VertexName{v});
     }
 
 private:
@@ -96,10 +162,10 @@ protected:
     QString wrongVertex(int v) const override
     {
         if (v == vertex_)
-            return texts::justTaken.arg(sentenceCase(numbered(v)));
+            return texts::justTaken.arg(VertexName{v});
         if (seen_.at(std::size_t(v)))
-            return texts::alreadySeen.arg(sentenceCase(numbered(v)));
-        return texts::noEdge.arg(sentenceCase(numbered(v)), numbered(vertex_));
+            return texts::alreadySeen.arg(VertexName{v});
+        return texts::noEdge.arg(VertexName{v}, VertexName{vertex_});
     }
 
 private:
@@ -113,13 +179,9 @@ QString whyEnqueued(const graph::Graph& graph, int vertex, const std::vector<int
         bool anyEdge = false;
         for (int c = 1; c <= graph.count; ++c)
             anyEdge = anyEdge || edge(graph, vertex, c);
-        return (anyEdge ? texts::whyNone : texts::whyNoEdge).arg(numbered(vertex));
+        return (anyEdge ? texts::whyNone : texts::whyNoEdge).arg(VertexName{vertex});
     }
-    QStringList names;
-    for (int v : entered)
-        names << numbered(v);
-    return (entered.size() == 1 ? texts::whyOne : texts::whySeveral)
-        .arg(sentenceCase(joinedList(names)), numbered(vertex));
+    return (entered.size() == 1 ? texts::whyOne : texts::whySeveral).arg(VertexNames{entered}, VertexName{vertex});
 }
 
 std::vector<int> queueOf(const Scene& scene)
@@ -160,14 +222,14 @@ protected:
     QString wrongVertex(int v) const override
     {
         if (sources_.seen.at(std::size_t(v)))
-            return texts::seenBefore.arg(sentenceCase(numbered(v)));
+            return texts::seenBefore.arg(VertexName{v});
         const int source = firstSourceTo(*graph_, sources_, v);
         if (source < 0)
-            return texts::noSource.arg(sentenceCase(numbered(v)));
+            return texts::noSource.arg(VertexName{v});
         if (source <= answerSource_)
-            return texts::laterInLoop.arg(sentenceCase(numbered(v)), numbered(sources_.vertices[std::size_t(source)]));
-        return texts::laterSource.arg(sentenceCase(numbered(v)),
-                                      numbered(sources_.vertices[std::size_t(std::max(answerSource_, 0))]));
+            return texts::laterInLoop.arg(VertexName{v}, VertexName{sources_.vertices[std::size_t(source)]});
+        return texts::laterSource.arg(VertexName{v},
+                                      VertexName{sources_.vertices[std::size_t(std::max(answerSource_, 0))]});
     }
 
 private:
@@ -180,13 +242,11 @@ QString whyNextSeen(const graph::Graph& graph, const Sources& sources, int answe
 {
     const int source = firstSourceTo(graph, sources, answer);
     if (source <= 0)
-        return texts::whyFirstSource.arg(sentenceCase(numbered(answer)),
-                                         numbered(sources.vertices.empty() ? 0 : sources.vertices.front()));
-    QStringList passed;
-    for (int k = 0; k < source; ++k)
-        passed << numbered(sources.vertices[std::size_t(k)]);
-    return texts::whyLaterSource.arg(sentenceCase(numbered(answer)), joinedList(passed),
-                                     numbered(sources.vertices[std::size_t(source)]));
+        return texts::whyFirstSource.arg(VertexName{answer},
+                                         VertexName{sources.vertices.empty() ? 0 : sources.vertices.front()});
+    const std::vector<int> passed(sources.vertices.begin(), sources.vertices.begin() + source);
+    return texts::whyLaterSource.count(int(passed.size()), VertexName{answer}, VertexNames{passed},
+                                       VertexName{sources.vertices[std::size_t(source)]});
 }
 
 Sources sourcesAt(const Scene& scene, int position, bool processing)
@@ -231,7 +291,7 @@ std::vector<Question> BreadthFirst::questions(const graph::Graph& graph, Recordi
                 q.vertexCount = n;
                 q.text = texts::nextQuestion;
                 q.answer = Answer::vertex(answer);
-                q.why = texts::whyNext.arg(sentenceCase(numbered(answer)));
+                q.why = texts::whyNext.arg(VertexName{answer});
                 q.hints = std::make_shared<NextTakenHints>(answer, n, queueOf(scene), qhead(scene));
                 next = std::move(q);
             }
@@ -256,7 +316,7 @@ std::vector<Question> BreadthFirst::questions(const graph::Graph& graph, Recordi
                 q.position = processing->position;
                 q.revealPosition = k;
                 q.vertexCount = n;
-                q.text = texts::enqueuedQuestion.arg(numbered(processing->vertex));
+                q.text = texts::enqueuedQuestion.arg(VertexName{processing->vertex});
                 q.answer = Answer::vertices(entered);
                 q.why = whyEnqueued(graph, processing->vertex, entered);
                 q.hints = std::make_shared<EnqueuedHints>(entered, n, processing->vertex, std::move(processing->seen));

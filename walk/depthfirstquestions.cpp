@@ -11,20 +11,44 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QString question = QStringLiteral("Melyik szögpontot járja be következőnek a mélységi bejárás?");
-const QString prompt = QStringLiteral("Kattintson arra a szögpontra, amelyet a bejárás következőnek bejár.");
-const QString whyNeighbour = QStringLiteral("%1 szögpont, mert ez a legkisebb sorszámú még be nem járt szögpont, "
-                                            "amelybe %2 szögpontból él vezet.");
-const QString whyBack = QStringLiteral("%1 szögpont: %2 szögpontból már nem vezet él be nem járt szögpontba, ezért a "
-                                       "bejárás visszalép %3 szögponthoz, és ez a legkisebb sorszámú még be nem járt "
-                                       "szögpont, amelybe onnan él vezet.");
-const QString visited = QStringLiteral("%1 szögpontot már bejártuk, másodszor nem kerül sorra.");
-const QString later = QStringLiteral("%1 szögpontba is vezet él %2 szögpontból, de a ciklus egy kisebb sorszámú, még "
-                                     "be nem járt szögpontot ér el előbb.");
-const QString lower = QStringLiteral("%1 szögpontra csak később kerülhet sor: előbb %2 szögpontból vezető éleket "
-                                     "vizsgálja a bejárás, mert az feljebb van a veremben.");
-const QString unreachable = QStringLiteral("%1 szögpontba a veremben lévő szögpontok egyikéből sem vezet él, ezért "
-                                           "most nem kerülhet sorra.");
+constexpr QuestionText question{"walk::depthfirstQuestions",
+                                QT_TRANSLATE_NOOP("walk::depthfirstQuestions",
+                                                  "Melyik szögpontot járja be következőnek a mélységi bejárás?")};
+constexpr QuestionText prompt{"walk::depthfirstQuestions",
+                              QT_TRANSLATE_NOOP("walk::depthfirstQuestions",
+                                                "Kattintson arra a szögpontra, amelyet a bejárás következőnek bejár.")};
+//: %1: the vertex visited next, %2: the vertex whose edges are examined.
+constexpr QuestionText whyNeighbour{"walk::depthfirstQuestions",
+                                    QT_TRANSLATE_NOOP("walk::depthfirstQuestions",
+                                                      "A(z) %1 szögpont, mert ez a legkisebb sorszámú még be nem járt "
+                                                      "szögpont, amelybe a(z) %2 szögpontból él vezet.")};
+//: %1: the vertex visited next; %2: the vertices whose calls have ended, as a list ("2, 3 és 5"), %n of them; %3: the vertex the search goes back to.
+constexpr QuestionText whyBack{
+    "walk::depthfirstQuestions",
+    QT_TRANSLATE_N_NOOP(
+        "walk::depthfirstQuestions",
+        "A(z) %1 szögpont: a(z) %2 szögpontból már nem vezet él be nem járt szögpontba, ezért a bejárás visszalép a(z) "
+        "%3 szögponthoz, és ez a legkisebb sorszámú még be nem járt szögpont, amelybe onnan él vezet.")};
+//: %1: a vertex (its number).
+constexpr QuestionText visited{"walk::depthfirstQuestions",
+                               QT_TRANSLATE_NOOP("walk::depthfirstQuestions",
+                                                 "A(z) %1 szögpontot már bejártuk, másodszor nem kerül sorra.")};
+//: %1: a vertex, %2: the vertex whose edges are examined.
+constexpr QuestionText later{"walk::depthfirstQuestions",
+                             QT_TRANSLATE_NOOP("walk::depthfirstQuestions",
+                                               "A(z) %1 szögpontba is vezet él a(z) %2 szögpontból, de a ciklus egy "
+                                               "kisebb sorszámú, még be nem járt szögpontot ér el előbb.")};
+//: %1: a vertex, %2: the vertex higher on the stack.
+constexpr QuestionText lower{"walk::depthfirstQuestions",
+                             QT_TRANSLATE_NOOP("walk::depthfirstQuestions",
+                                               "A(z) %1 szögpontra csak később kerülhet sor: előbb a(z) %2 szögpontból "
+                                               "vezető éleket vizsgálja a bejárás, mert az feljebb van a veremben.")};
+//: %1: a vertex (its number).
+constexpr QuestionText unreachable{
+    "walk::depthfirstQuestions",
+    QT_TRANSLATE_NOOP(
+        "walk::depthfirstQuestions",
+        "A(z) %1 szögpontba a veremben lévő szögpontok egyikéből sem vezet él, ezért most nem kerülhet sorra.")};
 } // namespace texts
 
 // What the run showed after the last vertex was written: the visited vertices and the vertices
@@ -68,13 +92,13 @@ protected:
     QString wrongVertex(int v) const override
     {
         if (moment_.seen.at(std::size_t(v)))
-            return texts::visited.arg(sentenceCase(numbered(v)));
+            return texts::visited.arg(VertexName{v});
         const int level = deepestCallTo(*graph_, moment_.stack, v);
         if (level < 0)
-            return texts::unreachable.arg(sentenceCase(numbered(v)));
+            return texts::unreachable.arg(VertexName{v});
         if (level >= answerLevel_)
-            return texts::later.arg(sentenceCase(numbered(v)), numbered(moment_.stack[std::size_t(level)]));
-        return texts::lower.arg(sentenceCase(numbered(v)), numbered(moment_.stack[std::size_t(answerLevel_)]));
+            return texts::later.arg(VertexName{v}, VertexName{moment_.stack[std::size_t(level)]});
+        return texts::lower.arg(VertexName{v}, VertexName{moment_.stack[std::size_t(answerLevel_)]});
     }
 
 private:
@@ -88,13 +112,10 @@ QString whyNext(const graph::Graph& graph, const Moment& moment, int answer)
     const int level = deepestCallTo(graph, moment.stack, answer);
     const int top = int(moment.stack.size()) - 1;
     if (level < 0 || level == top)
-        return texts::whyNeighbour.arg(sentenceCase(numbered(answer)),
-                                       numbered(moment.stack.empty() ? 0 : moment.stack.back()));
-    QStringList finished;
-    for (int k = level + 1; k <= top; ++k)
-        finished << numbered(moment.stack[std::size_t(k)]);
-    return texts::whyBack.arg(sentenceCase(numbered(answer)), joinedList(finished),
-                              numbered(moment.stack[std::size_t(level)]));
+        return texts::whyNeighbour.arg(VertexName{answer}, VertexName{moment.stack.empty() ? 0 : moment.stack.back()});
+    const std::vector<int> finished(moment.stack.begin() + level + 1, moment.stack.end());
+    return texts::whyBack.count(int(finished.size()), VertexName{answer}, VertexNames{finished},
+                                VertexName{moment.stack[std::size_t(level)]});
 }
 
 // Every visited vertex but the start: asked after the vertex before it was written, shown when its
@@ -117,7 +138,7 @@ std::vector<Question> nextVisits(const graph::Graph& graph, Recording& recording
                 q.position = written->position;
                 q.revealPosition = k;
                 q.vertexCount = graph.count;
-                q.text = practice ? texts::prompt : texts::question;
+                q.text = practice ? texts::prompt.toString() : texts::question.toString();
                 q.answer = Answer::vertex(v);
                 q.why = whyNext(graph, *written, v);
                 q.hints = std::make_shared<NextVisitHints>(v, graph.count, shared, *written);

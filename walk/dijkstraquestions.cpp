@@ -13,42 +13,103 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QString nextQuestion = QStringLiteral("Melyik szögpontot választja ki következőnek az algoritmus?");
-const QString nextPrompt = QStringLiteral("Kattintson arra a szögpontra, amelyet az algoritmus következőnek "
-                                          "kiválaszt.");
-const QString whyNext = QStringLiteral("%1 szögpont, mert Távolság[%2] = %3 a legkisebb a még nem kész szögpontok "
-                                       "között.");
-const QString whyNextTie = QStringLiteral("%1 szögpont, mert Távolság[%2] = %3 a legkisebb a még nem kész "
-                                          "szögpontok között, és az ugyanekkora távolságúak közül ennek a legkisebb a "
-                                          "sorszáma.");
-const QString finished = QStringLiteral("%1 szögpont már kész: a távolsága végleges.");
-const QString infinite = QStringLiteral("%1 szögpont távolsága még ∞: még nem találtunk hozzá utat.");
-const QString notSmallest = QStringLiteral("%1 szögpont távolsága (Távolság[%2] = %3) nem a legkisebb a még nem kész "
-                                           "szögpontok között.");
-const QString tie = QStringLiteral("%1 szögpont távolsága (Távolság[%2] = %3) a legkisebb, de ugyanekkora egy kisebb "
-                                   "sorszámú szögpontnak is, és ilyenkor a kisebb sorszámút választjuk.");
-const QString pickNow = QStringLiteral("Ebben a körben már nem javul több távolság: most a következő szögpontot kell "
-                                       "kiválasztani.");
+constexpr QuestionText nextQuestion{"walk::dijkstraQuestions",
+                                    QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                                      "Melyik szögpontot választja ki következőnek az algoritmus?")};
+constexpr QuestionText
+    nextPrompt{"walk::dijkstraQuestions",
+               QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                 "Kattintson arra a szögpontra, amelyet az algoritmus következőnek kiválaszt.")};
+//: Why a vertex is chosen next. %1, %2: the vertex, %3: its distance. Távolság is the listing's array of distances.
+constexpr QuestionText whyNext{
+    "walk::dijkstraQuestions",
+    QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                      "A(z) %1 szögpont, mert Távolság[%2] = %3 a legkisebb a még nem kész szögpontok között.")};
+//: %1, %2: the vertex, %3: its distance.
+constexpr QuestionText
+    whyNextTie{"walk::dijkstraQuestions",
+               QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                 "A(z) %1 szögpont, mert Távolság[%2] = %3 a legkisebb a még nem kész szögpontok "
+                                 "között, és az ugyanekkora távolságúak közül ennek a legkisebb a sorszáma.")};
+//: %1: a vertex (its number).
+constexpr QuestionText finished{"walk::dijkstraQuestions",
+                                QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                                  "A(z) %1 szögpont már kész: a távolsága végleges.")};
+//: %1: a vertex (its number).
+constexpr QuestionText infinite{"walk::dijkstraQuestions",
+                                QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                                  "A(z) %1 szögpont távolsága még ∞: még nem találtunk hozzá utat.")};
+//: %1, %2: the vertex, %3: its distance.
+constexpr QuestionText notSmallest{
+    "walk::dijkstraQuestions",
+    QT_TRANSLATE_NOOP(
+        "walk::dijkstraQuestions",
+        "A(z) %1 szögpont távolsága (Távolság[%2] = %3) nem a legkisebb a még nem kész szögpontok között.")};
+//: %1, %2: the vertex, %3: its distance.
+constexpr QuestionText
+    tie{"walk::dijkstraQuestions",
+        QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                          "A(z) %1 szögpont távolsága (Távolság[%2] = %3) a legkisebb, de ugyanekkora egy kisebb "
+                          "sorszámú szögpontnak is, és ilyenkor a kisebb sorszámút választjuk.")};
+constexpr QuestionText pickNow{
+    "walk::dijkstraQuestions",
+    QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                      "Ebben a körben már nem javul több távolság: most a következő szögpontot kell kiválasztani.")};
 
-const QString distanceQuestion = QStringLiteral("Mi lesz Távolság[%1] új értéke?");
-const QString distancePrompt = QStringLiteral("Írja be a következő javuló távolságot: a szögpontot és az új "
-                                              "értékét.");
-const QString whyDistance = QStringLiteral("Távolság[%1] = %2, mert Távolság[%3] + Mátrix[%3,%1] = %4 + %5 = %2, és ez "
-                                           "kisebb, mint az eddigi érték (%6).");
-const QString otherDistance = QStringLiteral("Most Távolság[%1] változik, nem Távolság[%2].");
-const QString wrongDistance = QStringLiteral("A megadott %1 nem jó: Távolság[%2] új értéke Távolság[%3] + "
-                                             "Mátrix[%3,%2], a mostani értékekből.");
-const QString improvesFirst = QStringLiteral("Még nem lehet a következő szögpontot kiválasztani: ebben a körben még "
-                                             "javul egy távolság %1 szögpontból vezető él mentén.");
-const QString doneVertex = QStringLiteral("%1 szögpont már kész, a távolsága nem változik.");
-const QString noEdgeFrom = QStringLiteral("%1 szögpontba nem vezet él %2 szögpontból, így a távolsága most nem "
-                                          "változik.");
-const QString alreadyImproved = QStringLiteral("Távolság[%1] ebben a körben már megkapta az új értékét.");
-const QString passedOver = QStringLiteral("Távolság[%1] ebben a körben nem változik: a ciklus már túljutott rajta.");
-const QString improvesLater = QStringLiteral("Távolság[%1] is javul ebben a körben, de előbb egy kisebb sorszámú "
-                                             "szögponté: a ciklus 1-től halad.");
-const QString notShorter = QStringLiteral("Távolság[%1] most nem változik: Távolság[%2] + Mátrix[%2,%1] = %3 nem "
-                                          "kisebb, mint Távolság[%1] = %4.");
+//: %1: a vertex; Távolság is the listing's array of distances.
+constexpr QuestionText distanceQuestion{"walk::dijkstraQuestions",
+                                        QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                                          "Mi lesz Távolság[%1] új értéke?")};
+constexpr QuestionText
+    distancePrompt{"walk::dijkstraQuestions",
+                   QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                     "Írja be a következő javuló távolságot: a szögpontot és az új értékét.")};
+//: %1: the vertex whose distance improves, %2: its new distance, %3: the vertex of the round, %4: its distance, %5: the edge's length, %6: the distance before. Távolság and Mátrix are the listing's names.
+constexpr QuestionText whyDistance{"walk::dijkstraQuestions",
+                                   QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                                     "Távolság[%1] = %2, mert Távolság[%3] + Mátrix[%3,%1] = %4 + %5 = "
+                                                     "%2, és ez kisebb, mint az eddigi érték (%6).")};
+constexpr QuestionText otherDistance{"walk::dijkstraQuestions",
+                                     QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                                       "Most Távolság[%1] változik, nem Távolság[%2].")};
+//: %1: the value given, %2: the vertex whose distance improves, %3: the vertex of the round.
+constexpr QuestionText wrongDistance{
+    "walk::dijkstraQuestions",
+    QT_TRANSLATE_NOOP(
+        "walk::dijkstraQuestions",
+        "A megadott %1 nem jó: Távolság[%2] új értéke Távolság[%3] + Mátrix[%3,%2], a mostani értékekből.")};
+//: %1: the vertex of the round.
+constexpr QuestionText improvesFirst{
+    "walk::dijkstraQuestions",
+    QT_TRANSLATE_NOOP("walk::dijkstraQuestions", "Még nem lehet a következő szögpontot kiválasztani: ebben a körben "
+                                                 "még javul egy távolság a(z) %1 szögpontból vezető él mentén.")};
+//: %1: a vertex (its number).
+constexpr QuestionText doneVertex{"walk::dijkstraQuestions",
+                                  QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                                    "A(z) %1 szögpont már kész, a távolsága nem változik.")};
+//: %1: a vertex, %2: the vertex of the round.
+constexpr QuestionText noEdgeFrom{
+    "walk::dijkstraQuestions",
+    QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                      "A(z) %1 szögpontba nem vezet él a(z) %2 szögpontból, így a távolsága most nem változik.")};
+constexpr QuestionText alreadyImproved{"walk::dijkstraQuestions",
+                                       QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                                         "Távolság[%1] ebben a körben már megkapta az új értékét.")};
+constexpr QuestionText
+    passedOver{"walk::dijkstraQuestions",
+               QT_TRANSLATE_NOOP("walk::dijkstraQuestions",
+                                 "Távolság[%1] ebben a körben nem változik: a ciklus már túljutott rajta.")};
+constexpr QuestionText improvesLater{
+    "walk::dijkstraQuestions",
+    QT_TRANSLATE_NOOP(
+        "walk::dijkstraQuestions",
+        "Távolság[%1] is javul ebben a körben, de előbb egy kisebb sorszámú szögponté: a ciklus 1-től halad.")};
+//: %1: a vertex, %2: the vertex of the round, %3: the sum, %4: the distance of %1.
+constexpr QuestionText notShorter{
+    "walk::dijkstraQuestions",
+    QT_TRANSLATE_NOOP(
+        "walk::dijkstraQuestions",
+        "Távolság[%1] most nem változik: Távolság[%2] + Mátrix[%2,%1] = %3 nem kisebb, mint Távolság[%1] = %4.")};
 } // namespace texts
 
 // "a + b", a negative b in brackets.
@@ -98,14 +159,14 @@ protected:
         const std::int64_t d = choice_.distance.at(std::size_t(v));
         const std::int64_t best = choice_.distance.at(std::size_t(right().vertex()));
         if (choice_.finished.at(std::size_t(v)))
-            return texts::finished.arg(sentenceCase(numbered(v)));
+            return texts::finished.arg(VertexName{v});
         if (d == infinity || d == unset)
-            return texts::infinite.arg(sentenceCase(numbered(v)));
-        return (d == best ? texts::tie : texts::notSmallest).arg(sentenceCase(numbered(v))).arg(v).arg(distanceText(d));
+            return texts::infinite.arg(VertexName{v});
+        return (d == best ? texts::tie : texts::notSmallest).arg(VertexName{v}, v, distanceText(d));
     }
     QString otherForm(const Answer& given) const override
     {
-        return practice_ ? texts::pickNow : AnswerHints::otherForm(given);
+        return practice_ ? texts::pickNow.toString() : AnswerHints::otherForm(given);
     }
 
 private:
@@ -148,30 +209,28 @@ protected:
     {
         const int right = this->right().vertex();
         if (!round_)
-            return texts::otherDistance.arg(right).arg(v);
+            return texts::otherDistance.arg(right, v);
         if (round_->start.finished.at(std::size_t(v)))
-            return texts::doneVertex.arg(sentenceCase(numbered(v)));
+            return texts::doneVertex.arg(VertexName{v});
         const std::int64_t length = round_->length.at(std::size_t(v));
         if (length == unset)
-            return texts::noEdgeFrom.arg(sentenceCase(numbered(v)), numbered(u_));
+            return texts::noEdgeFrom.arg(VertexName{v}, VertexName{u_});
         for (std::size_t k = 0; k < round_->improvements.size(); ++k)
             if (round_->improvements[k].v == v)
                 return k < index_ ? texts::alreadyImproved.arg(v) : texts::improvesLater.arg(v);
         if (v < right)
             return texts::passedOver.arg(v);
         const std::int64_t du = round_->start.distance.at(std::size_t(u_));
-        return texts::notShorter.arg(v)
-            .arg(u_)
-            .arg(distanceText(du == infinity ? infinity : du + length))
-            .arg(distanceText(round_->start.distance.at(std::size_t(v))));
+        return texts::notShorter.arg(v, u_, distanceText(du == infinity ? infinity : du + length),
+                                     distanceText(round_->start.distance.at(std::size_t(v))));
     }
     QString wrongValue(std::int64_t value) const override
     {
-        return texts::wrongDistance.arg(value).arg(right().vertex()).arg(u_);
+        return texts::wrongDistance.arg(value, right().vertex(), u_);
     }
     QString otherForm(const Answer& given) const override
     {
-        return round_ ? texts::improvesFirst.arg(numbered(u_)) : AnswerHints::otherForm(given);
+        return round_ ? texts::improvesFirst.arg(VertexName{u_}) : AnswerHints::otherForm(given);
     }
 
 private:
@@ -183,20 +242,12 @@ private:
 QString whyChosen(const Choice& choice, int u)
 {
     const std::int64_t d = choice.distance.at(std::size_t(u));
-    return (tied(choice, u) ? texts::whyNextTie : texts::whyNext)
-        .arg(sentenceCase(numbered(u)))
-        .arg(u)
-        .arg(distanceText(d));
+    return (tied(choice, u) ? texts::whyNextTie : texts::whyNext).arg(VertexName{u}, u, distanceText(d));
 }
 
 QString whyImproved(int u, std::int64_t du, int v, std::int64_t before, std::int64_t after)
 {
-    return texts::whyDistance.arg(v)
-        .arg(after)
-        .arg(u)
-        .arg(distanceText(du))
-        .arg(sumOperand(after - du))
-        .arg(distanceText(before));
+    return texts::whyDistance.arg(v, after, u, distanceText(du), sumOperand(after - du), distanceText(before));
 }
 
 Question chosenQuestion(const Choice& choice, int u, int n, bool practice)
@@ -204,7 +255,7 @@ Question chosenQuestion(const Choice& choice, int u, int n, bool practice)
     Question q;
     q.kind = kinds::next;
     q.vertexCount = n;
-    q.text = practice ? texts::nextPrompt : texts::nextQuestion;
+    q.text = practice ? texts::nextPrompt.toString() : texts::nextQuestion.toString();
     q.answer = Answer::vertex(u);
     q.why = whyChosen(choice, u);
     q.hints = std::make_shared<NextChosenHints>(u, n, choice, practice);

@@ -1,7 +1,7 @@
 // Kruskal's questions: whether the edge examined is accepted into the tree. The answer is the
 // edge's two ends when it is, "-" when it is rejected.
-#include "walk/hungarian.h"
 #include "walk/kruskal.h"
+#include "walk/questions.h"
 #include "walk/runreader.h"
 
 #include <optional>
@@ -12,16 +12,36 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QString question = QStringLiteral("Elfogadja-e az algoritmus %1 %2-%3 élt? Ha igen, írja be a két végét (%2 %3), "
-                                        "ha nem, egy kötőjelet (-).");
-const QString whyAccepted =
-    QStringLiteral("Igen: %1 és %2 különböző halmazban van (%3 és %4), így az él nem zár kört.");
-const QString whyRejected = QStringLiteral("Nem: %1 és %2 ugyanabban a halmazban van (%3), így az él kört zárna.");
-const QString wasAccepted = QStringLiteral("Az él két vége különböző halmazban van (%1 és %2): az él nem zár kört, "
-                                           "ezért az algoritmus elfogadja.");
-const QString wasRejected = QStringLiteral("Az él két vége ugyanabban a halmazban van (%1): az él kört zárna, ezért az "
-                                           "algoritmus elveti.");
-const QString theEnds = QStringLiteral("Elfogadott élnél a vizsgált él két végét írja be: %1 %2.");
+//: %1, %2: the ends of the edge examined.
+constexpr QuestionText question{
+    "walk::kruskalQuestions",
+    QT_TRANSLATE_NOOP(
+        "walk::kruskalQuestions",
+        "Elfogadja-e az algoritmus a(z) %1-%2 élt? Ha igen, írja be a két végét (%1 %2), ha nem, egy kötőjelet (-).")};
+//: %1, %2: the ends of the edge (vertices), %3, %4: their sets ("{1, 2}").
+constexpr QuestionText whyAccepted{
+    "walk::kruskalQuestions",
+    QT_TRANSLATE_NOOP("walk::kruskalQuestions",
+                      "Igen: a(z) %1 és a(z) %2 különböző halmazban van (%3 és %4), így az él nem zár kört.")};
+//: %1, %2: the ends of the edge (vertices), %3: their set ("{1, 2, 5}").
+constexpr QuestionText
+    whyRejected{"walk::kruskalQuestions",
+                QT_TRANSLATE_NOOP("walk::kruskalQuestions",
+                                  "Nem: a(z) %1 és a(z) %2 ugyanabban a halmazban van (%3), így az él kört zárna.")};
+//: %1, %2: the sets of the edge's ends ("{1, 2}").
+constexpr QuestionText wasAccepted{
+    "walk::kruskalQuestions",
+    QT_TRANSLATE_NOOP(
+        "walk::kruskalQuestions",
+        "Az él két vége különböző halmazban van (%1 és %2): az él nem zár kört, ezért az algoritmus elfogadja.")};
+//: %1: the set of the edge's ends ("{1, 2, 5}").
+constexpr QuestionText wasRejected{
+    "walk::kruskalQuestions",
+    QT_TRANSLATE_NOOP("walk::kruskalQuestions",
+                      "Az él két vége ugyanabban a halmazban van (%1): az él kört zárna, ezért az algoritmus elveti.")};
+constexpr QuestionText theEnds{"walk::kruskalQuestions",
+                               QT_TRANSLATE_NOOP("walk::kruskalQuestions",
+                                                 "Elfogadott élnél a vizsgált él két végét írja be: %1 %2.")};
 const QString set = QStringLiteral("{%1}");
 const QString setSeparator = QStringLiteral(", ");
 } // namespace texts
@@ -50,7 +70,7 @@ public:
             return texts::wasAccepted.arg(setU_, setV_);
         if (!accepted_)
             return texts::wasRejected.arg(setU_);
-        return texts::theEnds.arg(u_).arg(v_);
+        return texts::theEnds.arg(u_, v_);
     }
 
 private:
@@ -90,11 +110,10 @@ std::vector<Question> Kruskal::questions(const graph::Graph& graph, Recording& r
             q.position = t.position;
             q.revealPosition = k;
             q.vertexCount = n;
-            q.text = texts::question.arg(definiteArticle(t.u)).arg(t.u).arg(t.v);
+            q.text = texts::question.arg(t.u, t.v);
             q.answer = accepted ? Answer::vertices({t.u, t.v}) : Answer::vertices({});
-            q.why = accepted ? texts::whyAccepted.arg(theNumber(t.u), theNumber(t.v), t.setU, t.setV)
-                             : texts::whyRejected.arg(theNumber(t.u), theNumber(t.v), t.setU);
-            q.why = sentenceCase(q.why);
+            q.why =
+                accepted ? texts::whyAccepted.arg(t.u, t.v, t.setU, t.setV) : texts::whyRejected.arg(t.u, t.v, t.setU);
             q.hints = std::make_shared<AcceptHints>(t.u, t.v, accepted, t.setU, t.setV);
             result.push_back(std::move(q));
             testing.reset();

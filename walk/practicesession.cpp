@@ -1,6 +1,6 @@
 #include "walk/practicesession.h"
 
-#include "walk/hungarian.h"
+#include "toolkit/uitext.h"
 #include "walk/walk.h"
 
 #include <algorithm>
@@ -10,27 +10,59 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QString right = QStringLiteral("Helyes!");
-const QString wrong = QStringLiteral("Nem jó. %1");
-const QString noSteps = QStringLiteral("Ebben a futásban nincs kézzel elvégzendő lépés.");
-const QString allRight = QStringLiteral("%1 lépésből %2 helyes; nem volt hiba.");
-const QString someWrong = QStringLiteral("%1 lépésből %2 helyes; az első hiba %3 lépésnél.");
-const QString partAllRight = QStringLiteral("%1 lépésből %2 kész, mind helyes; még %3 lépés van hátra.");
-const QString partSomeWrong = QStringLiteral("%1 lépésből %2 kész, ebből %3 helyes; az első hiba %4 lépésnél; még "
-                                             "%5 lépés van hátra.");
-const QString mistake = QStringLiteral("%1. lépés (%2): a megadott válasz „%3”, a helyes „%4”. %5");
-const QString title = QStringLiteral("Gyakorlás eredménye");
-const QString graph = QStringLiteral("Gráf: %1");
-const QString algorithm = QStringLiteral("Algoritmus: %1");
-const QString start = QStringLiteral("Kezdő szögpont: %1");
-const QString when = QStringLiteral("Időpont: %1");
-const QString whenFormat = QStringLiteral("yyyy. MM. dd. HH:mm");
-const QString result = QStringLiteral("Eredmény: %1");
-const QStringList columns = {QStringLiteral("Lépés"),         QStringLiteral("Eredmény"),
-                             QStringLiteral("Fajta"),         QStringLiteral("Megadott válasz"),
-                             QStringLiteral("Helyes válasz"), QStringLiteral("Magyarázat")};
+//: Praise for a right action of a hand run.
+constexpr QuestionText right{"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Helyes!")};
+//: %1: why the action is wrong.
+constexpr QuestionText wrong{"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Nem jó. %1")};
+constexpr QuestionText noSteps{"walk::practiceSession",
+                               QT_TRANSLATE_NOOP("walk::practiceSession",
+                                                 "Ebben a futásban nincs kézzel elvégzendő lépés.")};
+//: The summary of a hand run: %n steps, %1 of them right.
+constexpr QuestionText allRight{"walk::practiceSession",
+                                QT_TRANSLATE_N_NOOP("walk::practiceSession", "%n lépésből %1 helyes; nem volt hiba.")};
+//: The summary of a hand run: %n steps, %1 of them right, %2: the number of the first wrong one.
+constexpr QuestionText someWrong{"walk::practiceSession",
+                                 QT_TRANSLATE_N_NOOP("walk::practiceSession",
+                                                     "%n lépésből %1 helyes; az első hiba a(z) %2. lépésnél.")};
+//: A hand run ended early: %n steps, %1 of them done, %2 left.
+constexpr QuestionText partAllRight{"walk::practiceSession",
+                                    QT_TRANSLATE_N_NOOP("walk::practiceSession",
+                                                        "%n lépésből %1 kész, mind helyes; még %2 lépés van hátra.")};
+//: A hand run ended early: %n steps, %1 of them done, %2 right, %3: the number of the first wrong one, %4: the steps left.
+constexpr QuestionText
+    partSomeWrong{"walk::practiceSession",
+                  QT_TRANSLATE_N_NOOP(
+                      "walk::practiceSession",
+                      "%n lépésből %1 kész, ebből %2 helyes; az első hiba a(z) %3. lépésnél; még %4 lépés van hátra.")};
+//: A wrong step of a hand run: %1 its number, %2 its kind ("következő"), %3 the answer given, %4 the right one, %5 why.
+constexpr QuestionText mistake{"walk::practiceSession",
+                               QT_TRANSLATE_NOOP("walk::practiceSession",
+                                                 "%1. lépés (%2): a megadott válasz „%3”, a helyes „%4”. %5")};
+//: The first line of a hand run's result file.
+constexpr toolkit::UiText title{"walk::practiceSession",
+                                QT_TRANSLATE_NOOP("walk::practiceSession", "Gyakorlás eredménye")};
+constexpr toolkit::UiText graph{"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Gráf: %1")};
+constexpr toolkit::UiText algorithm{"walk::practiceSession",
+                                    QT_TRANSLATE_NOOP("walk::practiceSession", "Algoritmus: %1")};
+constexpr toolkit::UiText start{"walk::practiceSession",
+                                QT_TRANSLATE_NOOP("walk::practiceSession", "Kezdő szögpont: %1")};
+constexpr toolkit::UiText when{"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Időpont: %1")};
+constexpr toolkit::UiText result{"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Eredmény: %1")};
+//: The column titles of the steps in a hand run's result file (tab-separated).
+constexpr toolkit::UiText columns[] = {
+    {"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Lépés")},
+    {"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Eredmény")},
+    {"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Fajta")},
+    {"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Megadott válasz")},
+    {"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Helyes válasz")},
+    {"walk::practiceSession", QT_TRANSLATE_NOOP("walk::practiceSession", "Magyarázat")},
+};
+// The result of each step: keywords of the file, never translated.
 const QString rightWord = QStringLiteral("helyes");
 const QString wrongWord = QStringLiteral("hibás");
+// The time of the practice: as Hungarian writes it, and in a translation as ISO 8601 does.
+const QString hungarianTime = QStringLiteral("yyyy. MM. dd. HH:mm");
+const QString isoTime = QStringLiteral("yyyy-MM-dd HH:mm");
 } // namespace texts
 
 } // namespace
@@ -57,7 +89,7 @@ Verdict PracticeSession::act(const Answer& given)
     const Check result = check(*current, given);
     actions_.push_back({given, result.right, result.hint});
     if (result.right)
-        return {Verdict::Outcome::Right, texts::right, current->why, current->revealPosition};
+        return {Verdict::Outcome::Right, texts::right.toString(), current->why, current->revealPosition};
     return {Verdict::Outcome::Revealed, texts::wrong.arg(result.hint), current->why, current->revealPosition};
 }
 
@@ -82,16 +114,15 @@ std::optional<int> PracticeSession::firstMistake() const
 QString PracticeSession::summary() const
 {
     if (steps_.empty())
-        return texts::noSteps;
+        return texts::noSteps.toString();
     const int total = stepCount();
     const int done = int(actions_.size());
     const int right = rightCount();
     const std::optional<int> first = firstMistake();
     if (finished())
-        return first ? texts::someWrong.arg(total).arg(right).arg(ordinal(*first))
-                     : texts::allRight.arg(total).arg(right);
-    return first ? texts::partSomeWrong.arg(total).arg(done).arg(right).arg(ordinal(*first)).arg(total - done)
-                 : texts::partAllRight.arg(total).arg(done).arg(total - done);
+        return first ? texts::someWrong.count(total, right, *first) : texts::allRight.count(total, right);
+    return first ? texts::partSomeWrong.count(total, done, right, *first, total - done)
+                 : texts::partAllRight.count(total, done, total - done);
 }
 
 QStringList PracticeSession::mistakes() const
@@ -101,7 +132,7 @@ QStringList PracticeSession::mistakes() const
         if (actions_[k].right)
             continue;
         const Question& s = steps_[k];
-        lines << texts::mistake.arg(QString::number(k + 1), s.kind, actions_[k].given.text(), s.answer.text(), s.why);
+        lines << texts::mistake.arg(k + 1, kindName(s.kind), actions_[k].given.text(), s.answer.text(), s.why);
     }
     return lines;
 }
@@ -112,8 +143,10 @@ QByteArray PracticeSession::resultFile(const Header& header) const
                          texts::algorithm.arg(traceText(header.algorithm))};
     if (header.start > 0)
         lines << texts::start.arg(header.start);
-    lines << texts::when.arg(header.when.toString(texts::whenFormat)) << texts::result.arg(summary()) << QString()
-          << texts::columns.join(QLatin1Char('\t'));
+    const bool hungarian = texts::when.toString() == texts::when.source();
+    lines << texts::when.arg(header.when.toString(hungarian ? texts::hungarianTime : texts::isoTime))
+          << texts::result.arg(summary()) << QString()
+          << toolkit::translatedLines(texts::columns).join(QLatin1Char('\t'));
     for (std::size_t k = 0; k < actions_.size(); ++k) {
         const Action& a = actions_[k];
         const Question& s = steps_[k];

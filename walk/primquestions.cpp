@@ -13,19 +13,43 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QString question = QStringLiteral("Melyik él kerül következőnek a fába? Írja be a két végét, például: 1 3.");
-const QString why = QStringLiteral("%1 %2 él, mert a fán kívüli szögpontok közül %3 szögpont kulcsa a legkisebb "
-                                   "(Kulcs[%4] = %5), és ezt a kulcsot %7 %2 él adta: Szülő[%4] = %6.");
-const QString whyTie = QStringLiteral("%1 %2 él, mert a fán kívüli szögpontok közül %3 szögpont kulcsa a legkisebb "
-                                      "(Kulcs[%4] = %5), az ugyanekkora kulcsúak közül ennek a legkisebb a sorszáma, "
-                                      "és ezt a kulcsot %7 %2 él adta: Szülő[%4] = %6.");
-const QString inTree = QStringLiteral("%1 szögpont a fában van, de nem belőle indul a fán kívülre vezető legkönnyebb "
-                                      "él.");
-const QString infinite = QStringLiteral("%1 szögpont kulcsa még ∞: a fából nem vezet hozzá él.");
-const QString notLightest = QStringLiteral("%1 szögpont kulcsa (Kulcs[%2] = %3) nem a legkisebb a fán kívüli "
-                                           "szögpontok között.");
-const QString tie = QStringLiteral("%1 szögpont kulcsa (Kulcs[%2] = %3) a legkisebb, de ugyanekkora egy kisebb "
-                                   "sorszámú szögpontnak is, és ilyenkor a kisebb sorszámút választjuk.");
+constexpr QuestionText
+    question{"walk::primQuestions",
+             QT_TRANSLATE_NOOP("walk::primQuestions",
+                               "Melyik él kerül következőnek a fába? Írja be a két végét, például: 1 3.")};
+//: %1, %2: the ends of the edge that joins the tree, %3 and %4: the vertex chosen, %5: its key, %6: its parent. Kulcs and Szülő are the listing's names.
+constexpr QuestionText
+    why{"walk::primQuestions",
+        QT_TRANSLATE_NOOP("walk::primQuestions",
+                          "A(z) %1-%2 él, mert a fán kívüli szögpontok közül a(z) %3 szögpont kulcsa a legkisebb "
+                          "(Kulcs[%4] = %5), és ezt a kulcsot a(z) %1-%2 él adta: Szülő[%4] = %6.")};
+//: %1, %2: the ends of the edge that joins the tree, %3 and %4: the vertex chosen, %5: its key, %6: its parent.
+constexpr QuestionText
+    whyTie{"walk::primQuestions",
+           QT_TRANSLATE_NOOP("walk::primQuestions",
+                             "A(z) %1-%2 él, mert a fán kívüli szögpontok közül a(z) %3 szögpont kulcsa a legkisebb "
+                             "(Kulcs[%4] = %5), az ugyanekkora kulcsúak közül ennek a legkisebb a sorszáma, és ezt a "
+                             "kulcsot a(z) %1-%2 él adta: Szülő[%4] = %6.")};
+//: %1: a vertex (its number).
+constexpr QuestionText
+    inTree{"walk::primQuestions",
+           QT_TRANSLATE_NOOP("walk::primQuestions",
+                             "A(z) %1 szögpont a fában van, de nem belőle indul a fán kívülre vezető legkönnyebb él.")};
+//: %1: a vertex (its number).
+constexpr QuestionText infinite{"walk::primQuestions",
+                                QT_TRANSLATE_NOOP("walk::primQuestions",
+                                                  "A(z) %1 szögpont kulcsa még ∞: a fából nem vezet hozzá él.")};
+//: %1, %2: the vertex, %3: its key.
+constexpr QuestionText notLightest{
+    "walk::primQuestions",
+    QT_TRANSLATE_NOOP("walk::primQuestions",
+                      "A(z) %1 szögpont kulcsa (Kulcs[%2] = %3) nem a legkisebb a fán kívüli szögpontok között.")};
+//: %1, %2: the vertex, %3: its key.
+constexpr QuestionText
+    tie{"walk::primQuestions",
+        QT_TRANSLATE_NOOP("walk::primQuestions",
+                          "A(z) %1 szögpont kulcsa (Kulcs[%2] = %3) a legkisebb, de ugyanekkora egy kisebb sorszámú "
+                          "szögpontnak is, és ilyenkor a kisebb sorszámút választjuk.")};
 } // namespace texts
 
 // The keys and the tree when the next vertex is chosen.
@@ -67,11 +91,11 @@ protected:
     {
         const std::int64_t k = choice_.key.at(std::size_t(v));
         if (choice_.inTree.at(std::size_t(v)))
-            return texts::inTree.arg(sentenceCase(numbered(v)));
+            return texts::inTree.arg(VertexName{v});
         if (k == infinity || k == unset)
-            return texts::infinite.arg(sentenceCase(numbered(v)));
+            return texts::infinite.arg(VertexName{v});
         const std::int64_t best = choice_.key.at(std::size_t(chosen_));
-        return (k == best ? texts::tie : texts::notLightest).arg(sentenceCase(numbered(v))).arg(v).arg(distanceText(k));
+        return (k == best ? texts::tie : texts::notLightest).arg(VertexName{v}, v, distanceText(k));
     }
 
 private:
@@ -101,7 +125,6 @@ std::vector<Question> Prim::questions(const graph::Graph& graph, Recording& reco
                 const Choice& c = choosing->second;
                 const int a = std::min(from, chosen);
                 const int b = std::max(from, chosen);
-                const QString edge = treeEdgeText(a, b);
                 Question q;
                 q.kind = kinds::nextEdge;
                 q.position = choosing->first;
@@ -110,11 +133,7 @@ std::vector<Question> Prim::questions(const graph::Graph& graph, Recording& reco
                 q.text = texts::question;
                 q.answer = Answer::vertices({a, b});
                 q.why = (tied(c, chosen) ? texts::whyTie : texts::why)
-                            .arg(sentenceCase(definiteArticle(a)), edge, numbered(chosen))
-                            .arg(chosen)
-                            .arg(distanceText(c.key.at(std::size_t(chosen))))
-                            .arg(from)
-                            .arg(definiteArticle(a));
+                            .arg(a, b, VertexName{chosen}, chosen, distanceText(c.key.at(std::size_t(chosen))), from);
                 q.hints = std::make_shared<NextEdgeHints>(q.answer, n, c, chosen);
                 result.push_back(std::move(q));
             }

@@ -1,8 +1,11 @@
 #include "walk/questions.h"
 
+#include "toolkit/articles.h"
 #include "toolkit/error.h"
+#include "toolkit/uitext.h"
 #include "walk/hungarian.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -15,18 +18,47 @@ namespace {
 namespace texts {
 const QString none = QStringLiteral("-");
 const QString cellSeparator = QStringLiteral(", ");
-const QString wrong = QStringLiteral("Ez nem a helyes válasz.");
-const QString vertexExpected = QStringLiteral("Egy szögpont számát írja be, például: 4.");
-const QString verticesExpected =
-    QStringLiteral("Szögpontok számát írja be szóközzel elválasztva, például: 2 5; ha egyik sem, írjon kötőjelet (-).");
-const QString vertexValueExpected = QStringLiteral("Az új értéket írja be, például: 120 (vagy a szögpontot és az "
-                                                   "értéket: %1 120).");
-const QString cellValueExpected = QStringLiteral("Az új értéket írja be, például: 7 (vagy a cellát és az értéket: "
-                                                 "%1 %2 7).");
-const QString cellValuesExpected = QStringLiteral("A változó cellákat írja be sor, oszlop és érték szerint, vesszővel "
-                                                  "elválasztva, például: 1 3 7, 2 4 9; ha egyik sem, írjon kötőjelet "
-                                                  "(-).");
-const QString notAVertex = QStringLiteral("%1 nem szögpontja a gráfnak: a szögpontok számai 1 és %2 között vannak.");
+constexpr QuestionText wrong{"walk::questions", QT_TRANSLATE_NOOP("walk::questions", "Ez nem a helyes válasz.")};
+//: A typed answer that cannot be read; the question asks for one vertex.
+constexpr QuestionText vertexExpected{"walk::questions",
+                                      QT_TRANSLATE_NOOP("walk::questions", "Egy szögpont számát írja be, például: 4.")};
+constexpr QuestionText verticesExpected{"walk::questions",
+                                        QT_TRANSLATE_NOOP("walk::questions",
+                                                          "Szögpontok számát írja be szóközzel elválasztva, "
+                                                          "például: 2 5; ha egyik sem, írjon kötőjelet (-).")};
+//: %1: the vertex whose new value is asked (its number).
+constexpr QuestionText vertexValueExpected{"walk::questions",
+                                           QT_TRANSLATE_NOOP("walk::questions",
+                                                             "Az új értéket írja be, például: 120 (vagy a szögpontot "
+                                                             "és az értéket: %1 120).")};
+//: %1, %2: the row and column of the matrix cell asked.
+constexpr QuestionText cellValueExpected{"walk::questions",
+                                         QT_TRANSLATE_NOOP("walk::questions",
+                                                           "Az új értéket írja be, például: 7 (vagy a cellát és az "
+                                                           "értéket: %1 %2 7).")};
+constexpr QuestionText cellValuesExpected{"walk::questions",
+                                          QT_TRANSLATE_NOOP("walk::questions",
+                                                            "A változó cellákat írja be sor, oszlop és érték "
+                                                            "szerint, vesszővel elválasztva, például: 1 3 7, 2 4 9; ha "
+                                                            "egyik sem, írjon kötőjelet (-).")};
+//: %1: the number typed, %2: the number of the graph's last vertex.
+constexpr QuestionText notAVertex{"walk::questions",
+                                  QT_TRANSLATE_NOOP("walk::questions", "A(z) %1 nem szögpontja a gráfnak: a szögpontok "
+                                                                       "számai 1 és %2 között vannak.")};
+//: Joins the last two items of a list (of vertices, of cells): "2, 3 és 5".
+constexpr QuestionText lastTwo{"walk::questions", QT_TRANSLATE_NOOP("walk::questions", "%1 és %2")};
+const QString listComma = QStringLiteral(", ");
+// The kinds' names as a window shows them: the keywords themselves in Hungarian.
+//: The kind of a question or of a step of a hand run, as a hand run's list of mistakes names it.
+constexpr toolkit::UiText kindNames[] = {
+    {"walk::questionKinds", QT_TRANSLATE_NOOP("walk::questionKinds", "következő")},
+    {"walk::questionKinds", QT_TRANSLATE_NOOP("walk::questionKinds", "sorba")},
+    {"walk::questionKinds", QT_TRANSLATE_NOOP("walk::questionKinds", "távolság")},
+    {"walk::questionKinds", QT_TRANSLATE_NOOP("walk::questionKinds", "új érték")},
+    {"walk::questionKinds", QT_TRANSLATE_NOOP("walk::questionKinds", "új értékek")},
+    {"walk::questionKinds", QT_TRANSLATE_NOOP("walk::questionKinds", "következő él")},
+    {"walk::questionKinds", QT_TRANSLATE_NOOP("walk::questionKinds", "elfogad")},
+};
 } // namespace texts
 
 // The items as a set, for comparing.
@@ -62,11 +94,60 @@ bool saysNone(const QString& text)
 int checkedVertex(std::int64_t v, int count)
 {
     if (v < 1 || v > count)
-        throw toolkit::Error(texts::notAVertex.arg(sentenceCase(theNumber(v))).arg(count));
+        throw toolkit::Error(texts::notAVertex.arg(v, count));
     return int(v);
 }
 
 } // namespace
+
+QString kindName(const QString& kind)
+{
+    for (const toolkit::UiText& name : texts::kindNames)
+        if (name.source() == kind)
+            return name.toString();
+    return kind;
+}
+
+QString QuestionText::translated(int n) const
+{
+    return QCoreApplication::translate(context_, source_, nullptr, n);
+}
+
+bool QuestionText::isSource(const QString& text) const
+{
+    return text == QString::fromUtf8(source_);
+}
+
+QString QuestionText::finish(const QString& text, bool hungarian)
+{
+    return hungarian ? toolkit::chooseArticles(text) : text;
+}
+
+QString QuestionText::put(const VertexName& vertex, bool hungarian)
+{
+    if (!hungarian)
+        return QString::number(vertex.number);
+    return QString::number(vertex.number) + QLatin1Char('-') + adjectiveEnding(vertex.number);
+}
+
+QString QuestionText::put(const VertexNames& vertices, bool hungarian)
+{
+    // In Hungarian every vertex but the first gets its own article: "2-es, a(z) 3-as és a(z) 5-ös".
+    QStringList names;
+    for (int v : vertices.numbers) {
+        const QString name = put(VertexName{v}, hungarian);
+        names << (hungarian && !names.isEmpty() ? QStringLiteral("a(z) ") + name : name);
+    }
+    return joinedItems(std::move(names));
+}
+
+QString joinedItems(QStringList items)
+{
+    if (items.size() <= 1)
+        return items.value(0);
+    const QString last = items.takeLast();
+    return texts::lastTwo.toString().arg(items.join(texts::listComma), last);
+}
 
 Answer Answer::vertex(int v)
 {
@@ -167,7 +248,7 @@ Check check(const Question& question, const Answer& given)
 {
     if (question.answer.matches(given))
         return {true, {}};
-    return {false, question.hints ? question.hints->hint(given) : texts::wrong};
+    return {false, question.hints ? question.hints->hint(given) : texts::wrong.toString()};
 }
 
 Answer readAnswer(const Question& question, const QString& typed)
@@ -204,7 +285,7 @@ Answer readAnswer(const Question& question, const QString& typed)
         const auto numbers = integers(typed);
         const Answer::Cell cell = right.cell();
         if (!numbers || (numbers->size() != 1 && numbers->size() != 3))
-            throw toolkit::Error(texts::cellValueExpected.arg(cell.i).arg(cell.j));
+            throw toolkit::Error(texts::cellValueExpected.arg(cell.i, cell.j));
         if (numbers->size() == 1)
             return Answer::cellValue(cell.i, cell.j, numbers->front());
         return Answer::cellValue(checkedVertex(numbers->at(0), n), checkedVertex(numbers->at(1), n), numbers->at(2));

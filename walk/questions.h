@@ -7,13 +7,16 @@
 // A walk derives its questions and its hand run from its recording (Walk::questions,
 // Walk::practice); a window only shows them.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace walk {
 
-// The kinds of questions, as the command line prints them.
+// The kinds of questions, as the command line prints them. They are keywords of the answer key and
+// of a hand run's result file, never translated; kindName() gives the word a window shows.
 namespace kinds {
 inline const QString next = QStringLiteral("következő");        // the next vertex visited, taken or chosen
 inline const QString enqueued = QStringLiteral("sorba");        // the vertices that enter the queue
@@ -23,6 +26,74 @@ inline const QString newValues = QStringLiteral("új értékek");  // every cell
 inline const QString nextEdge = QStringLiteral("következő él"); // the edge that joins the tree next
 inline const QString accepts = QStringLiteral("elfogad");       // whether the edge examined is accepted
 } // namespace kinds
+
+// The kind's name in the interface's language ("next" for következő); an unknown kind as it is.
+QString kindName(const QString& kind);
+
+// The items as a list in the interface's language: "x", "x és y", "x, y és z".
+QString joinedItems(QStringList items);
+
+// A vertex named in a text of the questions. Hungarian, the source language, names a vertex by its
+// number's adjective: the texts say "a(z) %1 szögpont", which becomes "a 4-es szögpont" or "az 5-ös
+// szögpont"; a translation is given the number alone ("vertex %1").
+struct VertexName {
+    std::int64_t number = 0;
+};
+// Vertices named as a list: "a 2-es, a 3-as és az 5-ös" in Hungarian (the text says "a(z) %1"), "2, 3
+// and 5" in a translation.
+struct VertexNames {
+    std::vector<int> numbers;
+};
+
+// A text of the questions, kept in Hungarian and shown in the interface's language (as
+// toolkit::UiText), with numbers, texts and vertices put in; in Hungarian with the articles before
+// them chosen. A text made with QT_TRANSLATE_N_NOOP takes its count first (count()).
+class QuestionText {
+public:
+    constexpr QuestionText(const char* context, const char* source) : context_(context), source_(source) {}
+
+    QString toString() const { return translated(); }
+    operator QString() const { return toString(); }
+    const char* context() const { return context_; }
+    QString source() const { return QString::fromUtf8(source_); }
+
+    // The text with %1, %2 … put in, in one pass: integers, texts, VertexName, VertexNames.
+    template <typename... Args>
+    QString arg(const Args&... args) const
+    {
+        const QString text = translated();
+        const bool hungarian = isSource(text);
+        return finish(text.arg(put(args, hungarian)...), hungarian);
+    }
+    // A text with numerus forms: %n is `n`, and its form is the one for `n`.
+    template <typename... Args>
+    QString count(int n, const Args&... args) const
+    {
+        const QString text = translated(n);
+        const bool hungarian = isSource(translated());
+        if constexpr (sizeof...(Args) == 0)
+            return finish(text, hungarian);
+        else
+            return finish(text.arg(put(args, hungarian)...), hungarian);
+    }
+
+private:
+    QString translated(int n = -1) const;
+    bool isSource(const QString& text) const;
+    static QString finish(const QString& text, bool hungarian);
+    static const QString& put(const QString& text, bool) { return text; }
+    static QString put(const char16_t* text, bool) { return QString::fromUtf16(text); }
+    template <typename Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
+    static QString put(Integer n, bool)
+    {
+        return QString::number(n);
+    }
+    static QString put(const VertexName& vertex, bool hungarian);
+    static QString put(const VertexNames& vertices, bool hungarian);
+
+    const char* context_;
+    const char* source_;
+};
 
 // An answer: to a question, or a student's action of a hand run.
 class Answer {
@@ -74,7 +145,7 @@ private:
 };
 
 // Says why a wrong answer to one question is wrong: what was chosen and why it is not the right
-// one, in whole Hungarian sentences. Each walk makes its own, from what its run showed when the
+// one, in whole sentences of the interface's language. Each walk makes its own, from what its run showed when the
 // question was asked.
 class HintMaker {
 public:

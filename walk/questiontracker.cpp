@@ -7,11 +7,19 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QString right = QStringLiteral("Helyes!");
-const QString tryAgain = QStringLiteral("Nem jó. %1 Próbálja újra: még %2 lehetősége van.");
-const QString wrong = QStringLiteral("Nem jó. %1");
-const QString score = QStringLiteral("Helyes: %1 / %2");
-const QString scoreSkipped = QStringLiteral("Helyes: %1 / %2 (kihagyva: %3)");
+//: Praise for a right answer to a question.
+constexpr QuestionText right{"walk::questionTracker", QT_TRANSLATE_NOOP("walk::questionTracker", "Helyes!")};
+//: %1: why the answer is wrong; %n: the tries left.
+constexpr QuestionText tryAgain{"walk::questionTracker",
+                                QT_TRANSLATE_N_NOOP("walk::questionTracker",
+                                                    "Nem jó. %1 Próbálja újra: még %n lehetősége van.")};
+//: %1: why the answer is wrong (no try is left; the right answer is shown).
+constexpr QuestionText wrong{"walk::questionTracker", QT_TRANSLATE_NOOP("walk::questionTracker", "Nem jó. %1")};
+//: The score of the questions: %1 answered right of %2 answered.
+constexpr QuestionText score{"walk::questionTracker", QT_TRANSLATE_NOOP("walk::questionTracker", "Helyes: %1 / %2")};
+//: The score of the questions: %1 answered right of %2 answered, %3 skipped.
+constexpr QuestionText scoreSkipped{"walk::questionTracker",
+                                    QT_TRANSLATE_NOOP("walk::questionTracker", "Helyes: %1 / %2 (kihagyva: %3)")};
 } // namespace texts
 
 } // namespace
@@ -65,12 +73,12 @@ Verdict QuestionTracker::answer(const Answer& given)
     if (result.right) {
         states_[index] = State::Right;
         asking_ = -1;
-        return {Verdict::Outcome::Right, texts::right, question->why, question->revealPosition};
+        return {Verdict::Outcome::Right, texts::right.toString(), question->why, question->revealPosition};
     }
     ++wrongTries_;
     if (wrongTries_ < tries_)
         return {Verdict::Outcome::TryAgain,
-                texts::tryAgain.arg(result.hint, QString::number(tries_ - wrongTries_)),
+                texts::tryAgain.count(tries_ - wrongTries_, result.hint),
                 {},
                 question->position};
     states_[index] = State::Wrong;
@@ -114,8 +122,7 @@ QString QuestionTracker::score() const
     const int right = rightCount();
     const int answered = right + wrongCount();
     const int skipped = skippedCount();
-    return skipped > 0 ? texts::scoreSkipped.arg(right).arg(answered).arg(skipped)
-                       : texts::score.arg(right).arg(answered);
+    return skipped > 0 ? texts::scoreSkipped.arg(right, answered, skipped) : texts::score.arg(right, answered);
 }
 
 } // namespace walk

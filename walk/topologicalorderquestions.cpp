@@ -12,16 +12,36 @@ namespace walk {
 namespace {
 
 namespace texts {
-const QString question = QStringLiteral("Melyik szögpontot veszi ki következőnek a sorból az algoritmus?");
-const QString whyAlone = QStringLiteral("%1 szögpont, mert egyedül ez vár a sorban: a még be nem soroltak közül csak "
-                                        "ennek 0 a befoka.");
-const QString whySmallest = QStringLiteral("%1 szögpont, mert a sorban várók (%2) közül ennek a legkisebb a sorszáma, "
-                                           "és a sorból mindig a legkisebb sorszámút vesszük ki.");
-const QString placed = QStringLiteral("%1 szögpont már a sorrendben van.");
-const QString waitsToo = QStringLiteral("%1 szögpont is a sorban vár, de a sorból mindig a legkisebb sorszámút vesszük "
-                                        "ki.");
-const QString notQueued = QStringLiteral("%1 szögpont nincs a sorban: a befoka még %2, mert él vezet bele egy még be "
-                                         "nem sorolt szögpontból.");
+constexpr QuestionText question{"walk::topologicalorderQuestions",
+                                QT_TRANSLATE_NOOP("walk::topologicalorderQuestions",
+                                                  "Melyik szögpontot veszi ki következőnek a sorból az algoritmus?")};
+//: %1: the vertex taken from the queue.
+constexpr QuestionText
+    whyAlone{"walk::topologicalorderQuestions",
+             QT_TRANSLATE_NOOP(
+                 "walk::topologicalorderQuestions",
+                 "A(z) %1 szögpont, mert egyedül ez vár a sorban: a még be nem soroltak közül csak ennek 0 a befoka.")};
+//: %1: the vertex taken from the queue, %2: the numbers of the vertices in the queue ("2, 4, 7").
+constexpr QuestionText
+    whySmallest{"walk::topologicalorderQuestions",
+                QT_TRANSLATE_NOOP("walk::topologicalorderQuestions",
+                                  "A(z) %1 szögpont, mert a sorban várók (%2) közül ennek a legkisebb a sorszáma, és a "
+                                  "sorból mindig a legkisebb sorszámút vesszük ki.")};
+//: %1: a vertex (its number).
+constexpr QuestionText placed{"walk::topologicalorderQuestions",
+                              QT_TRANSLATE_NOOP("walk::topologicalorderQuestions",
+                                                "A(z) %1 szögpont már a sorrendben van.")};
+//: %1: a vertex (its number).
+constexpr QuestionText waitsToo{
+    "walk::topologicalorderQuestions",
+    QT_TRANSLATE_NOOP("walk::topologicalorderQuestions",
+                      "A(z) %1 szögpont is a sorban vár, de a sorból mindig a legkisebb sorszámút vesszük ki.")};
+//: %1: a vertex, %2: its in-degree.
+constexpr QuestionText notQueued{
+    "walk::topologicalorderQuestions",
+    QT_TRANSLATE_NOOP(
+        "walk::topologicalorderQuestions",
+        "A(z) %1 szögpont nincs a sorban: a befoka még %2, mert él vezet bele egy még be nem sorolt szögpontból.")};
 const QString separator = QStringLiteral(", ");
 } // namespace texts
 
@@ -43,10 +63,10 @@ protected:
     QString wrongVertex(int v) const override
     {
         if (waiting_.placed.at(std::size_t(v)))
-            return texts::placed.arg(sentenceCase(numbered(v)));
+            return texts::placed.arg(VertexName{v});
         if (std::find(waiting_.queue.begin(), waiting_.queue.end(), v) != waiting_.queue.end())
-            return texts::waitsToo.arg(sentenceCase(numbered(v)));
-        return texts::notQueued.arg(sentenceCase(numbered(v))).arg(waiting_.inDegree.at(std::size_t(v)));
+            return texts::waitsToo.arg(VertexName{v});
+        return texts::notQueued.arg(VertexName{v}, waiting_.inDegree.at(std::size_t(v)));
     }
 
 private:
@@ -87,9 +107,8 @@ std::vector<Question> TopologicalOrder::questions(const graph::Graph& graph, Rec
             q.vertexCount = n;
             q.text = texts::question;
             q.answer = Answer::vertex(taken);
-            q.why = w.queue.size() == 1
-                        ? texts::whyAlone.arg(sentenceCase(numbered(taken)))
-                        : texts::whySmallest.arg(sentenceCase(numbered(taken)), queued.join(texts::separator));
+            q.why = w.queue.size() == 1 ? texts::whyAlone.arg(VertexName{taken})
+                                        : texts::whySmallest.arg(VertexName{taken}, queued.join(texts::separator));
             q.hints = std::make_shared<NextTakenHints>(taken, n, w);
             result.push_back(std::move(q));
             taking.reset();

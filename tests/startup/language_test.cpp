@@ -16,8 +16,11 @@
 #include "viewer/depthfirstwindow.h"
 #include "viewer/mainwindow.h"
 #include "walk/depthfirst.h"
+#include "walk/breadthfirst.h"
 #include "walk/dijkstra.h"
 #include "walk/kruskal.h"
+#include "walk/practicesession.h"
+#include "walk/questiontracker.h"
 #include "walk/trace.h"
 
 #include <QFile>
@@ -212,6 +215,61 @@ TEST(Language, ChangesTheWalksTextsButNotTheirResultLines)
     ASSERT_EQ(results.size(), 2U);
     EXPECT_EQ(results[0], (QStringList{"fa\t2-3\t1-3", "súly\t3", "távolság\t0\t3\t2", "előző\t0\t3\t1"}));
     EXPECT_EQ(results[1], results[0]);
+
+// The questions name a vertex as each language does: Hungarian by its number's adjective with the
+// article chosen ("az 1-es szögpont"), English by its number ("vertex 1"); lists are joined by "és" or
+// "and", and counts take their plural.
+TEST(Language, NamesTheVerticesAndCountsOfTheQuestionsAsTheLanguageDoes)
+{
+    // Directed: 1 -> 2, 1 -> 3, 1 -> 5. Breadth-first from 1 puts 2, 3 and 5 in the queue while 1 is
+    // processed; depth-first from 1 visits 2, 3 and 5.
+    const graph::Graph g = test_graphs::makeGraph(5, true, {{1, 2}, {1, 3}, {1, 5}});
+    const struct {
+        const char* code;
+        const char* question;
+        const char* why;
+        const char* kind;
+        const char* hint;     // to 2 and 4
+        const char* feedback; // to 2 alone, with a try left
+        const char* summary;  // of a hand run whose first step was wrong
+    } cases[] = {
+        {"hu", "Mely szögpontok kerülnek a sorba az 1-es szögpont feldolgozása közben?",
+         "A 2-es, a 3-as és az 5-ös szögpont, ebben a sorrendben, mert ezekbe vezet él az 1-es szögpontból, és még nem "
+         "láttuk őket.",
+         "sorba", "A 4-es szögpontba nem vezet él az 1-es szögpontból. A válaszból még hiányzik 2 szögpont.",
+         "Nem jó. A válaszból még hiányzik 2 szögpont. Próbálja újra: még 1 lehetősége van.",
+         "3 lépésből 2 helyes; az első hiba az 1. lépésnél."},
+        {"en", "Which vertices enter the queue while vertex 1 is processed?",
+         "Vertices 2, 3 and 5, in that order, because edges lead to them from vertex 1 and they have not been seen "
+         "yet.",
+         "into the queue", "No edge leads to vertex 4 from vertex 1. The answer still lacks 2 vertices.",
+         "Wrong. The answer still lacks 2 vertices. Try again: you have 1 more try.",
+         "2 of 3 steps right; the first mistake was at step 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        InLanguage language(QString::fromUtf8(c.code));
+        const walk::BreadthFirst bfs;
+        walk::Recording run = bfs.record(g, 1, bfs.opening(g, walk::Scene()));
+        const std::vector<walk::Question> questions = bfs.questions(g, run);
+        ASSERT_FALSE(questions.empty());
+        const walk::Question& q = questions.front();
+        EXPECT_EQ(q.text, QString::fromUtf8(c.question));
+        EXPECT_EQ(q.why, QString::fromUtf8(c.why));
+        EXPECT_EQ(walk::kindName(q.kind), QString::fromUtf8(c.kind));
+        EXPECT_EQ(walk::check(q, walk::Answer::vertices({2, 4})).hint, QString::fromUtf8(c.hint));
+        walk::QuestionTracker tracker(questions, 2);
+        tracker.ask(0);
+        EXPECT_EQ(tracker.answer(walk::Answer::vertices({2})).feedback, QString::fromUtf8(c.feedback));
+
+        const walk::DepthFirst dfs;
+        walk::Recording visits = dfs.record(g, 1, dfs.opening(g, walk::Scene()));
+        walk::PracticeSession session(dfs.practice(g, visits));
+        ASSERT_EQ(session.stepCount(), 3);
+        for (int v : {3, 3, 5})
+            session.act(walk::Answer::vertex(v));
+        EXPECT_EQ(session.summary(), QString::fromUtf8(c.summary));
+    }
 }
 
 TEST(Language, LeavesTheFilesAsTheyAreWhicheverWroteThem)

@@ -55,9 +55,9 @@ QStringList translationFiles()
 QStringList unknownWords(const QStringList& texts, const QString& dictionary, const QString& words)
 {
     // Not prose: placeholders, listing identifiers, numbers, options, file names and patterns.
-    static const QRegularExpression
-        notProse(QStringLiteral("%(?:\\d+|n)|\\S*[_\\d\\\\/*|<>\\[\\]]\\S*|(?<!\\w)--?[\\w-]+|\\S*\\.\\w+|'s\\b|[-–]"),
-                 QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression notProse(
+        QStringLiteral("%(?:\\d+|n\\b)|\\S*[_\\d\\\\/*|<>\\[\\]]\\S*|(?<!\\w)--?[\\w-]+|\\S*\\.\\w+|'s\\b|[-–]"),
+        QRegularExpression::UseUnicodePropertiesOption);
     QStringList cleaned;
     for (QString text : texts)
         cleaned << text.replace(notProse, QStringLiteral(" "));
@@ -101,8 +101,8 @@ TEST(Translations, HoldEveryTextOfTheProgramsTranslated)
         for (const Message& m : current) {
             EXPECT_TRUE(m.type.isEmpty() && !m.translation.isEmpty())
                 << m.type.toStdString() << " in " << m.context.toStdString() << ": " << m.source.toStdString();
-            // A placeholder of the source is in its translation too.
-            static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+            // A placeholder of the source (%1 …, the count %n) is in its translation too.
+            static const QRegularExpression placeholder(QStringLiteral("%(?:\\d+|n\\b)"));
             for (const auto& p : placeholder.globalMatch(m.source))
                 EXPECT_TRUE(m.translation.contains(p.captured()))
                     << p.captured().toStdString() << " missing from: " << m.translation.toStdString();
