@@ -1468,6 +1468,51 @@ Reads a DOT or GraphML file into a graph file, writes a graph file out, or makes
     </message>
 </context>
 <context>
+    <name>viewer::answerBox</name>
+    <message>
+        <source>Kész</source>
+        <extracomment>The button that sends the answer typed.</extracomment>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>A válasz elküldése (Enter)</source>
+        <translation>Send the answer (Enter)</translation>
+    </message>
+    <message>
+        <source>Soronként egy változó cella: sor, oszlop és az új érték, például: 2 4 7 (Ctrl+Enter: elküldés); ha egyik sem változik, írjon kötőjelet (-)</source>
+        <translation>One changing cell a line: row, column and the new value, for example: 2 4 7 (Ctrl+Enter: send); if none changes, type a hyphen (-)</translation>
+    </message>
+    <message>
+        <source>Kattintson a szögpontra, vagy írja be a számát</source>
+        <translation>Click the vertex or type its number</translation>
+    </message>
+    <message>
+        <source>Kattintson a szögpontokra, vagy írja be a számukat</source>
+        <translation>Click the vertices or type them</translation>
+    </message>
+    <message>
+        <source>Az új érték</source>
+        <translation>The new value</translation>
+    </message>
+    <message>
+        <source>Szögpont és új érték, például: 5 120</source>
+        <translation>Vertex and new value, e.g. 5 120</translation>
+    </message>
+    <message>
+        <source>Az új érték, vagy sor, oszlop és érték</source>
+        <translation>New value, or row, column, value</translation>
+    </message>
+    <message>
+        <source>Soronként: sor oszlop érték</source>
+        <extracomment>The placeholder of the box for the changing cells: one cell a line, as row, column and value.</extracomment>
+        <translation>One a line: row column value</translation>
+    </message>
+    <message>
+        <source>Írja be a szögpontot és az új értékét is, például: 5 120.</source>
+        <translation>Type the vertex as well as its new value, for example: 5 120.</translation>
+    </message>
+</context>
+<context>
     <name>viewer::bellmanfordWindow</name>
     <message>
         <source>Bellman–Ford-algoritmus</source>
@@ -2103,6 +2148,41 @@ and its answer key to the PDF file.</translation>
     </message>
 </context>
 <context>
+    <name>viewer::practiceSummary</name>
+    <message>
+        <source>A gyakorlás eredménye</source>
+        <translation>Result of the practice</translation>
+    </message>
+    <message>
+        <source>A hibás lépések:</source>
+        <translation>The wrong steps:</translation>
+    </message>
+    <message>
+        <source>Nem volt hibás lépés.</source>
+        <translation>There was no wrong step.</translation>
+    </message>
+    <message>
+        <source>Eredmény mentése…</source>
+        <translation>Save result…</translation>
+    </message>
+    <message>
+        <source>Az eredmény szövegfájlba: a gráf, az algoritmus, a kezdő szögpont, az időpont és minden lépés, helyes vagy hibás</source>
+        <translation>The result in a text file: the graph, the algorithm, the start vertex, the time and every step, right or wrong</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Eredmény mentése</source>
+        <translation>Save result</translation>
+    </message>
+    <message>
+        <source>Szövegfájl (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>viewer::primWindow</name>
     <message>
         <source>Prim-algoritmus</source>
@@ -2274,6 +2354,88 @@ and its answer key to the PDF file.</translation>
             <numerusform>Every step (%n picture)</numerusform>
             <numerusform>Every step (%n pictures)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>viewer::studentModes</name>
+    <message>
+        <source>Kérdések</source>
+        <extracomment>The check box and panel of the mode in which stepping forward stops at questions.</extracomment>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Gyakorlás</source>
+        <extracomment>The check box and panel of the hand run: the student performs the run.</extracomment>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Kérdések: a bejárás a kérdéseknél megáll, és az Ön válaszát várja (a szögpontra kattintva vagy beírva)</source>
+        <translation>Questions: the walkthrough stops at the questions and waits for your answer (click the vertex or type it)</translation>
+    </message>
+    <message>
+        <source>Gyakorlás: a futást Ön végzi el lépésről lépésre, a program minden lépést ellenőriz</source>
+        <translation>Practice: you perform the run step by step, and the program checks every step</translation>
+    </message>
+    <message>
+        <source>Ehhez az algoritmushoz még nincsenek kérdések.</source>
+        <translation>There are no questions for this algorithm yet.</translation>
+    </message>
+    <message>
+        <source>Ezt az algoritmust még nem lehet kézzel végigjátszani: a futását a „Kérdések” móddal követheti.</source>
+        <translation>This algorithm cannot be performed by hand yet: you can follow its run in the “Questions” mode.</translation>
+    </message>
+    <message>
+        <source>Lépjen tovább a „Tovább &gt;” gombbal: a bejárás a kérdéseknél megáll. A „Végeredmény &gt;&gt;|”, a lejátszás és a csúszka átugorja a kérdéseket.</source>
+        <extracomment>„Tovább &gt;” and „Végeredmény &gt;&gt;|” are the window&apos;s buttons: name them as they are translated.</extracomment>
+        <translation>Step on with the “Next &gt;” button: the walkthrough stops at the questions. “Result &gt;&gt;|”, playing and the slider skip the questions.</translation>
+    </message>
+    <message>
+        <source>Indítson egy futást a „|&lt;&lt; Indítás” gombbal: a bejárás a kérdéseknél megáll, és az Ön válaszát várja.</source>
+        <extracomment>„|&lt;&lt; Indítás” is the window&apos;s button: name it as it is translated.</extracomment>
+        <translation>Start a run with the “|&lt;&lt; Start” button: the walkthrough stops at the questions and waits for your answer.</translation>
+    </message>
+    <message>
+        <source>A kérdés kimaradt.</source>
+        <translation>The question was skipped.</translation>
+    </message>
+    <message>
+        <source>(A „Tovább &gt;” kihagyja a kérdést.)</source>
+        <extracomment>Follows the question asked; „Tovább &gt;” is the window&apos;s button.</extracomment>
+        <translation>(“Next &gt;” skips the question.)</translation>
+    </message>
+    <message>
+        <source>Indítsa el a futást a „|&lt;&lt; Indítás” gombbal: a kezdő szögpont után Ön végzi el a lépéseit.</source>
+        <translation>Start the run with the “|&lt;&lt; Start” button: after the start vertex, you perform its steps.</translation>
+    </message>
+    <message>
+        <source>A gyakorlás véget ért. Újrakezdéséhez kapcsolja ki és be a „Gyakorlás” jelölőnégyzetet, vagy indítson új futást.</source>
+        <translation>The practice is over. To start it again, turn the “Practice” check box off and on, or start a new run.</translation>
+    </message>
+    <message>
+        <source>Lépés: %1 / %2 (helyes: %3)</source>
+        <extracomment>How far a hand run is: step %1 of %2, %3 right so far.</extracomment>
+        <translation>Step: %1 / %2 (right: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::studyPanel</name>
+    <message>
+        <source>Próbálkozás:</source>
+        <extracomment>The label of the number of tries for a question.</extracomment>
+        <translation>Tries:</translation>
+    </message>
+    <message>
+        <source>Ennyiszer próbálkozhat egy kérdésnél, mielőtt a program megmutatja a helyes választ</source>
+        <translation>How many times you may try a question before the program shows the right answer</translation>
+    </message>
+    <message>
+        <source>Befejezés</source>
+        <extracomment>The button that ends a hand run early.</extracomment>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>A gyakorlás befejezése itt: az összegzés az eddigi lépésekről szól</source>
+        <translation>End the practice here: the summary covers the steps so far</translation>
     </message>
 </context>
 <context>
@@ -2587,6 +2749,947 @@ and its answer key to the PDF file.</translation>
         <source>A(z) „%1” feladatlap nem készült el: a PDF-író hibát jelzett.</source>
         <extracomment>%1: the file name.</extracomment>
         <translation>The worksheet “%1” could not be made: the PDF writer reported an error.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A futás további %n kérdését a bejaro --questions parancs írja ki.</source>
+        <extracomment>After the answer key&apos;s first questions, when the run has more: %n, how many are left out.</extracomment>
+        <translation>
+            <numerusform>%n more question of the run is listed by the bejaro --questions command.</numerusform>
+            <numerusform>%n more questions of the run are listed by the bejaro --questions command.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>walk::answerHints</name>
+    <message>
+        <source>A(z) %1 nem szögpontja a gráfnak.</source>
+        <extracomment>%1: the number given, which is no vertex of the graph.</extracomment>
+        <translation>%1 is not a vertex of the graph.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont nem jó válasz.</source>
+        <extracomment>%1: the vertex given (its number).</extracomment>
+        <translation>Vertex %1 is not the right answer.</translation>
+    </message>
+    <message>
+        <source>A megadott %1 nem jó érték.</source>
+        <extracomment>%1: the number given.</extracomment>
+        <translation>The value given, %1, is not right.</translation>
+    </message>
+    <message>
+        <source>Most nem D[%1,%2] változik.</source>
+        <extracomment>D[i,j]: a cell of the Floyd–Warshall distance matrix, as the listing names it.</extracomment>
+        <translation>D[%1,%2] is not the cell that changes now.</translation>
+    </message>
+    <message>
+        <source>D[%1,%2] új értéke nem %3.</source>
+        <extracomment>%3: the value given for the cell D[%1,%2].</extracomment>
+        <translation>The new value of D[%1,%2] is not %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A válaszból még hiányzik %n szögpont.</source>
+        <extracomment>%n: the vertices of the right answer that the answer given lacks.</extracomment>
+        <translation>
+            <numerusform>The answer still lacks %n vertex.</numerusform>
+            <numerusform>The answer still lacks %n vertices.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A válaszból még hiányzik %n változó cella.</source>
+        <extracomment>%n: the changing cells of the right answer that the answer given lacks.</extracomment>
+        <translation>
+            <numerusform>The answer still lacks %n changing cell.</numerusform>
+            <numerusform>The answer still lacks %n changing cells.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most egy szögpontot kell választani.</source>
+        <translation>Now a vertex has to be chosen.</translation>
+    </message>
+    <message>
+        <source>Most szögpontokat kell megadni (vagy azt, hogy egyik sem).</source>
+        <translation>Now vertices have to be given (or that there are none).</translation>
+    </message>
+    <message>
+        <source>Most egy szögpont új értékét kell megadni.</source>
+        <translation>Now the new value of a vertex has to be given.</translation>
+    </message>
+    <message>
+        <source>Most egy cella új értékét kell megadni.</source>
+        <translation>Now the new value of a cell has to be given.</translation>
+    </message>
+    <message>
+        <source>Most a körben változó cellákat kell megadni.</source>
+        <translation>Now the cells that change in the round have to be given.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::bellmanFord</name>
+    <message>
+        <source>A Bellman–Ford-algoritmus a kezdő szögpontból minden szögpontba megkeresi a legrövidebb utat, akkor is, ha egyes élek hossza negatív. </source>
+        <translation>The Bellman–Ford algorithm finds the shortest path from the start vertex to every vertex, even when some edges have a negative length. </translation>
+    </message>
+    <message>
+        <source>Körönként sorra veszi a gráf összes élét, kezdőpontjuk, azon belül végpontjuk sorszáma szerint, és minden (u,v) élre megnézi, hogy u-n át rövidebb út vezet-e v-be; ha igen, javítja v Távolság és Előző értékét. </source>
+        <translation>In each round it takes every edge of the graph in turn, ordered by the number of its start and then of its end, and for every edge (u,v) it checks whether a shorter path leads to v through u; if so, it improves Distance and Previous of v. </translation>
+    </message>
+    <message>
+        <source>Egy legrövidebb út legfeljebb Szögpontszám-1 élből áll, ezért ennyi kör elég; ha egy körben semmi sem változott, a többi kör sem változtatna, így az algoritmus korábban megáll. </source>
+        <translation>A shortest path has at most VertexCount-1 edges, so that many rounds are enough; if nothing changed in a round, the remaining rounds would change nothing either, so the algorithm stops early. </translation>
+    </message>
+    <message>
+        <source>Végül egy ellenőrző kör még egyszer végignézi az éleket: ha valamelyik él még mindig javítana, akkor a kezdő szögpontból negatív hosszúságú kör érhető el, és nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet. </source>
+        <translation>Finally a checking round goes through the edges once more: if an edge would still improve a distance, a cycle of negative length can be reached from the start vertex, and there is no shortest path, because going round the cycle again and again makes the path as short as you like. </translation>
+    </message>
+    <message>
+        <source>Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható, így egy negatív él oda-vissza bejárva maga is negatív kör.</source>
+        <translation>In an unweighted graph every edge has length 1; in an undirected graph every edge can be travelled both ways, so a negative edge travelled there and back is itself a negative cycle.</translation>
+    </message>
+    <message>
+        <source>a vizsgált él kezdőpontja (u)</source>
+        <extracomment>A legend entry: what a vertex or edge colour means.</extracomment>
+        <translation>the start of the edge examined (u)</translation>
+    </message>
+    <message>
+        <source>van már útja a kezdő szögpontból</source>
+        <translation>already has a path from the start vertex</translation>
+    </message>
+    <message>
+        <source>a távolsága ∞</source>
+        <translation>its distance is ∞</translation>
+    </message>
+    <message>
+        <source>a negatív kör szögpontja</source>
+        <translation>a vertex of the negative cycle</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+    <message>
+        <source>a legrövidebb utak fájának éle</source>
+        <translation>an edge of the shortest-path tree</translation>
+    </message>
+    <message>
+        <source>a negatív kör éle</source>
+        <translation>an edge of the negative cycle</translation>
+    </message>
+    <message>
+        <source>A(z) %1. szögpontból negatív hosszúságú kör érhető el, amely a(z) %2. szögponton is átmegy: %3 (hossza %4). Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, ezért az algoritmus itt megáll.</source>
+        <extracomment>%1: the start vertex, %2: a vertex of the cycle, %3: the cycle (&quot;2 → 5 → 2&quot;), %4: its length.</extracomment>
+        <translation>A cycle of negative length can be reached from vertex %1; it passes through vertex %2: %3 (length %4). Such a graph has no shortest path, because going round the cycle again and again makes the path as short as you like, so the algorithm stops here.</translation>
+    </message>
+    <message>
+        <source>Negatív kör: %1 (hossza %2), ezért nincs legrövidebb út; az algoritmus megállt.</source>
+        <extracomment>%1: the cycle (&quot;2 → 5 → 2&quot;), %2: its length.</extracomment>
+        <translation>Negative cycle: %1 (length %2), so there is no shortest path; the algorithm has stopped.</translation>
+    </message>
+    <message>
+        <source>Kész: %1 kör után minden távolság végleges, negatív kör nem érhető el a(z) %2. szögpontból.</source>
+        <extracomment>%1: the number of rounds, %2: the start vertex.</extracomment>
+        <translation>Done: after %1 rounds every distance is final, and no negative cycle can be reached from vertex %2.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::bellmanfordQuestions</name>
+    <message>
+        <source>Mi lesz Távolság[%1] új értéke?</source>
+        <extracomment>%1: a vertex; Távolság is the listing&apos;s array of distances.</extracomment>
+        <translation>What will the new value of Distance[%1] be?</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] = %2, mert a(z) %7. körben a(z) %3→%1 él mentén Távolság[%3] + Mátrix[%3,%1] = %4 + %5 = %2, és ez kisebb, mint az eddigi érték (%6).</source>
+        <extracomment>%1: the vertex whose distance improves, %2: its new distance, %3: the edge&apos;s start, %4: its distance, %5: the edge&apos;s length, %6: the distance before, %7: the round (1, 2, …). Távolság and Mátrix are the listing&apos;s names.</extracomment>
+        <translation>Distance[%1] = %2, because in round %7, along the edge %3→%1, Distance[%3] + Matrix[%3,%1] = %4 + %5 = %2, which is less than the value so far (%6).</translation>
+    </message>
+    <message>
+        <source>Most Távolság[%1] változik, nem Távolság[%2]: az algoritmus a(z) %3→%1 élt vizsgálja.</source>
+        <extracomment>%1: the vertex whose distance changes, %2: the vertex given, %3: the start of the edge examined.</extracomment>
+        <translation>Distance[%1] changes now, not Distance[%2]: the algorithm is examining the edge %3→%1.</translation>
+    </message>
+    <message>
+        <source>A megadott %1 nem jó: Távolság[%2] új értéke Távolság[%3] + Mátrix[%3,%2], a mostani értékekből.</source>
+        <extracomment>%1: the value given, %2: the vertex whose distance improves, %3: the start of the edge examined.</extracomment>
+        <translation>The value given, %1, is not right: the new value of Distance[%2] is Distance[%3] + Matrix[%3,%2], from the current values.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::breadthFirst</name>
+    <message>
+        <source>a sorból utoljára kivett szögpont</source>
+        <extracomment>A legend entry: what a vertex colour means.</extracomment>
+        <translation>the vertex last taken from the queue</translation>
+    </message>
+    <message>
+        <source>a sorból korábban kivett szögpont</source>
+        <translation>a vertex taken from the queue earlier</translation>
+    </message>
+    <message>
+        <source>a sorban várakozik</source>
+        <translation>waiting in the queue</translation>
+    </message>
+    <message>
+        <source>még nem látott szögpont</source>
+        <translation>a vertex not seen yet</translation>
+    </message>
+</context>
+<context>
+    <name>walk::breadthfirstQuestions</name>
+    <message>
+        <source>Melyik szögpont kerül ki következőnek a sorból?</source>
+        <translation>Which vertex leaves the queue next?</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert ez áll a sor elején: a sorban várók közül ez került be legkorábban.</source>
+        <extracomment>%1: the vertex that leaves the queue next.</extracomment>
+        <translation>Vertex %1, because it stands at the head of the queue: of the vertices waiting in the queue, it entered first.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontot már kivettük a sorból.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 has already been taken from the queue.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont is a sorban vár, de később került bele: a sorból mindig a legrégebben bekerült szögpont jön ki.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is waiting in the queue too, but it entered later: the vertex that entered the queue first always leaves it first.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont nincs a sorban: még nem láttuk.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is not in the queue: it has not been seen yet.</translation>
+    </message>
+    <message>
+        <source>Mely szögpontok kerülnek a sorba a(z) %1 szögpont feldolgozása közben?</source>
+        <extracomment>%1: the vertex just taken from the queue.</extracomment>
+        <translation>Which vertices enter the queue while vertex %1 is processed?</translation>
+    </message>
+    <message>
+        <source>Egyik sem, mert a(z) %1 szögpontból csak már látott szögpontokba vezet él.</source>
+        <extracomment>%1: the vertex being processed.</extracomment>
+        <translation>None, because the edges from vertex %1 lead only to vertices already seen.</translation>
+    </message>
+    <message>
+        <source>Egyik sem, mert a(z) %1 szögpontból nem vezet ki él.</source>
+        <extracomment>%1: the vertex being processed.</extracomment>
+        <translation>None, because no edge leads out of vertex %1.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert ebbe vezet él a(z) %2 szögpontból, és még nem láttuk.</source>
+        <extracomment>%1: the vertex that enters the queue, %2: the vertex being processed.</extracomment>
+        <translation>Vertex %1, because an edge leads to it from vertex %2 and it has not been seen yet.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, ebben a sorrendben, mert ezekbe vezet él a(z) %2 szögpontból, és még nem láttuk őket.</source>
+        <extracomment>%1: the vertices that enter the queue, as a list (&quot;2, 3 és 5&quot;), %2: the vertex being processed.</extracomment>
+        <translation>Vertices %1, in that order, because edges lead to them from vertex %2 and they have not been seen yet.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontot éppen most vettük ki a sorból, nem kerül vissza bele.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 has just been taken from the queue; it does not go back in.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontot már láttuk, ezért nem kerül újra a sorba.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 has already been seen, so it does not enter the queue again.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba nem vezet él a(z) %2 szögpontból.</source>
+        <extracomment>%1: a vertex, %2: the vertex being processed.</extracomment>
+        <translation>No edge leads to vertex %1 from vertex %2.</translation>
+    </message>
+    <message>
+        <source>Kattintson arra a szögpontra, amely következőnek kerül a sorba.</source>
+        <translation>Click the vertex that enters the queue next.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert ez a legkisebb sorszámú még nem látott szögpont, amelybe a(z) %2 szögpontból él vezet.</source>
+        <extracomment>%1: the vertex that enters the queue next, %2: the vertex whose edges are examined.</extracomment>
+        <translation>Vertex %1, because it is the lowest-numbered vertex not yet seen to which an edge leads from vertex %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A(z) %1 szögpont: a(z) %2 szögpontból már nem vezet él még nem látott szögpontba, ezért a sorból a(z) %3 szögpont következik, és ez a legkisebb sorszámú még nem látott szögpont, amelybe onnan él vezet.</source>
+        <extracomment>%1: the vertex that enters the queue next; %2: the vertices passed over, as a list (&quot;2, 3 és 5&quot;), %n of them; %3: the vertex of the queue whose edge leads to %1.</extracomment>
+        <translation>
+            <numerusform>Vertex %1: no edge leads from vertex %2 to a vertex not yet seen any more, so vertex %3 comes next from the queue, and %1 is the lowest-numbered vertex not yet seen to which an edge leads from there.</numerusform>
+            <numerusform>Vertex %1: no edge leads from vertices %2 to a vertex not yet seen any more, so vertex %3 comes next from the queue, and %1 is the lowest-numbered vertex not yet seen to which an edge leads from there.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontot már láttuk: már bekerült a sorba.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 has already been seen: it has already entered the queue.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba is vezet él a(z) %2 szögpontból, de a ciklus egy kisebb sorszámú, még nem látott szögpontot talál meg előbb.</source>
+        <extracomment>%1: a vertex, %2: the vertex whose edges are examined.</extracomment>
+        <translation>An edge leads to vertex %1 from vertex %2 too, but the loop finds a lower-numbered vertex not yet seen first.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont csak később kerül a sorba: előbb a(z) %2 szögpont még nem látott szomszédai következnek.</source>
+        <extracomment>%1: a vertex, %2: the vertex whose neighbours come first.</extracomment>
+        <translation>Vertex %1 enters the queue only later: the neighbours of vertex %2 not yet seen come first.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba sem a most vizsgált, sem a sorban váró szögpontokból nem vezet él, ezért most nem kerülhet a sorba.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>No edge leads to vertex %1 from the vertex being examined or from the vertices waiting in the queue, so it cannot enter the queue now.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::depthFirst</name>
+    <message>
+        <source>a legbelső hívás szögpontja</source>
+        <extracomment>A legend entry: what a vertex or edge colour means.</extracomment>
+        <translation>the vertex of the innermost call</translation>
+    </message>
+    <message>
+        <source>már meglátogatott szögpont</source>
+        <translation>a vertex already visited</translation>
+    </message>
+    <message>
+        <source>még nem látott szögpont</source>
+        <translation>a vertex not seen yet</translation>
+    </message>
+    <message>
+        <source>a hívások útjának éle</source>
+        <translation>an edge on the path of the calls</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+</context>
+<context>
+    <name>walk::depthfirstQuestions</name>
+    <message>
+        <source>Melyik szögpontot járja be következőnek a mélységi bejárás?</source>
+        <translation>Which vertex does the depth-first search visit next?</translation>
+    </message>
+    <message>
+        <source>Kattintson arra a szögpontra, amelyet a bejárás következőnek bejár.</source>
+        <translation>Click the vertex that the search visits next.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert ez a legkisebb sorszámú még be nem járt szögpont, amelybe a(z) %2 szögpontból él vezet.</source>
+        <extracomment>%1: the vertex visited next, %2: the vertex whose edges are examined.</extracomment>
+        <translation>Vertex %1, because it is the lowest-numbered unvisited vertex to which an edge leads from vertex %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A(z) %1 szögpont: a(z) %2 szögpontból már nem vezet él be nem járt szögpontba, ezért a bejárás visszalép a(z) %3 szögponthoz, és ez a legkisebb sorszámú még be nem járt szögpont, amelybe onnan él vezet.</source>
+        <extracomment>%1: the vertex visited next; %2: the vertices whose calls have ended, as a list (&quot;2, 3 és 5&quot;), %n of them; %3: the vertex the search goes back to.</extracomment>
+        <translation>
+            <numerusform>Vertex %1: no edge leads from vertex %2 to an unvisited vertex any more, so the search steps back to vertex %3, and %1 is the lowest-numbered unvisited vertex to which an edge leads from there.</numerusform>
+            <numerusform>Vertex %1: no edge leads from vertices %2 to an unvisited vertex any more, so the search steps back to vertex %3, and %1 is the lowest-numbered unvisited vertex to which an edge leads from there.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontot már bejártuk, másodszor nem kerül sorra.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 has already been visited; it does not come round a second time.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba is vezet él a(z) %2 szögpontból, de a ciklus egy kisebb sorszámú, még be nem járt szögpontot ér el előbb.</source>
+        <extracomment>%1: a vertex, %2: the vertex whose edges are examined.</extracomment>
+        <translation>An edge leads to vertex %1 from vertex %2 too, but the loop reaches a lower-numbered unvisited vertex first.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontra csak később kerülhet sor: előbb a(z) %2 szögpontból vezető éleket vizsgálja a bejárás, mert az feljebb van a veremben.</source>
+        <extracomment>%1: a vertex, %2: the vertex higher on the stack.</extracomment>
+        <translation>Vertex %1 can only come later: the search first examines the edges from vertex %2, because it is higher on the stack.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba a veremben lévő szögpontok egyikéből sem vezet él, ezért most nem kerülhet sorra.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>No edge leads to vertex %1 from any vertex on the stack, so it cannot come now.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::dijkstra</name>
+    <message>
+        <source>Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat.</source>
+        <translation>The graph has an edge of negative weight: Dijkstra&apos;s algorithm may give a wrong result here.</translation>
+    </message>
+    <message>
+        <source>Negatív súlyú él van a gráfban, a Dijkstra-algoritmus mégis helyes távolságokat adott: a Bellman–Ford-algoritmus ugyanezeket adja.</source>
+        <translation>The graph has an edge of negative weight, yet Dijkstra&apos;s algorithm gave the right distances: the Bellman–Ford algorithm gives the same ones.</translation>
+    </message>
+    <message>
+        <source>A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus szerint): %1.</source>
+        <extracomment>%1: the list of wrong distances, each &quot;a(z) 3. szögpontba 5 helyett 2&quot;.</extracomment>
+        <translation>Distances wrong because of the edge of negative weight (according to the Bellman–Ford algorithm): %1.</translation>
+    </message>
+    <message>
+        <source>a(z) %1. szögpontba %2 helyett %3</source>
+        <extracomment>One item of the list of wrong distances: %1: the vertex, %2: the distance found, %3: the right one.</extracomment>
+        <translation>to vertex %1, %2 instead of %3</translation>
+    </message>
+    <message>
+        <source>A(z) %1. szögpontból negatív hosszúságú kör érhető el: %2 (hossza %3). Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, ezért a Dijkstra-algoritmus eredménye sem lehet helyes.</source>
+        <extracomment>%1: the start vertex, %2: the cycle (&quot;2 → 5 → 2&quot;), %3: its length.</extracomment>
+        <translation>A cycle of negative length can be reached from vertex %1: %2 (length %3). Such a graph has no shortest path, because going round the cycle again and again makes the path as short as you like, so the result of Dijkstra&apos;s algorithm cannot be right either.</translation>
+    </message>
+    <message>
+        <source>Negatív kör érhető el a(z) %1. szögpontból: %2, ezért nincs legrövidebb út.</source>
+        <extracomment>%1: the start vertex, %2: the cycle (&quot;2 → 5 → 2&quot;).</extracomment>
+        <translation>A negative cycle can be reached from vertex %1: %2, so there is no shortest path.</translation>
+    </message>
+    <message>
+        <source>Kattintson egy szögpontra: a gráfon megjelenik a(z) %1. szögpontból hozzá vezető legrövidebb út.</source>
+        <extracomment>%1: the start vertex.</extracomment>
+        <translation>Click a vertex: the graph shows the shortest path to it from vertex %1.</translation>
+    </message>
+    <message>
+        <source>Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4.</source>
+        <extracomment>%1: the start vertex, %2: the vertex clicked, %3: the path (&quot;1 → 3 → 5&quot;), %4: its length.</extracomment>
+        <translation>Shortest path from vertex %1 to vertex %2: %3, length %4.</translation>
+    </message>
+    <message>
+        <source>A(z) %1. szögpont maga a kezdő szögpont: távolsága 0.</source>
+        <extracomment>%1: the start vertex, which was clicked.</extracomment>
+        <translation>Vertex %1 is the start vertex itself: its distance is 0.</translation>
+    </message>
+    <message>
+        <source>A(z) %2. szögpontba nem vezet út a(z) %1. szögpontból: távolsága ∞.</source>
+        <extracomment>%1: the start vertex, %2: the vertex clicked.</extracomment>
+        <translation>No path leads to vertex %2 from vertex %1: its distance is ∞.</translation>
+    </message>
+    <message>
+        <source>a kör szögpontja (u)</source>
+        <extracomment>A legend entry: what a vertex or edge colour means. u: the vertex chosen in the round.</extracomment>
+        <translation>the round&apos;s vertex (u)</translation>
+    </message>
+    <message>
+        <source>kész: a távolsága végleges</source>
+        <translation>done: its distance is final</translation>
+    </message>
+    <message>
+        <source>van már útja, még nem kész</source>
+        <translation>has a path already, not done yet</translation>
+    </message>
+    <message>
+        <source>a távolsága ∞</source>
+        <translation>its distance is ∞</translation>
+    </message>
+    <message>
+        <source>a kattintott szögponthoz vezető út szögpontja</source>
+        <translation>a vertex of the path to the vertex clicked</translation>
+    </message>
+    <message>
+        <source>hibás távolság (negatív él miatt)</source>
+        <translation>wrong distance (because of a negative edge)</translation>
+    </message>
+    <message>
+        <source>az elérhető negatív kör szögpontja</source>
+        <translation>a vertex of the negative cycle that can be reached</translation>
+    </message>
+    <message>
+        <source>a legrövidebb utak fájának éle</source>
+        <translation>an edge of the shortest-path tree</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+    <message>
+        <source>a kattintott szögponthoz vezető út éle</source>
+        <translation>an edge of the path to the vertex clicked</translation>
+    </message>
+    <message>
+        <source>a negatív kör éle</source>
+        <translation>an edge of the negative cycle</translation>
+    </message>
+</context>
+<context>
+    <name>walk::dijkstraQuestions</name>
+    <message>
+        <source>Melyik szögpontot választja ki következőnek az algoritmus?</source>
+        <translation>Which vertex does the algorithm choose next?</translation>
+    </message>
+    <message>
+        <source>Kattintson arra a szögpontra, amelyet az algoritmus következőnek kiválaszt.</source>
+        <translation>Click the vertex that the algorithm chooses next.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert Távolság[%2] = %3 a legkisebb a még nem kész szögpontok között.</source>
+        <extracomment>Why a vertex is chosen next. %1, %2: the vertex, %3: its distance. Távolság is the listing&apos;s array of distances.</extracomment>
+        <translation>Vertex %1, because Distance[%2] = %3 is the smallest among the vertices not yet done.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert Távolság[%2] = %3 a legkisebb a még nem kész szögpontok között, és az ugyanekkora távolságúak közül ennek a legkisebb a sorszáma.</source>
+        <extracomment>%1, %2: the vertex, %3: its distance.</extracomment>
+        <translation>Vertex %1, because Distance[%2] = %3 is the smallest among the vertices not yet done, and of those with the same distance it has the lowest number.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont már kész: a távolsága végleges.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is already done: its distance is final.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont távolsága még ∞: még nem találtunk hozzá utat.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>The distance of vertex %1 is still ∞: no path to it has been found yet.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont távolsága (Távolság[%2] = %3) nem a legkisebb a még nem kész szögpontok között.</source>
+        <extracomment>%1, %2: the vertex, %3: its distance.</extracomment>
+        <translation>The distance of vertex %1 (Distance[%2] = %3) is not the smallest among the vertices not yet done.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont távolsága (Távolság[%2] = %3) a legkisebb, de ugyanekkora egy kisebb sorszámú szögpontnak is, és ilyenkor a kisebb sorszámút választjuk.</source>
+        <extracomment>%1, %2: the vertex, %3: its distance.</extracomment>
+        <translation>The distance of vertex %1 (Distance[%2] = %3) is the smallest, but a lower-numbered vertex has the same distance, and then the lower-numbered one is chosen.</translation>
+    </message>
+    <message>
+        <source>Ebben a körben már nem javul több távolság: most a következő szögpontot kell kiválasztani.</source>
+        <translation>No more distances improve in this round: now the next vertex has to be chosen.</translation>
+    </message>
+    <message>
+        <source>Mi lesz Távolság[%1] új értéke?</source>
+        <extracomment>%1: a vertex; Távolság is the listing&apos;s array of distances.</extracomment>
+        <translation>What will the new value of Distance[%1] be?</translation>
+    </message>
+    <message>
+        <source>Írja be a következő javuló távolságot: a szögpontot és az új értékét.</source>
+        <translation>Type the next distance that improves: the vertex and its new value.</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] = %2, mert Távolság[%3] + Mátrix[%3,%1] = %4 + %5 = %2, és ez kisebb, mint az eddigi érték (%6).</source>
+        <extracomment>%1: the vertex whose distance improves, %2: its new distance, %3: the vertex of the round, %4: its distance, %5: the edge&apos;s length, %6: the distance before. Távolság and Mátrix are the listing&apos;s names.</extracomment>
+        <translation>Distance[%1] = %2, because Distance[%3] + Matrix[%3,%1] = %4 + %5 = %2, which is less than the value so far (%6).</translation>
+    </message>
+    <message>
+        <source>Most Távolság[%1] változik, nem Távolság[%2].</source>
+        <translation>Distance[%1] changes now, not Distance[%2].</translation>
+    </message>
+    <message>
+        <source>A megadott %1 nem jó: Távolság[%2] új értéke Távolság[%3] + Mátrix[%3,%2], a mostani értékekből.</source>
+        <extracomment>%1: the value given, %2: the vertex whose distance improves, %3: the vertex of the round.</extracomment>
+        <translation>The value given, %1, is not right: the new value of Distance[%2] is Distance[%3] + Matrix[%3,%2], from the current values.</translation>
+    </message>
+    <message>
+        <source>Még nem lehet a következő szögpontot kiválasztani: ebben a körben még javul egy távolság a(z) %1 szögpontból vezető él mentén.</source>
+        <extracomment>%1: the vertex of the round.</extracomment>
+        <translation>The next vertex cannot be chosen yet: in this round a distance still improves along an edge from vertex %1.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont már kész, a távolsága nem változik.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is already done; its distance does not change.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpontba nem vezet él a(z) %2 szögpontból, így a távolsága most nem változik.</source>
+        <extracomment>%1: a vertex, %2: the vertex of the round.</extracomment>
+        <translation>No edge leads to vertex %1 from vertex %2, so its distance does not change now.</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] ebben a körben már megkapta az új értékét.</source>
+        <translation>Distance[%1] has already got its new value in this round.</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] ebben a körben nem változik: a ciklus már túljutott rajta.</source>
+        <translation>Distance[%1] does not change in this round: the loop has already passed it.</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] is javul ebben a körben, de előbb egy kisebb sorszámú szögponté: a ciklus 1-től halad.</source>
+        <translation>Distance[%1] improves in this round too, but that of a lower-numbered vertex comes first: the loop runs from 1.</translation>
+    </message>
+    <message>
+        <source>Távolság[%1] most nem változik: Távolság[%2] + Mátrix[%2,%1] = %3 nem kisebb, mint Távolság[%1] = %4.</source>
+        <extracomment>%1: a vertex, %2: the vertex of the round, %3: the sum, %4: the distance of %1.</extracomment>
+        <translation>Distance[%1] does not change now: Distance[%2] + Matrix[%2,%1] = %3 is not less than Distance[%1] = %4.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::floydWarshall</name>
+    <message>
+        <source>A gráfban negatív hosszúságú kör van, amely a(z) %1. szögponton is átmegy (D[%1,%1] = %2). Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, ezért az algoritmus itt megáll. A kör: %3.</source>
+        <extracomment>%1: a vertex of the cycle, %2: D[%1,%1], %3: the cycle (&quot;2 → 5 → 2&quot;). D is the distance matrix of the listing.</extracomment>
+        <translation>The graph has a cycle of negative length that passes through vertex %1 (D[%1,%1] = %2). Such a graph has no shortest path, because going round the cycle again and again makes the path as short as you like, so the algorithm stops here. The cycle: %3.</translation>
+    </message>
+    <message>
+        <source>Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív (D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus megállt.</source>
+        <extracomment>%1: a vertex of the cycle, %2: D[%1,%1], the negative length.</extracomment>
+        <translation>Negative cycle: a cycle through vertex %1 has a negative length (D[%1,%1] = %2), so there is no shortest path; the algorithm has stopped.</translation>
+    </message>
+    <message>
+        <source>Kattintson két szögpontra egymás után: a gráfon megjelenik az elsőből a másodikba vezető legrövidebb út.</source>
+        <translation>Click two vertices one after the other: the graph shows the shortest path from the first to the second.</translation>
+    </message>
+    <message>
+        <source>Az út a(z) %1. szögpontból indul: kattintson arra a szögpontra, ahová az utat keresi.</source>
+        <extracomment>%1: the first vertex clicked.</extracomment>
+        <translation>The path starts at vertex %1: click the vertex you want the path to lead to.</translation>
+    </message>
+    <message>
+        <source>Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4. Újabb úthoz kattintson ismét két szögpontra.</source>
+        <extracomment>%1: the first vertex clicked, %2: the second, %3: the path (&quot;1 → 3 → 5&quot;), %4: its length.</extracomment>
+        <translation>Shortest path from vertex %1 to vertex %2: %3, length %4. For another path, click two vertices again.</translation>
+    </message>
+    <message>
+        <source>A(z) %1. szögpontból nem vezet út a(z) %2. szögpontba: D[%1,%2] = ∞. Újabb úthoz kattintson ismét két szögpontra.</source>
+        <extracomment>%1: the first vertex clicked, %2: the second.</extracomment>
+        <translation>No path leads from vertex %1 to vertex %2: D[%1,%2] = ∞. For another path, click two vertices again.</translation>
+    </message>
+    <message>
+        <source>A „Minden összehasonlítás” legfeljebb %1 szögpontú gráfon választható: ennek a gráfnak %2 szögpontja van, a futás %3 összehasonlítást mutatna.</source>
+        <extracomment>&quot;Minden összehasonlítás&quot;: the name of the option in the window. %1: the most vertices, %2: the graph&apos;s vertices, %3: the comparisons.</extracomment>
+        <translation>“Every comparison” can be chosen for a graph of at most %1 vertices: this graph has %2 vertices, and the run would show %3 comparisons.</translation>
+    </message>
+    <message>
+        <source>k, a közbülső szögpont</source>
+        <extracomment>A legend entry: what a vertex or edge colour means. k, i, j: the loop variables of the listing.</extracomment>
+        <translation>k, the intermediate vertex</translation>
+    </message>
+    <message>
+        <source>i és j, a vizsgált út végei</source>
+        <translation>i and j, the ends of the path examined</translation>
+    </message>
+    <message>
+        <source>a többi szögpont</source>
+        <translation>the other vertices</translation>
+    </message>
+    <message>
+        <source>a kattintott út szögpontja</source>
+        <translation>a vertex of the path clicked</translation>
+    </message>
+    <message>
+        <source>a kattintott út éle</source>
+        <translation>an edge of the path clicked</translation>
+    </message>
+    <message>
+        <source>a negatív kör szögpontja</source>
+        <translation>a vertex of the negative cycle</translation>
+    </message>
+    <message>
+        <source>a negatív kör éle</source>
+        <translation>an edge of the negative cycle</translation>
+    </message>
+</context>
+<context>
+    <name>walk::floydwarshallQuestions</name>
+    <message>
+        <source>Mi lesz D[%1,%2] új értéke (k = %3)?</source>
+        <extracomment>D[i,j]: a cell of the listing&apos;s distance matrix; k: the listing&apos;s loop variable.</extracomment>
+        <translation>What will the new value of D[%1,%2] be (k = %3)?</translation>
+    </message>
+    <message>
+        <source>D[%1,%2] = %3, mert D[%1,%4] + D[%4,%2] = %5 + %6 = %3, és ez kisebb, mint az eddigi érték (%7).</source>
+        <extracomment>%1, %2: the cell, %3: its new value, %4: k, %5 and %6: the two distances added, %7: the value before.</extracomment>
+        <translation>D[%1,%2] = %3, because D[%1,%4] + D[%4,%2] = %5 + %6 = %3, which is less than the value so far (%7).</translation>
+    </message>
+    <message>
+        <source>Most D[%1,%2] változik, nem D[%3,%4].</source>
+        <translation>D[%1,%2] changes now, not D[%3,%4].</translation>
+    </message>
+    <message>
+        <source>A megadott %1 nem jó: D[%2,%3] új értéke D[%2,%4] + D[%4,%3], a mátrix mostani értékeiből.</source>
+        <extracomment>%1: the value given, %2, %3: the cell, %4: k.</extracomment>
+        <translation>The value given, %1, is not right: the new value of D[%2,%3] is D[%2,%4] + D[%4,%3], from the current values of the matrix.</translation>
+    </message>
+    <message>
+        <source>Adja meg a k = %1 körben változó cellákat és új értéküket.</source>
+        <translation>Give the cells that change in the round k = %1 and their new values.</translation>
+    </message>
+    <message>
+        <source>Egyik sem: a k = %1 körben egyik D[i,j] sem lesz rövidebb a(z) %2 szögponton át.</source>
+        <extracomment>%1 and %2: k, the vertex the paths may now pass through.</extracomment>
+        <translation>None: in the round k = %1 no D[i,j] gets shorter through vertex %2.</translation>
+    </message>
+    <message>
+        <source>A k = %1 körben egy cella változik: %2, mert itt D[i,%1] + D[%1,j] kisebb, mint D[i,j].</source>
+        <extracomment>%2: the cell with its new value (&quot;D[1,3] = 7&quot;).</extracomment>
+        <translation>In the round k = %1 one cell changes: %2, because there D[i,%1] + D[%1,j] is less than D[i,j].</translation>
+    </message>
+    <message>
+        <source>A k = %1 körben ezek a cellák változnak: %2, mert ezekben D[i,%1] + D[%1,j] kisebb, mint D[i,j].</source>
+        <extracomment>%2: the cells with their new values, as a list (&quot;D[1,3] = 7 és D[2,3] = 9&quot;).</extracomment>
+        <translation>In the round k = %1 these cells change: %2, because in them D[i,%1] + D[%1,j] is less than D[i,j].</translation>
+    </message>
+    <message>
+        <source>%1 Itt az algoritmus megáll: D[%2,%2] negatív, a gráfban negatív kör van.</source>
+        <extracomment>%1: the explanation of the round&apos;s cells, %2: the vertex on the negative cycle.</extracomment>
+        <translation>%1 Here the algorithm stops: D[%2,%2] is negative, so the graph has a negative cycle.</translation>
+    </message>
+    <message>
+        <source>D[%1,%2] nem változik ebben a körben: D[%1,%3] + D[%3,%2] nem kisebb, mint D[%1,%2].</source>
+        <extracomment>%1, %2: a cell, %3: k.</extracomment>
+        <translation>D[%1,%2] does not change in this round: D[%1,%3] + D[%3,%2] is not less than D[%1,%2].</translation>
+    </message>
+    <message>
+        <source>D[%1,%2] nem változik ebben a körben, mielőtt az algoritmus megáll.</source>
+        <translation>D[%1,%2] does not change in this round before the algorithm stops.</translation>
+    </message>
+    <message>
+        <source>D[%1,%2] új értéke nem %3: D[%1,%4] + D[%4,%2], a kör előtti értékekből.</source>
+        <extracomment>%1, %2: a cell, %3: the value given, %4: k.</extracomment>
+        <translation>The new value of D[%1,%2] is not %3: it is D[%1,%4] + D[%4,%2], from the values before the round.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::headings</name>
+    <message>
+        <source>bejárás</source>
+        <extracomment>The name of an algorithm as a heading of a printed trace or a worksheet names it, after &quot;Algoritmus: &quot;.</extracomment>
+        <translation>walk</translation>
+    </message>
+    <message>
+        <source>mélységi bejárás</source>
+        <translation>depth-first search</translation>
+    </message>
+    <message>
+        <source>szélességi bejárás</source>
+        <translation>breadth-first search</translation>
+    </message>
+    <message>
+        <source>Dijkstra-algoritmus</source>
+        <translation>Dijkstra&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>Floyd–Warshall-algoritmus</source>
+        <translation>Floyd–Warshall algorithm</translation>
+    </message>
+    <message>
+        <source>Floyd–Warshall-algoritmus minden összehasonlítással</source>
+        <translation>Floyd–Warshall algorithm with every comparison</translation>
+    </message>
+    <message>
+        <source>Bellman–Ford-algoritmus</source>
+        <translation>Bellman–Ford algorithm</translation>
+    </message>
+    <message>
+        <source>Prim-algoritmus</source>
+        <translation>Prim&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>Kruskal-algoritmus</source>
+        <translation>Kruskal&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>topologikus rendezés</source>
+        <translation>topological sort</translation>
+    </message>
+    <message>
+        <source>verem</source>
+        <extracomment>The titles of a printed trace&apos;s columns; names with a capital are the listing&apos;s arrays.</extracomment>
+        <translation>stack</translation>
+    </message>
+    <message>
+        <source>ciklusváltozó</source>
+        <translation>loop variable</translation>
+    </message>
+    <message>
+        <source>Láttam</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>kimenet</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>sor</source>
+        <translation>queue</translation>
+    </message>
+    <message>
+        <source>Távolság és Előző</source>
+        <translation>Distance and Previous</translation>
+    </message>
+    <message>
+        <source>u és v</source>
+        <translation>u and v</translation>
+    </message>
+    <message>
+        <source>Kész</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>kiválasztott szögpontok</source>
+        <translation>vertices chosen</translation>
+    </message>
+    <message>
+        <source>frissített cella</source>
+        <translation>cell updated</translation>
+    </message>
+    <message>
+        <source>k, i és j</source>
+        <translation>k, i and j</translation>
+    </message>
+    <message>
+        <source>üres</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>kör, u és v</source>
+        <translation>round, u and v</translation>
+    </message>
+    <message>
+        <source>Változott</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Kulcs és Szülő</source>
+        <translation>Key and Parent</translation>
+    </message>
+    <message>
+        <source>Fában</source>
+        <translation>InTree</translation>
+    </message>
+    <message>
+        <source>választások</source>
+        <translation>choices</translation>
+    </message>
+    <message>
+        <source>halmazok</source>
+        <translation>sets</translation>
+    </message>
+    <message>
+        <source>i, u és v</source>
+        <translation>i, u and v</translation>
+    </message>
+    <message>
+        <source>döntés</source>
+        <translation>decision</translation>
+    </message>
+    <message>
+        <source>elfogadott élek</source>
+        <translation>edges accepted</translation>
+    </message>
+    <message>
+        <source>Befok és Sor</source>
+        <translation>InDegree and Queue</translation>
+    </message>
+    <message>
+        <source>elhelyezve</source>
+        <translation>placed</translation>
+    </message>
+    <message>
+        <source>sorrend</source>
+        <translation>order</translation>
+    </message>
+</context>
+<context>
+    <name>walk::hungarian</name>
+    <message>
+        <source>%1 és %2</source>
+        <extracomment>A list&apos;s last two items joined: &quot;1, 3 és 5&quot; is the list 1, 3 and 5.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+</context>
+<context>
+    <name>walk::kruskal</name>
+    <message>
+        <source>A Kruskal-algoritmus egy irányítatlan, súlyozott gráf minimális feszítőfáját keresi: azt a fát, amely a gráf minden szögpontját összeköti, és éleinek összsúlya a lehető legkisebb. </source>
+        <translation>Kruskal&apos;s algorithm finds a minimum spanning tree of an undirected, weighted graph: the tree that connects every vertex of the graph with the smallest possible total weight of its edges. </translation>
+    </message>
+    <message>
+        <source>Az Élek_rendezése eljárás súly szerint növekvő sorba rendezi az éleket; egyenlő súlyú élek közül az kerül előre, amelyiknek a kisebbik vége kisebb, ha az is egyenlő, a nagyobbik vége. </source>
+        <translation>The SortEdges procedure sorts the edges by increasing weight; of edges of equal weight, the one whose smaller end is smaller comes first, and if that is equal too, the one whose larger end is smaller. </translation>
+    </message>
+    <message>
+        <source>Kezdetben minden szögpont egy egyelemű halmaz; a halmazokat legkisebb elemük sorszáma nevezi meg. </source>
+        <translation>At first every vertex is a set of its own; each set is named by the number of its smallest member. </translation>
+    </message>
+    <message>
+        <source>Az algoritmus sorra veszi az éleket: ha egy él két vége különböző halmazban van, az él nem zár kört, ezért bekerül a fába, és az Egyesít eljárás a két halmazt egyesíti. </source>
+        <translation>The algorithm takes the edges in turn: if the two ends of an edge are in different sets, the edge closes no cycle, so it goes into the tree, and the Unite procedure merges the two sets. </translation>
+    </message>
+    <message>
+        <source>Ha a két vég ugyanabban a halmazban van, az él kört zárna a fa már kiválasztott éleivel, ezért kimarad. </source>
+        <translation>If both ends are in the same set, the edge would close a cycle with the edges of the tree chosen so far, so it is left out. </translation>
+    </message>
+    <message>
+        <source>Nem összefüggő gráfban az eredmény feszítő erdő: minden komponensnek saját fája van. </source>
+        <translation>In a disconnected graph the result is a spanning forest: every component has a tree of its own. </translation>
+    </message>
+    <message>
+        <source>Súlyozatlan gráfban minden él súlya 1.</source>
+        <translation>In an unweighted graph every edge has weight 1.</translation>
+    </message>
+    <message>
+        <source>a vizsgált él vége (u, v)</source>
+        <extracomment>A legend entry: what a vertex or edge colour means.</extracomment>
+        <translation>an end of the edge examined (u, v)</translation>
+    </message>
+    <message>
+        <source>a fa egy élének vége</source>
+        <translation>an end of an edge of the tree</translation>
+    </message>
+    <message>
+        <source>még egyetlen fába került él sem éri el</source>
+        <translation>no edge of the tree reaches it yet</translation>
+    </message>
+    <message>
+        <source>a vizsgált él</source>
+        <translation>the edge examined</translation>
+    </message>
+    <message>
+        <source>a fába került él</source>
+        <translation>an edge taken into the tree</translation>
+    </message>
+    <message>
+        <source>elvetett él, kört zárna</source>
+        <translation>an edge rejected, it would close a cycle</translation>
+    </message>
+    <message>
+        <source>még nem vizsgált él</source>
+        <translation>an edge not examined yet</translation>
+    </message>
+    <message>
+        <source>A Kruskal-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf viszont irányított.</source>
+        <translation>Kruskal&apos;s algorithm finds a spanning tree of an undirected graph, but this graph is directed.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 él két vége különböző halmazban van (%2 és %3): az él nem zár kört, ezért bekerül a fába.</source>
+        <extracomment>%1: the edge (&quot;2-5&quot;), %2 and %3: the sets of its ends (&quot;{1, 2}&quot;).</extracomment>
+        <translation>The two ends of edge %1 are in different sets (%2 and %3): the edge closes no cycle, so it goes into the tree.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 él két vége ugyanabban a halmazban van (%2): az él kört zárna, ezért kimarad.</source>
+        <extracomment>%1: the edge (&quot;2-5&quot;), %2: the set of both ends (&quot;{1, 2, 5}&quot;).</extracomment>
+        <translation>Both ends of edge %1 are in the same set (%2): the edge would close a cycle, so it is left out.</translation>
+    </message>
+    <message>
+        <source>Kész a minimális feszítőfa: %1 éle van, összsúlya %2.</source>
+        <extracomment>%1: the number of edges, %2: the total weight.</extracomment>
+        <translation>The minimum spanning tree is done: it has %1 edges and a total weight of %2.</translation>
+    </message>
+    <message>
+        <source>A gráf nem összefüggő: az eredmény %1 fából álló feszítő erdő, %2 éle van, összsúlya %3.</source>
+        <extracomment>%1: the number of trees, %2: the number of edges, %3: the total weight.</extracomment>
+        <translation>The graph is not connected: the result is a spanning forest of %1 trees, with %2 edges and a total weight of %3.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::kruskalQuestions</name>
+    <message>
+        <source>Elfogadja-e az algoritmus a(z) %1-%2 élt? Ha igen, írja be a két végét (%1 %2), ha nem, egy kötőjelet (-).</source>
+        <extracomment>%1, %2: the ends of the edge examined.</extracomment>
+        <translation>Does the algorithm accept the edge %1-%2? If it does, type its two ends (%1 %2); if not, a hyphen (-).</translation>
+    </message>
+    <message>
+        <source>Igen: a(z) %1 és a(z) %2 különböző halmazban van (%3 és %4), így az él nem zár kört.</source>
+        <extracomment>%1, %2: the ends of the edge (vertices), %3, %4: their sets (&quot;{1, 2}&quot;).</extracomment>
+        <translation>Yes: %1 and %2 are in different sets (%3 and %4), so the edge closes no cycle.</translation>
+    </message>
+    <message>
+        <source>Nem: a(z) %1 és a(z) %2 ugyanabban a halmazban van (%3), így az él kört zárna.</source>
+        <extracomment>%1, %2: the ends of the edge (vertices), %3: their set (&quot;{1, 2, 5}&quot;).</extracomment>
+        <translation>No: %1 and %2 are in the same set (%3), so the edge would close a cycle.</translation>
+    </message>
+    <message>
+        <source>Az él két vége különböző halmazban van (%1 és %2): az él nem zár kört, ezért az algoritmus elfogadja.</source>
+        <extracomment>%1, %2: the sets of the edge&apos;s ends (&quot;{1, 2}&quot;).</extracomment>
+        <translation>The two ends of the edge are in different sets (%1 and %2): the edge closes no cycle, so the algorithm accepts it.</translation>
+    </message>
+    <message>
+        <source>Az él két vége ugyanabban a halmazban van (%1): az él kört zárna, ezért az algoritmus elveti.</source>
+        <extracomment>%1: the set of the edge&apos;s ends (&quot;{1, 2, 5}&quot;).</extracomment>
+        <translation>The two ends of the edge are in the same set (%1): the edge would close a cycle, so the algorithm rejects it.</translation>
+    </message>
+    <message>
+        <source>Elfogadott élnél a vizsgált él két végét írja be: %1 %2.</source>
+        <translation>For an accepted edge, type the two ends of the edge examined: %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -2989,587 +4092,107 @@ and its answer key to the PDF file.</translation>
     </message>
 </context>
 <context>
-    <name>widgets::fileDialog</name>
+    <name>walk::practiceSession</name>
     <message>
-        <source>Mappák (*)</source>
-        <translation>Folders (*)</translation>
+        <source>Helyes!</source>
+        <extracomment>Praise for a right action of a hand run.</extracomment>
+        <translation>Right!</translation>
     </message>
     <message>
-        <source>Hely:</source>
-        <translation>Look in:</translation>
+        <source>Nem jó. %1</source>
+        <extracomment>%1: why the action is wrong.</extracomment>
+        <translation>Wrong. %1</translation>
     </message>
     <message>
-        <source>Mappa:</source>
-        <translation>Folder:</translation>
+        <source>Ebben a futásban nincs kézzel elvégzendő lépés.</source>
+        <translation>This run has no step to perform by hand.</translation>
     </message>
-    <message>
-        <source>Fájlnév:</source>
-        <translation>File name:</translation>
-    </message>
-    <message>
-        <source>Fájltípus:</source>
-        <translation>File type:</translation>
-    </message>
-    <message>
-        <source>Megnyitás</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Mentés</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Kiválasztás</source>
-        <translation>Choose</translation>
-    </message>
-    <message>
-        <source>Létrehozás</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Mégse</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>A(z) „%1” fájl már létezik. Felülírja?</source>
-        <translation>The file “%1” already exists. Overwrite it?</translation>
-    </message>
-</context>
-<context>
-    <name>widgets::message</name>
-    <message>
-        <source>Igen</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nem</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Váratlan hiba: elfogyott a memória.</source>
-        <translation>Unexpected error: out of memory.</translation>
-    </message>
-    <message>
-        <source>Váratlan hiba: %1</source>
-        <translation>Unexpected error: %1</translation>
-    </message>
-    <message>
-        <source>Váratlan hiba történt.</source>
-        <translation>An unexpected error occurred.</translation>
-    </message>
-</context>
-<context>
-    <name>widgets::stringGrid</name>
-    <message>
-        <source>A táblázat cellája (%1. oszlop, %2. sor) nem létezik.</source>
-        <extracomment>An internal fault, shown if it ever happens. %1: the column, %2: the row.</extracomment>
-        <translation>The table cell (column %1, row %2) does not exist.</translation>
-    </message>
-</context>
-<context>
-    <name>walk::bellmanFord</name>
-    <message>
-        <source>A Bellman–Ford-algoritmus a kezdő szögpontból minden szögpontba megkeresi a legrövidebb utat, akkor is, ha egyes élek hossza negatív. </source>
-        <translation>The Bellman–Ford algorithm finds the shortest path from the start vertex to every vertex, even when some edges have a negative length. </translation>
-    </message>
-    <message>
-        <source>Körönként sorra veszi a gráf összes élét, kezdőpontjuk, azon belül végpontjuk sorszáma szerint, és minden (u,v) élre megnézi, hogy u-n át rövidebb út vezet-e v-be; ha igen, javítja v Távolság és Előző értékét. </source>
-        <translation>In each round it takes every edge of the graph in turn, ordered by the number of its start and then of its end, and for every edge (u,v) it checks whether a shorter path leads to v through u; if so, it improves Distance and Previous of v. </translation>
-    </message>
-    <message>
-        <source>Egy legrövidebb út legfeljebb Szögpontszám-1 élből áll, ezért ennyi kör elég; ha egy körben semmi sem változott, a többi kör sem változtatna, így az algoritmus korábban megáll. </source>
-        <translation>A shortest path has at most VertexCount-1 edges, so that many rounds are enough; if nothing changed in a round, the remaining rounds would change nothing either, so the algorithm stops early. </translation>
-    </message>
-    <message>
-        <source>Végül egy ellenőrző kör még egyszer végignézi az éleket: ha valamelyik él még mindig javítana, akkor a kezdő szögpontból negatív hosszúságú kör érhető el, és nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet. </source>
-        <translation>Finally a checking round goes through the edges once more: if an edge would still improve a distance, a cycle of negative length can be reached from the start vertex, and there is no shortest path, because going round the cycle again and again makes the path as short as you like. </translation>
-    </message>
-    <message>
-        <source>Súlyozatlan gráfban minden él 1 hosszú, irányítatlanban mindkét irányban járható, így egy negatív él oda-vissza bejárva maga is negatív kör.</source>
-        <translation>In an unweighted graph every edge has length 1; in an undirected graph every edge can be travelled both ways, so a negative edge travelled there and back is itself a negative cycle.</translation>
-    </message>
-    <message>
-        <source>a vizsgált él kezdőpontja (u)</source>
-        <extracomment>A legend entry: what a vertex or edge colour means.</extracomment>
-        <translation>the start of the edge examined (u)</translation>
-    </message>
-    <message>
-        <source>van már útja a kezdő szögpontból</source>
-        <translation>already has a path from the start vertex</translation>
-    </message>
-    <message>
-        <source>a távolsága ∞</source>
-        <translation>its distance is ∞</translation>
-    </message>
-    <message>
-        <source>a negatív kör szögpontja</source>
-        <translation>a vertex of the negative cycle</translation>
-    </message>
-    <message>
-        <source>a vizsgált él</source>
-        <translation>the edge examined</translation>
-    </message>
-    <message>
-        <source>a legrövidebb utak fájának éle</source>
-        <translation>an edge of the shortest-path tree</translation>
-    </message>
-    <message>
-        <source>a negatív kör éle</source>
-        <translation>an edge of the negative cycle</translation>
-    </message>
-    <message>
-        <source>A(z) %1. szögpontból negatív hosszúságú kör érhető el, amely a(z) %2. szögponton is átmegy: %3 (hossza %4). Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, ezért az algoritmus itt megáll.</source>
-        <extracomment>%1: the start vertex, %2: a vertex of the cycle, %3: the cycle (&quot;2 → 5 → 2&quot;), %4: its length.</extracomment>
-        <translation>A cycle of negative length can be reached from vertex %1; it passes through vertex %2: %3 (length %4). Such a graph has no shortest path, because going round the cycle again and again makes the path as short as you like, so the algorithm stops here.</translation>
-    </message>
-    <message>
-        <source>Negatív kör: %1 (hossza %2), ezért nincs legrövidebb út; az algoritmus megállt.</source>
-        <extracomment>%1: the cycle (&quot;2 → 5 → 2&quot;), %2: its length.</extracomment>
-        <translation>Negative cycle: %1 (length %2), so there is no shortest path; the algorithm has stopped.</translation>
-    </message>
-    <message>
-        <source>Kész: %1 kör után minden távolság végleges, negatív kör nem érhető el a(z) %2. szögpontból.</source>
-        <extracomment>%1: the number of rounds, %2: the start vertex.</extracomment>
-        <translation>Done: after %1 rounds every distance is final, and no negative cycle can be reached from vertex %2.</translation>
-    </message>
-</context>
-<context>
-    <name>walk::breadthFirst</name>
-    <message>
-        <source>a sorból utoljára kivett szögpont</source>
-        <extracomment>A legend entry: what a vertex colour means.</extracomment>
-        <translation>the vertex last taken from the queue</translation>
-    </message>
-    <message>
-        <source>a sorból korábban kivett szögpont</source>
-        <translation>a vertex taken from the queue earlier</translation>
-    </message>
-    <message>
-        <source>a sorban várakozik</source>
-        <translation>waiting in the queue</translation>
-    </message>
-    <message>
-        <source>még nem látott szögpont</source>
-        <translation>a vertex not seen yet</translation>
-    </message>
-</context>
-<context>
-    <name>walk::depthFirst</name>
-    <message>
-        <source>a legbelső hívás szögpontja</source>
-        <extracomment>A legend entry: what a vertex or edge colour means.</extracomment>
-        <translation>the vertex of the innermost call</translation>
-    </message>
-    <message>
-        <source>már meglátogatott szögpont</source>
-        <translation>a vertex already visited</translation>
-    </message>
-    <message>
-        <source>még nem látott szögpont</source>
-        <translation>a vertex not seen yet</translation>
-    </message>
-    <message>
-        <source>a hívások útjának éle</source>
-        <translation>an edge on the path of the calls</translation>
-    </message>
-    <message>
-        <source>a vizsgált él</source>
-        <translation>the edge examined</translation>
-    </message>
-</context>
-<context>
-    <name>walk::dijkstra</name>
-    <message>
-        <source>Negatív súlyú él van a gráfban: a Dijkstra-algoritmus itt hibás eredményt adhat.</source>
-        <translation>The graph has an edge of negative weight: Dijkstra&apos;s algorithm may give a wrong result here.</translation>
-    </message>
-    <message>
-        <source>Negatív súlyú él van a gráfban, a Dijkstra-algoritmus mégis helyes távolságokat adott: a Bellman–Ford-algoritmus ugyanezeket adja.</source>
-        <translation>The graph has an edge of negative weight, yet Dijkstra&apos;s algorithm gave the right distances: the Bellman–Ford algorithm gives the same ones.</translation>
-    </message>
-    <message>
-        <source>A negatív súlyú él miatt hibás távolságok (a Bellman–Ford-algoritmus szerint): %1.</source>
-        <extracomment>%1: the list of wrong distances, each &quot;a(z) 3. szögpontba 5 helyett 2&quot;.</extracomment>
-        <translation>Distances wrong because of the edge of negative weight (according to the Bellman–Ford algorithm): %1.</translation>
-    </message>
-    <message>
-        <source>a(z) %1. szögpontba %2 helyett %3</source>
-        <extracomment>One item of the list of wrong distances: %1: the vertex, %2: the distance found, %3: the right one.</extracomment>
-        <translation>to vertex %1, %2 instead of %3</translation>
-    </message>
-    <message>
-        <source>A(z) %1. szögpontból negatív hosszúságú kör érhető el: %2 (hossza %3). Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, ezért a Dijkstra-algoritmus eredménye sem lehet helyes.</source>
-        <extracomment>%1: the start vertex, %2: the cycle (&quot;2 → 5 → 2&quot;), %3: its length.</extracomment>
-        <translation>A cycle of negative length can be reached from vertex %1: %2 (length %3). Such a graph has no shortest path, because going round the cycle again and again makes the path as short as you like, so the result of Dijkstra&apos;s algorithm cannot be right either.</translation>
-    </message>
-    <message>
-        <source>Negatív kör érhető el a(z) %1. szögpontból: %2, ezért nincs legrövidebb út.</source>
-        <extracomment>%1: the start vertex, %2: the cycle (&quot;2 → 5 → 2&quot;).</extracomment>
-        <translation>A negative cycle can be reached from vertex %1: %2, so there is no shortest path.</translation>
-    </message>
-    <message>
-        <source>Kattintson egy szögpontra: a gráfon megjelenik a(z) %1. szögpontból hozzá vezető legrövidebb út.</source>
-        <extracomment>%1: the start vertex.</extracomment>
-        <translation>Click a vertex: the graph shows the shortest path to it from vertex %1.</translation>
-    </message>
-    <message>
-        <source>Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4.</source>
-        <extracomment>%1: the start vertex, %2: the vertex clicked, %3: the path (&quot;1 → 3 → 5&quot;), %4: its length.</extracomment>
-        <translation>Shortest path from vertex %1 to vertex %2: %3, length %4.</translation>
-    </message>
-    <message>
-        <source>A(z) %1. szögpont maga a kezdő szögpont: távolsága 0.</source>
-        <extracomment>%1: the start vertex, which was clicked.</extracomment>
-        <translation>Vertex %1 is the start vertex itself: its distance is 0.</translation>
-    </message>
-    <message>
-        <source>A(z) %2. szögpontba nem vezet út a(z) %1. szögpontból: távolsága ∞.</source>
-        <extracomment>%1: the start vertex, %2: the vertex clicked.</extracomment>
-        <translation>No path leads to vertex %2 from vertex %1: its distance is ∞.</translation>
-    </message>
-    <message>
-        <source>a kör szögpontja (u)</source>
-        <extracomment>A legend entry: what a vertex or edge colour means. u: the vertex chosen in the round.</extracomment>
-        <translation>the round&apos;s vertex (u)</translation>
-    </message>
-    <message>
-        <source>kész: a távolsága végleges</source>
-        <translation>done: its distance is final</translation>
-    </message>
-    <message>
-        <source>van már útja, még nem kész</source>
-        <translation>has a path already, not done yet</translation>
-    </message>
-    <message>
-        <source>a távolsága ∞</source>
-        <translation>its distance is ∞</translation>
-    </message>
-    <message>
-        <source>a kattintott szögponthoz vezető út szögpontja</source>
-        <translation>a vertex of the path to the vertex clicked</translation>
-    </message>
-    <message>
-        <source>hibás távolság (negatív él miatt)</source>
-        <translation>wrong distance (because of a negative edge)</translation>
-    </message>
-    <message>
-        <source>az elérhető negatív kör szögpontja</source>
-        <translation>a vertex of the negative cycle that can be reached</translation>
-    </message>
-    <message>
-        <source>a legrövidebb utak fájának éle</source>
-        <translation>an edge of the shortest-path tree</translation>
-    </message>
-    <message>
-        <source>a vizsgált él</source>
-        <translation>the edge examined</translation>
-    </message>
-    <message>
-        <source>a kattintott szögponthoz vezető út éle</source>
-        <translation>an edge of the path to the vertex clicked</translation>
-    </message>
-    <message>
-        <source>a negatív kör éle</source>
-        <translation>an edge of the negative cycle</translation>
-    </message>
-</context>
-<context>
-    <name>walk::floydWarshall</name>
-    <message>
-        <source>A gráfban negatív hosszúságú kör van, amely a(z) %1. szögponton is átmegy (D[%1,%1] = %2). Ilyen gráfban nincs legrövidebb út, mert a kört újra meg újra bejárva az út akármilyen rövid lehet, ezért az algoritmus itt megáll. A kör: %3.</source>
-        <extracomment>%1: a vertex of the cycle, %2: D[%1,%1], %3: the cycle (&quot;2 → 5 → 2&quot;). D is the distance matrix of the listing.</extracomment>
-        <translation>The graph has a cycle of negative length that passes through vertex %1 (D[%1,%1] = %2). Such a graph has no shortest path, because going round the cycle again and again makes the path as short as you like, so the algorithm stops here. The cycle: %3.</translation>
-    </message>
-    <message>
-        <source>Negatív kör: a(z) %1. szögponton átmenő kör hossza negatív (D[%1,%1] = %2), ezért nincs legrövidebb út; az algoritmus megállt.</source>
-        <extracomment>%1: a vertex of the cycle, %2: D[%1,%1], the negative length.</extracomment>
-        <translation>Negative cycle: a cycle through vertex %1 has a negative length (D[%1,%1] = %2), so there is no shortest path; the algorithm has stopped.</translation>
-    </message>
-    <message>
-        <source>Kattintson két szögpontra egymás után: a gráfon megjelenik az elsőből a másodikba vezető legrövidebb út.</source>
-        <translation>Click two vertices one after the other: the graph shows the shortest path from the first to the second.</translation>
-    </message>
-    <message>
-        <source>Az út a(z) %1. szögpontból indul: kattintson arra a szögpontra, ahová az utat keresi.</source>
-        <extracomment>%1: the first vertex clicked.</extracomment>
-        <translation>The path starts at vertex %1: click the vertex you want the path to lead to.</translation>
-    </message>
-    <message>
-        <source>Legrövidebb út a(z) %1. szögpontból a(z) %2. szögpontba: %3, hossza %4. Újabb úthoz kattintson ismét két szögpontra.</source>
-        <extracomment>%1: the first vertex clicked, %2: the second, %3: the path (&quot;1 → 3 → 5&quot;), %4: its length.</extracomment>
-        <translation>Shortest path from vertex %1 to vertex %2: %3, length %4. For another path, click two vertices again.</translation>
-    </message>
-    <message>
-        <source>A(z) %1. szögpontból nem vezet út a(z) %2. szögpontba: D[%1,%2] = ∞. Újabb úthoz kattintson ismét két szögpontra.</source>
-        <extracomment>%1: the first vertex clicked, %2: the second.</extracomment>
-        <translation>No path leads from vertex %1 to vertex %2: D[%1,%2] = ∞. For another path, click two vertices again.</translation>
-    </message>
-    <message>
-        <source>A „Minden összehasonlítás” legfeljebb %1 szögpontú gráfon választható: ennek a gráfnak %2 szögpontja van, a futás %3 összehasonlítást mutatna.</source>
-        <extracomment>&quot;Minden összehasonlítás&quot;: the name of the option in the window. %1: the most vertices, %2: the graph&apos;s vertices, %3: the comparisons.</extracomment>
-        <translation>“Every comparison” can be chosen for a graph of at most %1 vertices: this graph has %2 vertices, and the run would show %3 comparisons.</translation>
-    </message>
-    <message>
-        <source>k, a közbülső szögpont</source>
-        <extracomment>A legend entry: what a vertex or edge colour means. k, i, j: the loop variables of the listing.</extracomment>
-        <translation>k, the intermediate vertex</translation>
-    </message>
-    <message>
-        <source>i és j, a vizsgált út végei</source>
-        <translation>i and j, the ends of the path examined</translation>
-    </message>
-    <message>
-        <source>a többi szögpont</source>
-        <translation>the other vertices</translation>
-    </message>
-    <message>
-        <source>a kattintott út szögpontja</source>
-        <translation>a vertex of the path clicked</translation>
-    </message>
-    <message>
-        <source>a kattintott út éle</source>
-        <translation>an edge of the path clicked</translation>
-    </message>
-    <message>
-        <source>a negatív kör szögpontja</source>
-        <translation>a vertex of the negative cycle</translation>
-    </message>
-    <message>
-        <source>a negatív kör éle</source>
-        <translation>an edge of the negative cycle</translation>
-    </message>
-</context>
-<context>
-    <name>walk::headings</name>
-    <message>
-        <source>bejárás</source>
-        <extracomment>The name of an algorithm as a heading of a printed trace or a worksheet names it, after &quot;Algoritmus: &quot;.</extracomment>
-        <translation>walk</translation>
-    </message>
-    <message>
-        <source>mélységi bejárás</source>
-        <translation>depth-first search</translation>
-    </message>
-    <message>
-        <source>szélességi bejárás</source>
-        <translation>breadth-first search</translation>
-    </message>
-    <message>
-        <source>Dijkstra-algoritmus</source>
-        <translation>Dijkstra&apos;s algorithm</translation>
-    </message>
-    <message>
-        <source>Floyd–Warshall-algoritmus</source>
-        <translation>Floyd–Warshall algorithm</translation>
-    </message>
-    <message>
-        <source>Floyd–Warshall-algoritmus minden összehasonlítással</source>
-        <translation>Floyd–Warshall algorithm with every comparison</translation>
-    </message>
-    <message>
-        <source>Bellman–Ford-algoritmus</source>
-        <translation>Bellman–Ford algorithm</translation>
-    </message>
-    <message>
-        <source>Prim-algoritmus</source>
-        <translation>Prim&apos;s algorithm</translation>
-    </message>
-    <message>
-        <source>Kruskal-algoritmus</source>
-        <translation>Kruskal&apos;s algorithm</translation>
-    </message>
-    <message>
-        <source>topologikus rendezés</source>
-        <translation>topological sort</translation>
-    </message>
-    <message>
-        <source>verem</source>
-        <extracomment>The titles of a printed trace&apos;s columns; names with a capital are the listing&apos;s arrays.</extracomment>
-        <translation>stack</translation>
-    </message>
-    <message>
-        <source>ciklusváltozó</source>
-        <translation>loop variable</translation>
-    </message>
-    <message>
-        <source>Láttam</source>
-        <translation>Seen</translation>
-    </message>
-    <message>
-        <source>kimenet</source>
-        <translation>output</translation>
-    </message>
-    <message>
-        <source>sor</source>
-        <translation>queue</translation>
-    </message>
-    <message>
-        <source>Távolság és Előző</source>
-        <translation>Distance and Previous</translation>
-    </message>
-    <message>
-        <source>u és v</source>
-        <translation>u and v</translation>
-    </message>
-    <message>
-        <source>Kész</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>kiválasztott szögpontok</source>
-        <translation>vertices chosen</translation>
-    </message>
-    <message>
-        <source>frissített cella</source>
-        <translation>cell updated</translation>
-    </message>
-    <message>
-        <source>k, i és j</source>
-        <translation>k, i and j</translation>
-    </message>
-    <message>
-        <source>üres</source>
-        <translation>empty</translation>
-    </message>
-    <message>
-        <source>kör, u és v</source>
-        <translation>round, u and v</translation>
-    </message>
-    <message>
-        <source>Változott</source>
-        <translation>Changed</translation>
-    </message>
-    <message>
-        <source>Kulcs és Szülő</source>
-        <translation>Key and Parent</translation>
-    </message>
-    <message>
-        <source>Fában</source>
-        <translation>InTree</translation>
-    </message>
-    <message>
-        <source>választások</source>
-        <translation>choices</translation>
-    </message>
-    <message>
-        <source>halmazok</source>
-        <translation>sets</translation>
-    </message>
-    <message>
-        <source>i, u és v</source>
-        <translation>i, u and v</translation>
-    </message>
-    <message>
-        <source>döntés</source>
-        <translation>decision</translation>
-    </message>
-    <message>
-        <source>elfogadott élek</source>
-        <translation>edges accepted</translation>
-    </message>
-    <message>
-        <source>Befok és Sor</source>
-        <translation>InDegree and Queue</translation>
-    </message>
-    <message>
-        <source>elhelyezve</source>
-        <translation>placed</translation>
-    </message>
-    <message>
-        <source>sorrend</source>
-        <translation>order</translation>
-    </message>
-</context>
-<context>
-    <name>walk::hungarian</name>
-    <message>
-        <source>%1 és %2</source>
-        <extracomment>A list&apos;s last two items joined: &quot;1, 3 és 5&quot; is the list 1, 3 and 5.</extracomment>
-        <translation>%1 and %2</translation>
-    </message>
-</context>
-<context>
-    <name>walk::kruskal</name>
-    <message>
-        <source>A Kruskal-algoritmus egy irányítatlan, súlyozott gráf minimális feszítőfáját keresi: azt a fát, amely a gráf minden szögpontját összeköti, és éleinek összsúlya a lehető legkisebb. </source>
-        <translation>Kruskal&apos;s algorithm finds a minimum spanning tree of an undirected, weighted graph: the tree that connects every vertex of the graph with the smallest possible total weight of its edges. </translation>
+    <message numerus="yes">
+        <source>%n lépésből %1 helyes; nem volt hiba.</source>
+        <extracomment>The summary of a hand run: %n steps, %1 of them right.</extracomment>
+        <translation>
+            <numerusform>%1 of %n step right; no mistakes.</numerusform>
+            <numerusform>%1 of %n steps right; no mistakes.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Az Élek_rendezése eljárás súly szerint növekvő sorba rendezi az éleket; egyenlő súlyú élek közül az kerül előre, amelyiknek a kisebbik vége kisebb, ha az is egyenlő, a nagyobbik vége. </source>
-        <translation>The SortEdges procedure sorts the edges by increasing weight; of edges of equal weight, the one whose smaller end is smaller comes first, and if that is equal too, the one whose larger end is smaller. </translation>
-    </message>
-    <message>
-        <source>Kezdetben minden szögpont egy egyelemű halmaz; a halmazokat legkisebb elemük sorszáma nevezi meg. </source>
-        <translation>At first every vertex is a set of its own; each set is named by the number of its smallest member. </translation>
+    <message numerus="yes">
+        <source>%n lépésből %1 helyes; az első hiba a(z) %2. lépésnél.</source>
+        <extracomment>The summary of a hand run: %n steps, %1 of them right, %2: the number of the first wrong one.</extracomment>
+        <translation>
+            <numerusform>%1 of %n step right; the first mistake was at step %2.</numerusform>
+            <numerusform>%1 of %n steps right; the first mistake was at step %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Az algoritmus sorra veszi az éleket: ha egy él két vége különböző halmazban van, az él nem zár kört, ezért bekerül a fába, és az Egyesít eljárás a két halmazt egyesíti. </source>
-        <translation>The algorithm takes the edges in turn: if the two ends of an edge are in different sets, the edge closes no cycle, so it goes into the tree, and the Unite procedure merges the two sets. </translation>
-    </message>
-    <message>
-        <source>Ha a két vég ugyanabban a halmazban van, az él kört zárna a fa már kiválasztott éleivel, ezért kimarad. </source>
-        <translation>If both ends are in the same set, the edge would close a cycle with the edges of the tree chosen so far, so it is left out. </translation>
+    <message numerus="yes">
+        <source>%n lépésből %1 kész, mind helyes; még %2 lépés van hátra.</source>
+        <extracomment>A hand run ended early: %n steps, %1 of them done, %2 left.</extracomment>
+        <translation>
+            <numerusform>%1 of %n step done, all right; %2 still to go.</numerusform>
+            <numerusform>%1 of %n steps done, all right; %2 still to go.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Nem összefüggő gráfban az eredmény feszítő erdő: minden komponensnek saját fája van. </source>
-        <translation>In a disconnected graph the result is a spanning forest: every component has a tree of its own. </translation>
+    <message numerus="yes">
+        <source>%n lépésből %1 kész, ebből %2 helyes; az első hiba a(z) %3. lépésnél; még %4 lépés van hátra.</source>
+        <extracomment>A hand run ended early: %n steps, %1 of them done, %2 right, %3: the number of the first wrong one, %4: the steps left.</extracomment>
+        <translation>
+            <numerusform>%1 of %n step done, %2 of them right; the first mistake was at step %3; %4 still to go.</numerusform>
+            <numerusform>%1 of %n steps done, %2 of them right; the first mistake was at step %3; %4 still to go.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Súlyozatlan gráfban minden él súlya 1.</source>
-        <translation>In an unweighted graph every edge has weight 1.</translation>
+        <source>%1. lépés (%2): a megadott válasz „%3”, a helyes „%4”. %5</source>
+        <extracomment>A wrong step of a hand run: %1 its number, %2 its kind (&quot;következő&quot;), %3 the answer given, %4 the right one, %5 why.</extracomment>
+        <translation>Step %1 (%2): the answer given was “%3”, the right one is “%4”. %5</translation>
     </message>
     <message>
-        <source>a vizsgált él vége (u, v)</source>
-        <extracomment>A legend entry: what a vertex or edge colour means.</extracomment>
-        <translation>an end of the edge examined (u, v)</translation>
+        <source>Gyakorlás eredménye</source>
+        <extracomment>The first line of a hand run&apos;s result file.</extracomment>
+        <translation>Result of the practice</translation>
     </message>
     <message>
-        <source>a fa egy élének vége</source>
-        <translation>an end of an edge of the tree</translation>
+        <source>Gráf: %1</source>
+        <translation>Graph: %1</translation>
     </message>
     <message>
-        <source>még egyetlen fába került él sem éri el</source>
-        <translation>no edge of the tree reaches it yet</translation>
+        <source>Algoritmus: %1</source>
+        <translation>Algorithm: %1</translation>
     </message>
     <message>
-        <source>a vizsgált él</source>
-        <translation>the edge examined</translation>
+        <source>Kezdő szögpont: %1</source>
+        <translation>Start vertex: %1</translation>
     </message>
     <message>
-        <source>a fába került él</source>
-        <translation>an edge taken into the tree</translation>
+        <source>Időpont: %1</source>
+        <translation>Time: %1</translation>
     </message>
     <message>
-        <source>elvetett él, kört zárna</source>
-        <translation>an edge rejected, it would close a cycle</translation>
+        <source>Eredmény: %1</source>
+        <translation>Result: %1</translation>
     </message>
     <message>
-        <source>még nem vizsgált él</source>
-        <translation>an edge not examined yet</translation>
+        <source>Lépés</source>
+        <extracomment>The column titles of the steps in a hand run&apos;s result file (tab-separated).</extracomment>
+        <translation>Step</translation>
     </message>
     <message>
-        <source>A Kruskal-algoritmus irányítatlan gráf feszítőfáját keresi, ez a gráf viszont irányított.</source>
-        <translation>Kruskal&apos;s algorithm finds a spanning tree of an undirected graph, but this graph is directed.</translation>
+        <source>Eredmény</source>
+        <translation>Result</translation>
     </message>
     <message>
-        <source>A(z) %1 él két vége különböző halmazban van (%2 és %3): az él nem zár kört, ezért bekerül a fába.</source>
-        <extracomment>%1: the edge (&quot;2-5&quot;), %2 and %3: the sets of its ends (&quot;{1, 2}&quot;).</extracomment>
-        <translation>The two ends of edge %1 are in different sets (%2 and %3): the edge closes no cycle, so it goes into the tree.</translation>
+        <source>Fajta</source>
+        <translation>Kind</translation>
     </message>
     <message>
-        <source>A(z) %1 él két vége ugyanabban a halmazban van (%2): az él kört zárna, ezért kimarad.</source>
-        <extracomment>%1: the edge (&quot;2-5&quot;), %2: the set of both ends (&quot;{1, 2, 5}&quot;).</extracomment>
-        <translation>Both ends of edge %1 are in the same set (%2): the edge would close a cycle, so it is left out.</translation>
+        <source>Megadott válasz</source>
+        <translation>Answer given</translation>
     </message>
     <message>
-        <source>Kész a minimális feszítőfa: %1 éle van, összsúlya %2.</source>
-        <extracomment>%1: the number of edges, %2: the total weight.</extracomment>
-        <translation>The minimum spanning tree is done: it has %1 edges and a total weight of %2.</translation>
+        <source>Helyes válasz</source>
+        <translation>Right answer</translation>
     </message>
     <message>
-        <source>A gráf nem összefüggő: az eredmény %1 fából álló feszítő erdő, %2 éle van, összsúlya %3.</source>
-        <extracomment>%1: the number of trees, %2: the number of edges, %3: the total weight.</extracomment>
-        <translation>The graph is not connected: the result is a spanning forest of %1 trees, with %2 edges and a total weight of %3.</translation>
+        <source>Magyarázat</source>
+        <translation>Explanation</translation>
     </message>
 </context>
 <context>
@@ -3640,6 +4263,146 @@ and its answer key to the PDF file.</translation>
     <message>
         <source>Ezután az algoritmus u minden fán kívüli szomszédjára megnézi, hogy az u-t vele összekötő él könnyebb-e az eddigi kulcsánál; ha igen, ez az él adja az új kulcsát, és u lesz a szülője. </source>
         <translation>Then, for every neighbour of u outside the tree, the algorithm checks whether the edge from u is lighter than its key so far; if so, this edge gives its new key, and u becomes its parent. </translation>
+    </message>
+</context>
+<context>
+    <name>walk::primQuestions</name>
+    <message>
+        <source>Melyik él kerül következőnek a fába? Írja be a két végét, például: 1 3.</source>
+        <translation>Which edge joins the tree next? Type its two ends, for example: 1 3.</translation>
+    </message>
+    <message>
+        <source>A(z) %1-%2 él, mert a fán kívüli szögpontok közül a(z) %3 szögpont kulcsa a legkisebb (Kulcs[%4] = %5), és ezt a kulcsot a(z) %1-%2 él adta: Szülő[%4] = %6.</source>
+        <extracomment>%1, %2: the ends of the edge that joins the tree, %3 and %4: the vertex chosen, %5: its key, %6: its parent. Kulcs and Szülő are the listing&apos;s names.</extracomment>
+        <translation>The edge %1-%2, because of the vertices outside the tree, vertex %3 has the smallest key (Key[%4] = %5), and that key came from the edge %1-%2: Parent[%4] = %6.</translation>
+    </message>
+    <message>
+        <source>A(z) %1-%2 él, mert a fán kívüli szögpontok közül a(z) %3 szögpont kulcsa a legkisebb (Kulcs[%4] = %5), az ugyanekkora kulcsúak közül ennek a legkisebb a sorszáma, és ezt a kulcsot a(z) %1-%2 él adta: Szülő[%4] = %6.</source>
+        <extracomment>%1, %2: the ends of the edge that joins the tree, %3 and %4: the vertex chosen, %5: its key, %6: its parent.</extracomment>
+        <translation>The edge %1-%2, because of the vertices outside the tree, vertex %3 has the smallest key (Key[%4] = %5), of those with the same key it has the lowest number, and that key came from the edge %1-%2: Parent[%4] = %6.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont a fában van, de nem belőle indul a fán kívülre vezető legkönnyebb él.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is in the tree, but the lightest edge leading out of the tree does not start from it.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont kulcsa még ∞: a fából nem vezet hozzá él.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>The key of vertex %1 is still ∞: no edge leads to it from the tree.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont kulcsa (Kulcs[%2] = %3) nem a legkisebb a fán kívüli szögpontok között.</source>
+        <extracomment>%1, %2: the vertex, %3: its key.</extracomment>
+        <translation>The key of vertex %1 (Key[%2] = %3) is not the smallest among the vertices outside the tree.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont kulcsa (Kulcs[%2] = %3) a legkisebb, de ugyanekkora egy kisebb sorszámú szögpontnak is, és ilyenkor a kisebb sorszámút választjuk.</source>
+        <extracomment>%1, %2: the vertex, %3: its key.</extracomment>
+        <translation>The key of vertex %1 (Key[%2] = %3) is the smallest, but a lower-numbered vertex has the same key, and then the lower-numbered one is chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::questionKinds</name>
+    <message>
+        <source>következő</source>
+        <extracomment>The kind of a question or of a step of a hand run, as a hand run&apos;s list of mistakes names it.</extracomment>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>sorba</source>
+        <translation>into the queue</translation>
+    </message>
+    <message>
+        <source>távolság</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>új érték</source>
+        <translation>new value</translation>
+    </message>
+    <message>
+        <source>új értékek</source>
+        <translation>new values</translation>
+    </message>
+    <message>
+        <source>következő él</source>
+        <translation>next edge</translation>
+    </message>
+    <message>
+        <source>elfogad</source>
+        <translation>accepts</translation>
+    </message>
+</context>
+<context>
+    <name>walk::questionTracker</name>
+    <message>
+        <source>Helyes!</source>
+        <extracomment>Praise for a right answer to a question.</extracomment>
+        <translation>Right!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nem jó. %1 Próbálja újra: még %n lehetősége van.</source>
+        <extracomment>%1: why the answer is wrong; %n: the tries left.</extracomment>
+        <translation>
+            <numerusform>Wrong. %1 Try again: you have %n more try.</numerusform>
+            <numerusform>Wrong. %1 Try again: you have %n more tries.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nem jó. %1</source>
+        <extracomment>%1: why the answer is wrong (no try is left; the right answer is shown).</extracomment>
+        <translation>Wrong. %1</translation>
+    </message>
+    <message>
+        <source>Helyes: %1 / %2</source>
+        <extracomment>The score of the questions: %1 answered right of %2 answered.</extracomment>
+        <translation>Right: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Helyes: %1 / %2 (kihagyva: %3)</source>
+        <extracomment>The score of the questions: %1 answered right of %2 answered, %3 skipped.</extracomment>
+        <translation>Right: %1 / %2 (skipped: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>walk::questions</name>
+    <message>
+        <source>Ez nem a helyes válasz.</source>
+        <translation>That is not the right answer.</translation>
+    </message>
+    <message>
+        <source>Egy szögpont számát írja be, például: 4.</source>
+        <extracomment>A typed answer that cannot be read; the question asks for one vertex.</extracomment>
+        <translation>Type the number of a vertex, for example: 4.</translation>
+    </message>
+    <message>
+        <source>Szögpontok számát írja be szóközzel elválasztva, például: 2 5; ha egyik sem, írjon kötőjelet (-).</source>
+        <translation>Type the numbers of vertices separated by spaces, for example: 2 5; if there are none, type a hyphen (-).</translation>
+    </message>
+    <message>
+        <source>Az új értéket írja be, például: 120 (vagy a szögpontot és az értéket: %1 120).</source>
+        <extracomment>%1: the vertex whose new value is asked (its number).</extracomment>
+        <translation>Type the new value, for example: 120 (or the vertex and the value: %1 120).</translation>
+    </message>
+    <message>
+        <source>Az új értéket írja be, például: 7 (vagy a cellát és az értéket: %1 %2 7).</source>
+        <extracomment>%1, %2: the row and column of the matrix cell asked.</extracomment>
+        <translation>Type the new value, for example: 7 (or the cell and the value: %1 %2 7).</translation>
+    </message>
+    <message>
+        <source>A változó cellákat írja be sor, oszlop és érték szerint, vesszővel elválasztva, például: 1 3 7, 2 4 9; ha egyik sem, írjon kötőjelet (-).</source>
+        <translation>Type the changing cells as row, column and value, separated by commas, for example: 1 3 7, 2 4 9; if there are none, type a hyphen (-).</translation>
+    </message>
+    <message>
+        <source>A(z) %1 nem szögpontja a gráfnak: a szögpontok számai 1 és %2 között vannak.</source>
+        <extracomment>%1: the number typed, %2: the number of the graph&apos;s last vertex.</extracomment>
+        <translation>%1 is not a vertex of the graph: the vertices are numbered from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 és %2</source>
+        <extracomment>Joins the last two items of a list (of vertices, of cells): &quot;2, 3 és 5&quot;.</extracomment>
+        <translation>%1 and %2</translation>
     </message>
 </context>
 <context>
@@ -3715,6 +4478,38 @@ and its answer key to the PDF file.</translation>
         <source>Kész: a topologikus sorrend %1.</source>
         <extracomment>%1: the vertices in topological order.</extracomment>
         <translation>Done: the topological order is %1.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::topologicalorderQuestions</name>
+    <message>
+        <source>Melyik szögpontot veszi ki következőnek a sorból az algoritmus?</source>
+        <translation>Which vertex does the algorithm take from the queue next?</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert egyedül ez vár a sorban: a még be nem soroltak közül csak ennek 0 a befoka.</source>
+        <extracomment>%1: the vertex taken from the queue.</extracomment>
+        <translation>Vertex %1, because it is the only one waiting in the queue: of the vertices not yet placed, only it has an in-degree of 0.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont, mert a sorban várók (%2) közül ennek a legkisebb a sorszáma, és a sorból mindig a legkisebb sorszámút vesszük ki.</source>
+        <extracomment>%1: the vertex taken from the queue, %2: the numbers of the vertices in the queue (&quot;2, 4, 7&quot;).</extracomment>
+        <translation>Vertex %1, because of the vertices waiting in the queue (%2) it has the lowest number, and the lowest-numbered one is always taken from the queue.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont már a sorrendben van.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is already in the order.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont is a sorban vár, de a sorból mindig a legkisebb sorszámút vesszük ki.</source>
+        <extracomment>%1: a vertex (its number).</extracomment>
+        <translation>Vertex %1 is waiting in the queue too, but the lowest-numbered one is always taken from the queue.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 szögpont nincs a sorban: a befoka még %2, mert él vezet bele egy még be nem sorolt szögpontból.</source>
+        <extracomment>%1: a vertex, %2: its in-degree.</extracomment>
+        <translation>Vertex %1 is not in the queue: its in-degree is still %2, because an edge leads to it from a vertex not yet placed.</translation>
     </message>
 </context>
 <context>
@@ -3882,868 +4677,81 @@ and its answer key to the PDF file.</translation>
     </message>
 </context>
 <context>
-    <name>viewer::answerBox</name>
+    <name>widgets::fileDialog</name>
     <message>
-        <source>Kész</source>
-        <extracomment>The button that sends the answer typed.</extracomment>
-        <translation>Done</translation>
+        <source>Mappák (*)</source>
+        <translation>Folders (*)</translation>
     </message>
     <message>
-        <source>A válasz elküldése (Enter)</source>
-        <translation>Send the answer (Enter)</translation>
+        <source>Hely:</source>
+        <translation>Look in:</translation>
     </message>
     <message>
-        <source>Soronként egy változó cella: sor, oszlop és az új érték, például: 2 4 7 (Ctrl+Enter: elküldés); ha egyik sem változik, írjon kötőjelet (-)</source>
-        <translation>One changing cell a line: row, column and the new value, for example: 2 4 7 (Ctrl+Enter: send); if none changes, type a hyphen (-)</translation>
+        <source>Mappa:</source>
+        <translation>Folder:</translation>
     </message>
     <message>
-        <source>Kattintson a szögpontra, vagy írja be a számát</source>
-        <translation>Click the vertex or type its number</translation>
+        <source>Fájlnév:</source>
+        <translation>File name:</translation>
     </message>
     <message>
-        <source>Kattintson a szögpontokra, vagy írja be a számukat</source>
-        <translation>Click the vertices or type them</translation>
+        <source>Fájltípus:</source>
+        <translation>File type:</translation>
     </message>
     <message>
-        <source>Az új érték</source>
-        <translation>The new value</translation>
+        <source>Megnyitás</source>
+        <translation>Open</translation>
     </message>
     <message>
-        <source>Szögpont és új érték, például: 5 120</source>
-        <translation>Vertex and new value, e.g. 5 120</translation>
+        <source>Mentés</source>
+        <translation>Save</translation>
     </message>
     <message>
-        <source>Az új érték, vagy sor, oszlop és érték</source>
-        <translation>New value, or row, column, value</translation>
+        <source>Kiválasztás</source>
+        <translation>Choose</translation>
     </message>
     <message>
-        <source>Soronként: sor oszlop érték</source>
-        <extracomment>The placeholder of the box for the changing cells: one cell a line, as row, column and value.</extracomment>
-        <translation>One a line: row column value</translation>
+        <source>Létrehozás</source>
+        <translation>Create</translation>
     </message>
     <message>
-        <source>Írja be a szögpontot és az új értékét is, például: 5 120.</source>
-        <translation>Type the vertex as well as its new value, for example: 5 120.</translation>
-    </message>
-</context>
-<context>
-    <name>viewer::practiceSummary</name>
-    <message>
-        <source>A gyakorlás eredménye</source>
-        <translation>Result of the practice</translation>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>A hibás lépések:</source>
-        <translation>The wrong steps:</translation>
-    </message>
-    <message>
-        <source>Nem volt hibás lépés.</source>
-        <translation>There was no wrong step.</translation>
-    </message>
-    <message>
-        <source>Eredmény mentése…</source>
-        <translation>Save result…</translation>
-    </message>
-    <message>
-        <source>Az eredmény szövegfájlba: a gráf, az algoritmus, a kezdő szögpont, az időpont és minden lépés, helyes vagy hibás</source>
-        <translation>The result in a text file: the graph, the algorithm, the start vertex, the time and every step, right or wrong</translation>
-    </message>
-    <message>
-        <source>Bezárás</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Eredmény mentése</source>
-        <translation>Save result</translation>
-    </message>
-    <message>
-        <source>Szövegfájl (*.txt)</source>
-        <translation>Text file (*.txt)</translation>
+        <source>A(z) „%1” fájl már létezik. Felülírja?</source>
+        <translation>The file “%1” already exists. Overwrite it?</translation>
     </message>
 </context>
 <context>
-    <name>viewer::studentModes</name>
+    <name>widgets::message</name>
     <message>
-        <source>Kérdések</source>
-        <extracomment>The check box and panel of the mode in which stepping forward stops at questions.</extracomment>
-        <translation>Questions</translation>
+        <source>Igen</source>
+        <translation>Yes</translation>
     </message>
     <message>
-        <source>Gyakorlás</source>
-        <extracomment>The check box and panel of the hand run: the student performs the run.</extracomment>
-        <translation>Practice</translation>
+        <source>Nem</source>
+        <translation>No</translation>
     </message>
     <message>
-        <source>Kérdések: a bejárás a kérdéseknél megáll, és az Ön válaszát várja (a szögpontra kattintva vagy beírva)</source>
-        <translation>Questions: the walkthrough stops at the questions and waits for your answer (click the vertex or type it)</translation>
+        <source>Váratlan hiba: elfogyott a memória.</source>
+        <translation>Unexpected error: out of memory.</translation>
     </message>
     <message>
-        <source>Gyakorlás: a futást Ön végzi el lépésről lépésre, a program minden lépést ellenőriz</source>
-        <translation>Practice: you perform the run step by step, and the program checks every step</translation>
+        <source>Váratlan hiba: %1</source>
+        <translation>Unexpected error: %1</translation>
     </message>
     <message>
-        <source>Ehhez az algoritmushoz még nincsenek kérdések.</source>
-        <translation>There are no questions for this algorithm yet.</translation>
-    </message>
-    <message>
-        <source>Ezt az algoritmust még nem lehet kézzel végigjátszani: a futását a „Kérdések” móddal követheti.</source>
-        <translation>This algorithm cannot be performed by hand yet: you can follow its run in the “Questions” mode.</translation>
-    </message>
-    <message>
-        <source>Lépjen tovább a „Tovább &gt;” gombbal: a bejárás a kérdéseknél megáll. A „Végeredmény &gt;&gt;|”, a lejátszás és a csúszka átugorja a kérdéseket.</source>
-        <extracomment>„Tovább &gt;” and „Végeredmény &gt;&gt;|” are the window&apos;s buttons: name them as they are translated.</extracomment>
-        <translation>Step on with the “Next &gt;” button: the walkthrough stops at the questions. “Result &gt;&gt;|”, playing and the slider skip the questions.</translation>
-    </message>
-    <message>
-        <source>Indítson egy futást a „|&lt;&lt; Indítás” gombbal: a bejárás a kérdéseknél megáll, és az Ön válaszát várja.</source>
-        <extracomment>„|&lt;&lt; Indítás” is the window&apos;s button: name it as it is translated.</extracomment>
-        <translation>Start a run with the “|&lt;&lt; Start” button: the walkthrough stops at the questions and waits for your answer.</translation>
-    </message>
-    <message>
-        <source>A kérdés kimaradt.</source>
-        <translation>The question was skipped.</translation>
-    </message>
-    <message>
-        <source>(A „Tovább &gt;” kihagyja a kérdést.)</source>
-        <extracomment>Follows the question asked; „Tovább &gt;” is the window&apos;s button.</extracomment>
-        <translation>(“Next &gt;” skips the question.)</translation>
-    </message>
-    <message>
-        <source>Indítsa el a futást a „|&lt;&lt; Indítás” gombbal: a kezdő szögpont után Ön végzi el a lépéseit.</source>
-        <translation>Start the run with the “|&lt;&lt; Start” button: after the start vertex, you perform its steps.</translation>
-    </message>
-    <message>
-        <source>A gyakorlás véget ért. Újrakezdéséhez kapcsolja ki és be a „Gyakorlás” jelölőnégyzetet, vagy indítson új futást.</source>
-        <translation>The practice is over. To start it again, turn the “Practice” check box off and on, or start a new run.</translation>
-    </message>
-    <message>
-        <source>Lépés: %1 / %2 (helyes: %3)</source>
-        <extracomment>How far a hand run is: step %1 of %2, %3 right so far.</extracomment>
-        <translation>Step: %1 / %2 (right: %3)</translation>
+        <source>Váratlan hiba történt.</source>
+        <translation>An unexpected error occurred.</translation>
     </message>
 </context>
 <context>
-    <name>viewer::studyPanel</name>
-    <message>
-        <source>Próbálkozás:</source>
-        <extracomment>The label of the number of tries for a question.</extracomment>
-        <translation>Tries:</translation>
-    </message>
-    <message>
-        <source>Ennyiszer próbálkozhat egy kérdésnél, mielőtt a program megmutatja a helyes választ</source>
-        <translation>How many times you may try a question before the program shows the right answer</translation>
-    </message>
-    <message>
-        <source>Befejezés</source>
-        <extracomment>The button that ends a hand run early.</extracomment>
-        <translation>Finish</translation>
-    </message>
-    <message>
-        <source>A gyakorlás befejezése itt: az összegzés az eddigi lépésekről szól</source>
-        <translation>End the practice here: the summary covers the steps so far</translation>
-    </message>
-</context>
-<context>
-    <name>walk::answerHints</name>
-    <message>
-        <source>A(z) %1 nem szögpontja a gráfnak.</source>
-        <extracomment>%1: the number given, which is no vertex of the graph.</extracomment>
-        <translation>%1 is not a vertex of the graph.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont nem jó válasz.</source>
-        <extracomment>%1: the vertex given (its number).</extracomment>
-        <translation>Vertex %1 is not the right answer.</translation>
-    </message>
-    <message>
-        <source>A megadott %1 nem jó érték.</source>
-        <extracomment>%1: the number given.</extracomment>
-        <translation>The value given, %1, is not right.</translation>
-    </message>
-    <message>
-        <source>Most nem D[%1,%2] változik.</source>
-        <extracomment>D[i,j]: a cell of the Floyd–Warshall distance matrix, as the listing names it.</extracomment>
-        <translation>D[%1,%2] is not the cell that changes now.</translation>
-    </message>
-    <message>
-        <source>D[%1,%2] új értéke nem %3.</source>
-        <extracomment>%3: the value given for the cell D[%1,%2].</extracomment>
-        <translation>The new value of D[%1,%2] is not %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A válaszból még hiányzik %n szögpont.</source>
-        <extracomment>%n: the vertices of the right answer that the answer given lacks.</extracomment>
-        <translation>
-            <numerusform>The answer still lacks %n vertex.</numerusform>
-            <numerusform>The answer still lacks %n vertices.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A válaszból még hiányzik %n változó cella.</source>
-        <extracomment>%n: the changing cells of the right answer that the answer given lacks.</extracomment>
-        <translation>
-            <numerusform>The answer still lacks %n changing cell.</numerusform>
-            <numerusform>The answer still lacks %n changing cells.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Most egy szögpontot kell választani.</source>
-        <translation>Now a vertex has to be chosen.</translation>
-    </message>
-    <message>
-        <source>Most szögpontokat kell megadni (vagy azt, hogy egyik sem).</source>
-        <translation>Now vertices have to be given (or that there are none).</translation>
-    </message>
-    <message>
-        <source>Most egy szögpont új értékét kell megadni.</source>
-        <translation>Now the new value of a vertex has to be given.</translation>
-    </message>
-    <message>
-        <source>Most egy cella új értékét kell megadni.</source>
-        <translation>Now the new value of a cell has to be given.</translation>
-    </message>
-    <message>
-        <source>Most a körben változó cellákat kell megadni.</source>
-        <translation>Now the cells that change in the round have to be given.</translation>
-    </message>
-</context>
-<context>
-    <name>walk::bellmanfordQuestions</name>
-    <message>
-        <source>Mi lesz Távolság[%1] új értéke?</source>
-        <extracomment>%1: a vertex; Távolság is the listing&apos;s array of distances.</extracomment>
-        <translation>What will the new value of Distance[%1] be?</translation>
-    </message>
-    <message>
-        <source>Távolság[%1] = %2, mert a(z) %7. körben a(z) %3→%1 él mentén Távolság[%3] + Mátrix[%3,%1] = %4 + %5 = %2, és ez kisebb, mint az eddigi érték (%6).</source>
-        <extracomment>%1: the vertex whose distance improves, %2: its new distance, %3: the edge&apos;s start, %4: its distance, %5: the edge&apos;s length, %6: the distance before, %7: the round (1, 2, …). Távolság and Mátrix are the listing&apos;s names.</extracomment>
-        <translation>Distance[%1] = %2, because in round %7, along the edge %3→%1, Distance[%3] + Matrix[%3,%1] = %4 + %5 = %2, which is less than the value so far (%6).</translation>
-    </message>
-    <message>
-        <source>Most Távolság[%1] változik, nem Távolság[%2]: az algoritmus a(z) %3→%1 élt vizsgálja.</source>
-        <extracomment>%1: the vertex whose distance changes, %2: the vertex given, %3: the start of the edge examined.</extracomment>
-        <translation>Distance[%1] changes now, not Distance[%2]: the algorithm is examining the edge %3→%1.</translation>
-    </message>
-    <message>
-        <source>A megadott %1 nem jó: Távolság[%2] új értéke Távolság[%3] + Mátrix[%3,%2], a mostani értékekből.</source>
-        <extracomment>%1: the value given, %2: the vertex whose distance improves, %3: the start of the edge examined.</extracomment>
-        <translation>The value given, %1, is not right: the new value of Distance[%2] is Distance[%3] + Matrix[%3,%2], from the current values.</translation>
-    </message>
-</context>
-<context>
-    <name>walk::breadthfirstQuestions</name>
-    <message>
-        <source>Melyik szögpont kerül ki következőnek a sorból?</source>
-        <translation>Which vertex leaves the queue next?</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont, mert ez áll a sor elején: a sorban várók közül ez került be legkorábban.</source>
-        <extracomment>%1: the vertex that leaves the queue next.</extracomment>
-        <translation>Vertex %1, because it stands at the head of the queue: of the vertices waiting in the queue, it entered first.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontot már kivettük a sorból.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 has already been taken from the queue.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont is a sorban vár, de később került bele: a sorból mindig a legrégebben bekerült szögpont jön ki.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 is waiting in the queue too, but it entered later: the vertex that entered the queue first always leaves it first.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont nincs a sorban: még nem láttuk.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 is not in the queue: it has not been seen yet.</translation>
-    </message>
-    <message>
-        <source>Mely szögpontok kerülnek a sorba a(z) %1 szögpont feldolgozása közben?</source>
-        <extracomment>%1: the vertex just taken from the queue.</extracomment>
-        <translation>Which vertices enter the queue while vertex %1 is processed?</translation>
-    </message>
-    <message>
-        <source>Egyik sem, mert a(z) %1 szögpontból csak már látott szögpontokba vezet él.</source>
-        <extracomment>%1: the vertex being processed.</extracomment>
-        <translation>None, because the edges from vertex %1 lead only to vertices already seen.</translation>
-    </message>
-    <message>
-        <source>Egyik sem, mert a(z) %1 szögpontból nem vezet ki él.</source>
-        <extracomment>%1: the vertex being processed.</extracomment>
-        <translation>None, because no edge leads out of vertex %1.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont, mert ebbe vezet él a(z) %2 szögpontból, és még nem láttuk.</source>
-        <extracomment>%1: the vertex that enters the queue, %2: the vertex being processed.</extracomment>
-        <translation>Vertex %1, because an edge leads to it from vertex %2 and it has not been seen yet.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont, ebben a sorrendben, mert ezekbe vezet él a(z) %2 szögpontból, és még nem láttuk őket.</source>
-        <extracomment>%1: the vertices that enter the queue, as a list (&quot;2, 3 és 5&quot;), %2: the vertex being processed.</extracomment>
-        <translation>Vertices %1, in that order, because edges lead to them from vertex %2 and they have not been seen yet.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontot éppen most vettük ki a sorból, nem kerül vissza bele.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 has just been taken from the queue; it does not go back in.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontot már láttuk, ezért nem kerül újra a sorba.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 has already been seen, so it does not enter the queue again.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontba nem vezet él a(z) %2 szögpontból.</source>
-        <extracomment>%1: a vertex, %2: the vertex being processed.</extracomment>
-        <translation>No edge leads to vertex %1 from vertex %2.</translation>
-    </message>
-    <message>
-        <source>Kattintson arra a szögpontra, amely következőnek kerül a sorba.</source>
-        <translation>Click the vertex that enters the queue next.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont, mert ez a legkisebb sorszámú még nem látott szögpont, amelybe a(z) %2 szögpontból él vezet.</source>
-        <extracomment>%1: the vertex that enters the queue next, %2: the vertex whose edges are examined.</extracomment>
-        <translation>Vertex %1, because it is the lowest-numbered vertex not yet seen to which an edge leads from vertex %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A(z) %1 szögpont: a(z) %2 szögpontból már nem vezet él még nem látott szögpontba, ezért a sorból a(z) %3 szögpont következik, és ez a legkisebb sorszámú még nem látott szögpont, amelybe onnan él vezet.</source>
-        <extracomment>%1: the vertex that enters the queue next; %2: the vertices passed over, as a list (&quot;2, 3 és 5&quot;), %n of them; %3: the vertex of the queue whose edge leads to %1.</extracomment>
-        <translation>
-            <numerusform>Vertex %1: no edge leads from vertex %2 to a vertex not yet seen any more, so vertex %3 comes next from the queue, and %1 is the lowest-numbered vertex not yet seen to which an edge leads from there.</numerusform>
-            <numerusform>Vertex %1: no edge leads from vertices %2 to a vertex not yet seen any more, so vertex %3 comes next from the queue, and %1 is the lowest-numbered vertex not yet seen to which an edge leads from there.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontot már láttuk: már bekerült a sorba.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 has already been seen: it has already entered the queue.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontba is vezet él a(z) %2 szögpontból, de a ciklus egy kisebb sorszámú, még nem látott szögpontot talál meg előbb.</source>
-        <extracomment>%1: a vertex, %2: the vertex whose edges are examined.</extracomment>
-        <translation>An edge leads to vertex %1 from vertex %2 too, but the loop finds a lower-numbered vertex not yet seen first.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont csak később kerül a sorba: előbb a(z) %2 szögpont még nem látott szomszédai következnek.</source>
-        <extracomment>%1: a vertex, %2: the vertex whose neighbours come first.</extracomment>
-        <translation>Vertex %1 enters the queue only later: the neighbours of vertex %2 not yet seen come first.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontba sem a most vizsgált, sem a sorban váró szögpontokból nem vezet él, ezért most nem kerülhet a sorba.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>No edge leads to vertex %1 from the vertex being examined or from the vertices waiting in the queue, so it cannot enter the queue now.</translation>
-    </message>
-</context>
-<context>
-    <name>walk::depthfirstQuestions</name>
-    <message>
-        <source>Melyik szögpontot járja be következőnek a mélységi bejárás?</source>
-        <translation>Which vertex does the depth-first search visit next?</translation>
-    </message>
-    <message>
-        <source>Kattintson arra a szögpontra, amelyet a bejárás következőnek bejár.</source>
-        <translation>Click the vertex that the search visits next.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont, mert ez a legkisebb sorszámú még be nem járt szögpont, amelybe a(z) %2 szögpontból él vezet.</source>
-        <extracomment>%1: the vertex visited next, %2: the vertex whose edges are examined.</extracomment>
-        <translation>Vertex %1, because it is the lowest-numbered unvisited vertex to which an edge leads from vertex %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A(z) %1 szögpont: a(z) %2 szögpontból már nem vezet él be nem járt szögpontba, ezért a bejárás visszalép a(z) %3 szögponthoz, és ez a legkisebb sorszámú még be nem járt szögpont, amelybe onnan él vezet.</source>
-        <extracomment>%1: the vertex visited next; %2: the vertices whose calls have ended, as a list (&quot;2, 3 és 5&quot;), %n of them; %3: the vertex the search goes back to.</extracomment>
-        <translation>
-            <numerusform>Vertex %1: no edge leads from vertex %2 to an unvisited vertex any more, so the search steps back to vertex %3, and %1 is the lowest-numbered unvisited vertex to which an edge leads from there.</numerusform>
-            <numerusform>Vertex %1: no edge leads from vertices %2 to an unvisited vertex any more, so the search steps back to vertex %3, and %1 is the lowest-numbered unvisited vertex to which an edge leads from there.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontot már bejártuk, másodszor nem kerül sorra.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 has already been visited; it does not come round a second time.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontba is vezet él a(z) %2 szögpontból, de a ciklus egy kisebb sorszámú, még be nem járt szögpontot ér el előbb.</source>
-        <extracomment>%1: a vertex, %2: the vertex whose edges are examined.</extracomment>
-        <translation>An edge leads to vertex %1 from vertex %2 too, but the loop reaches a lower-numbered unvisited vertex first.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontra csak később kerülhet sor: előbb a(z) %2 szögpontból vezető éleket vizsgálja a bejárás, mert az feljebb van a veremben.</source>
-        <extracomment>%1: a vertex, %2: the vertex higher on the stack.</extracomment>
-        <translation>Vertex %1 can only come later: the search first examines the edges from vertex %2, because it is higher on the stack.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontba a veremben lévő szögpontok egyikéből sem vezet él, ezért most nem kerülhet sorra.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>No edge leads to vertex %1 from any vertex on the stack, so it cannot come now.</translation>
-    </message>
-</context>
-<context>
-    <name>walk::dijkstraQuestions</name>
-    <message>
-        <source>Melyik szögpontot választja ki következőnek az algoritmus?</source>
-        <translation>Which vertex does the algorithm choose next?</translation>
-    </message>
-    <message>
-        <source>Kattintson arra a szögpontra, amelyet az algoritmus következőnek kiválaszt.</source>
-        <translation>Click the vertex that the algorithm chooses next.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont, mert Távolság[%2] = %3 a legkisebb a még nem kész szögpontok között.</source>
-        <extracomment>Why a vertex is chosen next. %1, %2: the vertex, %3: its distance. Távolság is the listing&apos;s array of distances.</extracomment>
-        <translation>Vertex %1, because Distance[%2] = %3 is the smallest among the vertices not yet done.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont, mert Távolság[%2] = %3 a legkisebb a még nem kész szögpontok között, és az ugyanekkora távolságúak közül ennek a legkisebb a sorszáma.</source>
-        <extracomment>%1, %2: the vertex, %3: its distance.</extracomment>
-        <translation>Vertex %1, because Distance[%2] = %3 is the smallest among the vertices not yet done, and of those with the same distance it has the lowest number.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont már kész: a távolsága végleges.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 is already done: its distance is final.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont távolsága még ∞: még nem találtunk hozzá utat.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>The distance of vertex %1 is still ∞: no path to it has been found yet.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont távolsága (Távolság[%2] = %3) nem a legkisebb a még nem kész szögpontok között.</source>
-        <extracomment>%1, %2: the vertex, %3: its distance.</extracomment>
-        <translation>The distance of vertex %1 (Distance[%2] = %3) is not the smallest among the vertices not yet done.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont távolsága (Távolság[%2] = %3) a legkisebb, de ugyanekkora egy kisebb sorszámú szögpontnak is, és ilyenkor a kisebb sorszámút választjuk.</source>
-        <extracomment>%1, %2: the vertex, %3: its distance.</extracomment>
-        <translation>The distance of vertex %1 (Distance[%2] = %3) is the smallest, but a lower-numbered vertex has the same distance, and then the lower-numbered one is chosen.</translation>
-    </message>
-    <message>
-        <source>Ebben a körben már nem javul több távolság: most a következő szögpontot kell kiválasztani.</source>
-        <translation>No more distances improve in this round: now the next vertex has to be chosen.</translation>
-    </message>
-    <message>
-        <source>Mi lesz Távolság[%1] új értéke?</source>
-        <extracomment>%1: a vertex; Távolság is the listing&apos;s array of distances.</extracomment>
-        <translation>What will the new value of Distance[%1] be?</translation>
-    </message>
-    <message>
-        <source>Írja be a következő javuló távolságot: a szögpontot és az új értékét.</source>
-        <translation>Type the next distance that improves: the vertex and its new value.</translation>
-    </message>
-    <message>
-        <source>Távolság[%1] = %2, mert Távolság[%3] + Mátrix[%3,%1] = %4 + %5 = %2, és ez kisebb, mint az eddigi érték (%6).</source>
-        <extracomment>%1: the vertex whose distance improves, %2: its new distance, %3: the vertex of the round, %4: its distance, %5: the edge&apos;s length, %6: the distance before. Távolság and Mátrix are the listing&apos;s names.</extracomment>
-        <translation>Distance[%1] = %2, because Distance[%3] + Matrix[%3,%1] = %4 + %5 = %2, which is less than the value so far (%6).</translation>
-    </message>
-    <message>
-        <source>Most Távolság[%1] változik, nem Távolság[%2].</source>
-        <translation>Distance[%1] changes now, not Distance[%2].</translation>
-    </message>
-    <message>
-        <source>A megadott %1 nem jó: Távolság[%2] új értéke Távolság[%3] + Mátrix[%3,%2], a mostani értékekből.</source>
-        <extracomment>%1: the value given, %2: the vertex whose distance improves, %3: the vertex of the round.</extracomment>
-        <translation>The value given, %1, is not right: the new value of Distance[%2] is Distance[%3] + Matrix[%3,%2], from the current values.</translation>
-    </message>
-    <message>
-        <source>Még nem lehet a következő szögpontot kiválasztani: ebben a körben még javul egy távolság a(z) %1 szögpontból vezető él mentén.</source>
-        <extracomment>%1: the vertex of the round.</extracomment>
-        <translation>The next vertex cannot be chosen yet: in this round a distance still improves along an edge from vertex %1.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont már kész, a távolsága nem változik.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 is already done; its distance does not change.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpontba nem vezet él a(z) %2 szögpontból, így a távolsága most nem változik.</source>
-        <extracomment>%1: a vertex, %2: the vertex of the round.</extracomment>
-        <translation>No edge leads to vertex %1 from vertex %2, so its distance does not change now.</translation>
-    </message>
-    <message>
-        <source>Távolság[%1] ebben a körben már megkapta az új értékét.</source>
-        <translation>Distance[%1] has already got its new value in this round.</translation>
-    </message>
-    <message>
-        <source>Távolság[%1] ebben a körben nem változik: a ciklus már túljutott rajta.</source>
-        <translation>Distance[%1] does not change in this round: the loop has already passed it.</translation>
-    </message>
-    <message>
-        <source>Távolság[%1] is javul ebben a körben, de előbb egy kisebb sorszámú szögponté: a ciklus 1-től halad.</source>
-        <translation>Distance[%1] improves in this round too, but that of a lower-numbered vertex comes first: the loop runs from 1.</translation>
-    </message>
-    <message>
-        <source>Távolság[%1] most nem változik: Távolság[%2] + Mátrix[%2,%1] = %3 nem kisebb, mint Távolság[%1] = %4.</source>
-        <extracomment>%1: a vertex, %2: the vertex of the round, %3: the sum, %4: the distance of %1.</extracomment>
-        <translation>Distance[%1] does not change now: Distance[%2] + Matrix[%2,%1] = %3 is not less than Distance[%1] = %4.</translation>
-    </message>
-</context>
-<context>
-    <name>walk::floydwarshallQuestions</name>
-    <message>
-        <source>Mi lesz D[%1,%2] új értéke (k = %3)?</source>
-        <extracomment>D[i,j]: a cell of the listing&apos;s distance matrix; k: the listing&apos;s loop variable.</extracomment>
-        <translation>What will the new value of D[%1,%2] be (k = %3)?</translation>
-    </message>
-    <message>
-        <source>D[%1,%2] = %3, mert D[%1,%4] + D[%4,%2] = %5 + %6 = %3, és ez kisebb, mint az eddigi érték (%7).</source>
-        <extracomment>%1, %2: the cell, %3: its new value, %4: k, %5 and %6: the two distances added, %7: the value before.</extracomment>
-        <translation>D[%1,%2] = %3, because D[%1,%4] + D[%4,%2] = %5 + %6 = %3, which is less than the value so far (%7).</translation>
-    </message>
-    <message>
-        <source>Most D[%1,%2] változik, nem D[%3,%4].</source>
-        <translation>D[%1,%2] changes now, not D[%3,%4].</translation>
-    </message>
-    <message>
-        <source>A megadott %1 nem jó: D[%2,%3] új értéke D[%2,%4] + D[%4,%3], a mátrix mostani értékeiből.</source>
-        <extracomment>%1: the value given, %2, %3: the cell, %4: k.</extracomment>
-        <translation>The value given, %1, is not right: the new value of D[%2,%3] is D[%2,%4] + D[%4,%3], from the current values of the matrix.</translation>
-    </message>
-    <message>
-        <source>Adja meg a k = %1 körben változó cellákat és új értéküket.</source>
-        <translation>Give the cells that change in the round k = %1 and their new values.</translation>
-    </message>
-    <message>
-        <source>Egyik sem: a k = %1 körben egyik D[i,j] sem lesz rövidebb a(z) %2 szögponton át.</source>
-        <extracomment>%1 and %2: k, the vertex the paths may now pass through.</extracomment>
-        <translation>None: in the round k = %1 no D[i,j] gets shorter through vertex %2.</translation>
-    </message>
-    <message>
-        <source>A k = %1 körben egy cella változik: %2, mert itt D[i,%1] + D[%1,j] kisebb, mint D[i,j].</source>
-        <extracomment>%2: the cell with its new value (&quot;D[1,3] = 7&quot;).</extracomment>
-        <translation>In the round k = %1 one cell changes: %2, because there D[i,%1] + D[%1,j] is less than D[i,j].</translation>
-    </message>
-    <message>
-        <source>A k = %1 körben ezek a cellák változnak: %2, mert ezekben D[i,%1] + D[%1,j] kisebb, mint D[i,j].</source>
-        <extracomment>%2: the cells with their new values, as a list (&quot;D[1,3] = 7 és D[2,3] = 9&quot;).</extracomment>
-        <translation>In the round k = %1 these cells change: %2, because in them D[i,%1] + D[%1,j] is less than D[i,j].</translation>
-    </message>
-    <message>
-        <source>%1 Itt az algoritmus megáll: D[%2,%2] negatív, a gráfban negatív kör van.</source>
-        <extracomment>%1: the explanation of the round&apos;s cells, %2: the vertex on the negative cycle.</extracomment>
-        <translation>%1 Here the algorithm stops: D[%2,%2] is negative, so the graph has a negative cycle.</translation>
-    </message>
-    <message>
-        <source>D[%1,%2] nem változik ebben a körben: D[%1,%3] + D[%3,%2] nem kisebb, mint D[%1,%2].</source>
-        <extracomment>%1, %2: a cell, %3: k.</extracomment>
-        <translation>D[%1,%2] does not change in this round: D[%1,%3] + D[%3,%2] is not less than D[%1,%2].</translation>
-    </message>
-    <message>
-        <source>D[%1,%2] nem változik ebben a körben, mielőtt az algoritmus megáll.</source>
-        <translation>D[%1,%2] does not change in this round before the algorithm stops.</translation>
-    </message>
-    <message>
-        <source>D[%1,%2] új értéke nem %3: D[%1,%4] + D[%4,%2], a kör előtti értékekből.</source>
-        <extracomment>%1, %2: a cell, %3: the value given, %4: k.</extracomment>
-        <translation>The new value of D[%1,%2] is not %3: it is D[%1,%4] + D[%4,%2], from the values before the round.</translation>
-    </message>
-</context>
-<context>
-    <name>walk::kruskalQuestions</name>
-    <message>
-        <source>Elfogadja-e az algoritmus a(z) %1-%2 élt? Ha igen, írja be a két végét (%1 %2), ha nem, egy kötőjelet (-).</source>
-        <extracomment>%1, %2: the ends of the edge examined.</extracomment>
-        <translation>Does the algorithm accept the edge %1-%2? If it does, type its two ends (%1 %2); if not, a hyphen (-).</translation>
-    </message>
-    <message>
-        <source>Igen: a(z) %1 és a(z) %2 különböző halmazban van (%3 és %4), így az él nem zár kört.</source>
-        <extracomment>%1, %2: the ends of the edge (vertices), %3, %4: their sets (&quot;{1, 2}&quot;).</extracomment>
-        <translation>Yes: %1 and %2 are in different sets (%3 and %4), so the edge closes no cycle.</translation>
-    </message>
-    <message>
-        <source>Nem: a(z) %1 és a(z) %2 ugyanabban a halmazban van (%3), így az él kört zárna.</source>
-        <extracomment>%1, %2: the ends of the edge (vertices), %3: their set (&quot;{1, 2, 5}&quot;).</extracomment>
-        <translation>No: %1 and %2 are in the same set (%3), so the edge would close a cycle.</translation>
-    </message>
-    <message>
-        <source>Az él két vége különböző halmazban van (%1 és %2): az él nem zár kört, ezért az algoritmus elfogadja.</source>
-        <extracomment>%1, %2: the sets of the edge&apos;s ends (&quot;{1, 2}&quot;).</extracomment>
-        <translation>The two ends of the edge are in different sets (%1 and %2): the edge closes no cycle, so the algorithm accepts it.</translation>
-    </message>
-    <message>
-        <source>Az él két vége ugyanabban a halmazban van (%1): az él kört zárna, ezért az algoritmus elveti.</source>
-        <extracomment>%1: the set of the edge&apos;s ends (&quot;{1, 2, 5}&quot;).</extracomment>
-        <translation>The two ends of the edge are in the same set (%1): the edge would close a cycle, so the algorithm rejects it.</translation>
-    </message>
-    <message>
-        <source>Elfogadott élnél a vizsgált él két végét írja be: %1 %2.</source>
-        <translation>For an accepted edge, type the two ends of the edge examined: %1 %2.</translation>
-    </message>
-</context>
-<context>
-    <name>walk::practiceSession</name>
-    <message>
-        <source>Helyes!</source>
-        <extracomment>Praise for a right action of a hand run.</extracomment>
-        <translation>Right!</translation>
-    </message>
-    <message>
-        <source>Nem jó. %1</source>
-        <extracomment>%1: why the action is wrong.</extracomment>
-        <translation>Wrong. %1</translation>
-    </message>
-    <message>
-        <source>Ebben a futásban nincs kézzel elvégzendő lépés.</source>
-        <translation>This run has no step to perform by hand.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lépésből %1 helyes; nem volt hiba.</source>
-        <extracomment>The summary of a hand run: %n steps, %1 of them right.</extracomment>
-        <translation>
-            <numerusform>%1 of %n step right; no mistakes.</numerusform>
-            <numerusform>%1 of %n steps right; no mistakes.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lépésből %1 helyes; az első hiba a(z) %2. lépésnél.</source>
-        <extracomment>The summary of a hand run: %n steps, %1 of them right, %2: the number of the first wrong one.</extracomment>
-        <translation>
-            <numerusform>%1 of %n step right; the first mistake was at step %2.</numerusform>
-            <numerusform>%1 of %n steps right; the first mistake was at step %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lépésből %1 kész, mind helyes; még %2 lépés van hátra.</source>
-        <extracomment>A hand run ended early: %n steps, %1 of them done, %2 left.</extracomment>
-        <translation>
-            <numerusform>%1 of %n step done, all right; %2 still to go.</numerusform>
-            <numerusform>%1 of %n steps done, all right; %2 still to go.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lépésből %1 kész, ebből %2 helyes; az első hiba a(z) %3. lépésnél; még %4 lépés van hátra.</source>
-        <extracomment>A hand run ended early: %n steps, %1 of them done, %2 right, %3: the number of the first wrong one, %4: the steps left.</extracomment>
-        <translation>
-            <numerusform>%1 of %n step done, %2 of them right; the first mistake was at step %3; %4 still to go.</numerusform>
-            <numerusform>%1 of %n steps done, %2 of them right; the first mistake was at step %3; %4 still to go.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1. lépés (%2): a megadott válasz „%3”, a helyes „%4”. %5</source>
-        <extracomment>A wrong step of a hand run: %1 its number, %2 its kind (&quot;következő&quot;), %3 the answer given, %4 the right one, %5 why.</extracomment>
-        <translation>Step %1 (%2): the answer given was “%3”, the right one is “%4”. %5</translation>
-    </message>
-    <message>
-        <source>Gyakorlás eredménye</source>
-        <extracomment>The first line of a hand run&apos;s result file.</extracomment>
-        <translation>Result of the practice</translation>
-    </message>
-    <message>
-        <source>Gráf: %1</source>
-        <translation>Graph: %1</translation>
-    </message>
-    <message>
-        <source>Algoritmus: %1</source>
-        <translation>Algorithm: %1</translation>
-    </message>
-    <message>
-        <source>Kezdő szögpont: %1</source>
-        <translation>Start vertex: %1</translation>
-    </message>
-    <message>
-        <source>Időpont: %1</source>
-        <translation>Time: %1</translation>
-    </message>
-    <message>
-        <source>Eredmény: %1</source>
-        <translation>Result: %1</translation>
-    </message>
-    <message>
-        <source>Lépés</source>
-        <extracomment>The column titles of the steps in a hand run&apos;s result file (tab-separated).</extracomment>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>Eredmény</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Fajta</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Megadott válasz</source>
-        <translation>Answer given</translation>
-    </message>
-    <message>
-        <source>Helyes válasz</source>
-        <translation>Right answer</translation>
-    </message>
-    <message>
-        <source>Magyarázat</source>
-        <translation>Explanation</translation>
-    </message>
-</context>
-<context>
-    <name>walk::primQuestions</name>
-    <message>
-        <source>Melyik él kerül következőnek a fába? Írja be a két végét, például: 1 3.</source>
-        <translation>Which edge joins the tree next? Type its two ends, for example: 1 3.</translation>
-    </message>
-    <message>
-        <source>A(z) %1-%2 él, mert a fán kívüli szögpontok közül a(z) %3 szögpont kulcsa a legkisebb (Kulcs[%4] = %5), és ezt a kulcsot a(z) %1-%2 él adta: Szülő[%4] = %6.</source>
-        <extracomment>%1, %2: the ends of the edge that joins the tree, %3 and %4: the vertex chosen, %5: its key, %6: its parent. Kulcs and Szülő are the listing&apos;s names.</extracomment>
-        <translation>The edge %1-%2, because of the vertices outside the tree, vertex %3 has the smallest key (Key[%4] = %5), and that key came from the edge %1-%2: Parent[%4] = %6.</translation>
-    </message>
-    <message>
-        <source>A(z) %1-%2 él, mert a fán kívüli szögpontok közül a(z) %3 szögpont kulcsa a legkisebb (Kulcs[%4] = %5), az ugyanekkora kulcsúak közül ennek a legkisebb a sorszáma, és ezt a kulcsot a(z) %1-%2 él adta: Szülő[%4] = %6.</source>
-        <extracomment>%1, %2: the ends of the edge that joins the tree, %3 and %4: the vertex chosen, %5: its key, %6: its parent.</extracomment>
-        <translation>The edge %1-%2, because of the vertices outside the tree, vertex %3 has the smallest key (Key[%4] = %5), of those with the same key it has the lowest number, and that key came from the edge %1-%2: Parent[%4] = %6.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont a fában van, de nem belőle indul a fán kívülre vezető legkönnyebb él.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 is in the tree, but the lightest edge leading out of the tree does not start from it.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont kulcsa még ∞: a fából nem vezet hozzá él.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>The key of vertex %1 is still ∞: no edge leads to it from the tree.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont kulcsa (Kulcs[%2] = %3) nem a legkisebb a fán kívüli szögpontok között.</source>
-        <extracomment>%1, %2: the vertex, %3: its key.</extracomment>
-        <translation>The key of vertex %1 (Key[%2] = %3) is not the smallest among the vertices outside the tree.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont kulcsa (Kulcs[%2] = %3) a legkisebb, de ugyanekkora egy kisebb sorszámú szögpontnak is, és ilyenkor a kisebb sorszámút választjuk.</source>
-        <extracomment>%1, %2: the vertex, %3: its key.</extracomment>
-        <translation>The key of vertex %1 (Key[%2] = %3) is the smallest, but a lower-numbered vertex has the same key, and then the lower-numbered one is chosen.</translation>
-    </message>
-</context>
-<context>
-    <name>walk::questionKinds</name>
-    <message>
-        <source>következő</source>
-        <extracomment>The kind of a question or of a step of a hand run, as a hand run&apos;s list of mistakes names it.</extracomment>
-        <translation>next</translation>
-    </message>
-    <message>
-        <source>sorba</source>
-        <translation>into the queue</translation>
-    </message>
-    <message>
-        <source>távolság</source>
-        <translation>distance</translation>
-    </message>
-    <message>
-        <source>új érték</source>
-        <translation>new value</translation>
-    </message>
-    <message>
-        <source>új értékek</source>
-        <translation>new values</translation>
-    </message>
-    <message>
-        <source>következő él</source>
-        <translation>next edge</translation>
-    </message>
-    <message>
-        <source>elfogad</source>
-        <translation>accepts</translation>
-    </message>
-</context>
-<context>
-    <name>walk::questionTracker</name>
-    <message>
-        <source>Helyes!</source>
-        <extracomment>Praise for a right answer to a question.</extracomment>
-        <translation>Right!</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nem jó. %1 Próbálja újra: még %n lehetősége van.</source>
-        <extracomment>%1: why the answer is wrong; %n: the tries left.</extracomment>
-        <translation>
-            <numerusform>Wrong. %1 Try again: you have %n more try.</numerusform>
-            <numerusform>Wrong. %1 Try again: you have %n more tries.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nem jó. %1</source>
-        <extracomment>%1: why the answer is wrong (no try is left; the right answer is shown).</extracomment>
-        <translation>Wrong. %1</translation>
-    </message>
-    <message>
-        <source>Helyes: %1 / %2</source>
-        <extracomment>The score of the questions: %1 answered right of %2 answered.</extracomment>
-        <translation>Right: %1 / %2</translation>
-    </message>
-    <message>
-        <source>Helyes: %1 / %2 (kihagyva: %3)</source>
-        <extracomment>The score of the questions: %1 answered right of %2 answered, %3 skipped.</extracomment>
-        <translation>Right: %1 / %2 (skipped: %3)</translation>
-    </message>
-</context>
-<context>
-    <name>walk::questions</name>
-    <message>
-        <source>Ez nem a helyes válasz.</source>
-        <translation>That is not the right answer.</translation>
-    </message>
-    <message>
-        <source>Egy szögpont számát írja be, például: 4.</source>
-        <extracomment>A typed answer that cannot be read; the question asks for one vertex.</extracomment>
-        <translation>Type the number of a vertex, for example: 4.</translation>
-    </message>
-    <message>
-        <source>Szögpontok számát írja be szóközzel elválasztva, például: 2 5; ha egyik sem, írjon kötőjelet (-).</source>
-        <translation>Type the numbers of vertices separated by spaces, for example: 2 5; if there are none, type a hyphen (-).</translation>
-    </message>
-    <message>
-        <source>Az új értéket írja be, például: 120 (vagy a szögpontot és az értéket: %1 120).</source>
-        <extracomment>%1: the vertex whose new value is asked (its number).</extracomment>
-        <translation>Type the new value, for example: 120 (or the vertex and the value: %1 120).</translation>
-    </message>
-    <message>
-        <source>Az új értéket írja be, például: 7 (vagy a cellát és az értéket: %1 %2 7).</source>
-        <extracomment>%1, %2: the row and column of the matrix cell asked.</extracomment>
-        <translation>Type the new value, for example: 7 (or the cell and the value: %1 %2 7).</translation>
-    </message>
-    <message>
-        <source>A változó cellákat írja be sor, oszlop és érték szerint, vesszővel elválasztva, például: 1 3 7, 2 4 9; ha egyik sem, írjon kötőjelet (-).</source>
-        <translation>Type the changing cells as row, column and value, separated by commas, for example: 1 3 7, 2 4 9; if there are none, type a hyphen (-).</translation>
-    </message>
-    <message>
-        <source>A(z) %1 nem szögpontja a gráfnak: a szögpontok számai 1 és %2 között vannak.</source>
-        <extracomment>%1: the number typed, %2: the number of the graph&apos;s last vertex.</extracomment>
-        <translation>%1 is not a vertex of the graph: the vertices are numbered from 1 to %2.</translation>
-    </message>
-    <message>
-        <source>%1 és %2</source>
-        <extracomment>Joins the last two items of a list (of vertices, of cells): &quot;2, 3 és 5&quot;.</extracomment>
-        <translation>%1 and %2</translation>
-    </message>
-</context>
-<context>
-    <name>walk::topologicalorderQuestions</name>
-    <message>
-        <source>Melyik szögpontot veszi ki következőnek a sorból az algoritmus?</source>
-        <translation>Which vertex does the algorithm take from the queue next?</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont, mert egyedül ez vár a sorban: a még be nem soroltak közül csak ennek 0 a befoka.</source>
-        <extracomment>%1: the vertex taken from the queue.</extracomment>
-        <translation>Vertex %1, because it is the only one waiting in the queue: of the vertices not yet placed, only it has an in-degree of 0.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont, mert a sorban várók (%2) közül ennek a legkisebb a sorszáma, és a sorból mindig a legkisebb sorszámút vesszük ki.</source>
-        <extracomment>%1: the vertex taken from the queue, %2: the numbers of the vertices in the queue (&quot;2, 4, 7&quot;).</extracomment>
-        <translation>Vertex %1, because of the vertices waiting in the queue (%2) it has the lowest number, and the lowest-numbered one is always taken from the queue.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont már a sorrendben van.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 is already in the order.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont is a sorban vár, de a sorból mindig a legkisebb sorszámút vesszük ki.</source>
-        <extracomment>%1: a vertex (its number).</extracomment>
-        <translation>Vertex %1 is waiting in the queue too, but the lowest-numbered one is always taken from the queue.</translation>
-    </message>
-    <message>
-        <source>A(z) %1 szögpont nincs a sorban: a befoka még %2, mert él vezet bele egy még be nem sorolt szögpontból.</source>
-        <extracomment>%1: a vertex, %2: its in-degree.</extracomment>
-        <translation>Vertex %1 is not in the queue: its in-degree is still %2, because an edge leads to it from a vertex not yet placed.</translation>
+    <name>widgets::stringGrid</name>
+    <message>
+        <source>A táblázat cellája (%1. oszlop, %2. sor) nem létezik.</source>
+        <extracomment>An internal fault, shown if it ever happens. %1: the column, %2: the row.</extracomment>
+        <translation>The table cell (column %1, row %2) does not exist.</translation>
     </message>
 </context>
 </TS>

@@ -107,6 +107,12 @@ startup::Program program()
 namespace {
 
 // `--worksheet WALK FILE START OUT.pdf`: the PDF written, or nothing.
+// The arguments of the application a command makes for itself: the program's name alone (Qt
+// reads no option of ours).
+int applicationArgc = 1;
+char applicationName[] = "bejaro";
+char* applicationArgv[] = {applicationName, nullptr};
+
 startup::Answer worksheetCommand(const QStringList& arguments)
 {
     // Pages are drawn with the program's fonts: an application of the offscreen platform gives
@@ -119,10 +125,7 @@ startup::Answer worksheetCommand(const QStringList& arguments)
             if (type == QtCriticalMsg || type == QtFatalMsg)
                 std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         });
-        static int argc = 1;
-        static char name[] = "bejaro";
-        static char* argv[] = {name, nullptr};
-        app.emplace(argc, argv);
+        app.emplace(applicationArgc, applicationArgv);
         startup::installRequestedLanguage();
     }
     QString warning;
@@ -147,9 +150,17 @@ startup::Answer worksheetCommand(const QStringList& arguments)
 
 startup::Answer runCommand(const QStringList& arguments)
 {
+    if (!arguments.isEmpty() && arguments.front() == worksheetOption && arguments.size() == 5)
+        return worksheetCommand(arguments);
+    // The messages and the trace's headings in the language asked for: a translation needs an
+    // application object, a windowless one here (unless the caller has one).
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        app.emplace(applicationArgc, applicationArgv);
+        startup::installRequestedLanguage();
+    }
     if (!arguments.isEmpty() && arguments.front() == worksheetOption)
-        return arguments.size() == 5 ? worksheetCommand(arguments)
-                                     : startup::Answer{badInput, {}, usage() + QLatin1Char('\n')};
+        return {badInput, {}, usage() + QLatin1Char('\n')};
     if (arguments.size() != 4 || (arguments.front() != traceOption && arguments.front() != questionsOption))
         return {badInput, {}, usage() + QLatin1Char('\n')};
     // What the walk warns of goes before the steps, on standard error (Dijkstra's algorithm on a

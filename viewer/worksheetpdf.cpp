@@ -73,6 +73,9 @@ constexpr toolkit::UiText question{"viewer::worksheet", QT_TRANSLATE_NOOP("viewe
 constexpr toolkit::UiText answer{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "Válasz: %1. %2")};
 constexpr toolkit::UiText noQuestions{"viewer::worksheet",
                                       QT_TRANSLATE_NOOP("viewer::worksheet", "Ehhez a futáshoz nincsenek kérdések.")};
+//: After the answer key's first questions, when the run has more: %n, how many are left out.
+constexpr const char* moreQuestions =
+    QT_TRANSLATE_N_NOOP("viewer::worksheet", "A futás további %n kérdését a bejaro --questions parancs írja ki.");
 //: Each page's footer: %1: the graph's name and the part (task or answer key), %2: the page.
 constexpr toolkit::UiText footer{"viewer::worksheet", QT_TRANSLATE_NOOP("viewer::worksheet", "%1 – %2. oldal")};
 //: The part of the worksheet before the answer key, in the footer.
@@ -608,16 +611,26 @@ void tables(Pages& pages, const walk::Worksheet& sheet, bool task)
     }
 }
 
+// The answer key prints the run's first questions only: a large graph's run asks tens of
+// thousands, which no one reads on paper; `bejaro --questions` lists them all.
+constexpr std::size_t printedQuestions = 100;
+
 void questions(Pages& pages, const walk::Worksheet& sheet)
 {
     pages.ensure(40);
     pages.paragraph(texts::questions, 11, true, 4);
     if (sheet.questions.empty())
         pages.paragraph(texts::noQuestions);
-    for (const walk::Question& q : sheet.questions) {
+    const std::size_t printed = std::min(sheet.questions.size(), printedQuestions);
+    for (std::size_t i = 0; i < printed; ++i) {
+        const walk::Question& q = sheet.questions[i];
         pages.paragraph(texts::question.arg(q.pause()).arg(q.text), 8.5, true, 1);
         pages.paragraph(texts::answer.arg(q.answer.text(), q.why), 8.5, false, 5);
     }
+    if (printed < sheet.questions.size())
+        pages.paragraph(QCoreApplication::translate("viewer::worksheet", texts::moreQuestions, nullptr,
+                                                    int(sheet.questions.size() - printed)),
+                        8.5, true, 1);
 }
 
 } // namespace

@@ -15,8 +15,8 @@
 #include "viewer/commandline.h"
 #include "viewer/depthfirstwindow.h"
 #include "viewer/mainwindow.h"
-#include "walk/depthfirst.h"
 #include "walk/breadthfirst.h"
+#include "walk/depthfirst.h"
 #include "walk/dijkstra.h"
 #include "walk/kruskal.h"
 #include "walk/practicesession.h"
@@ -215,6 +215,7 @@ TEST(Language, ChangesTheWalksTextsButNotTheirResultLines)
     ASSERT_EQ(results.size(), 2U);
     EXPECT_EQ(results[0], (QStringList{"fa\t2-3\t1-3", "súly\t3", "távolság\t0\t3\t2", "előző\t0\t3\t1"}));
     EXPECT_EQ(results[1], results[0]);
+}
 
 // The questions name a vertex as each language does: Hungarian by its number's adjective with the
 // article chosen ("az 1-es szögpont"), English by its number ("vertex 1"); lists are joined by "és" or

@@ -233,3 +233,36 @@ TEST(QuestionsCommand, NegativeEdgeAndNegativeCycle)
     EXPECT_TRUE(lines[1].contains(QStringLiteral("\tMi lesz D[3,3] új értéke (k = 2)?\t3 3 -2\t")))
         << lines[1].toStdString();
 }
+
+// The trace's headings and the messages follow the language asked for; its steps and result
+// lines are the same in every language.
+TEST(TraceCommand, HeadingsAndMessagesInTheLanguageAskedFor)
+{
+    WorkDir dir;
+    walk_test::writeGraph(QStringLiteral("p.grf"), 3, false, {{1, 2}, {2, 3}});
+    const Outcome hu = runBejaro({"--lang", "hu", "--trace", "dfs", "p.grf", "1"});
+    const Outcome en = runBejaro({"--lang", "en", "--trace", "dfs", "p.grf", "1"});
+    ASSERT_EQ(hu.status, 0) << hu.err.toStdString();
+    ASSERT_EQ(en.status, 0) << en.err.toStdString();
+    EXPECT_TRUE(hu.out.contains("# Kezdő szögpont: 1\n"));
+    EXPECT_TRUE(en.out.contains("# Start vertex: 1\n"));
+    // A step's number and listing line, or a result line; the statement is the listing's, in the
+    // language's words.
+    auto steps = [](const QByteArray& out) {
+        QList<QByteArray> lines;
+        for (const QByteArray& line : out.split('\n'))
+            if (!line.startsWith("# "))
+                lines << (!line.isEmpty() && line.front() >= '0' && line.front() <= '9'
+                              ? line.split('\t').mid(0, 2).join('\t')
+                              : line);
+        return lines;
+    };
+    EXPECT_EQ(steps(hu.out), steps(en.out));
+
+    const Outcome badHu = runBejaro({"--lang", "hu", "--trace", "dfs", "p.grf", "7"});
+    const Outcome badEn = runBejaro({"--lang", "en", "--questions", "dfs", "p.grf", "7"});
+    EXPECT_EQ(badHu.status, 2);
+    EXPECT_EQ(badEn.status, 2);
+    EXPECT_TRUE(badHu.err.contains(QStringLiteral("kezdő szögpont"))) << badHu.err.toStdString();
+    EXPECT_TRUE(badEn.err.contains(QStringLiteral("start vertex"))) << badEn.err.toStdString();
+}

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using testing_support::FileDialogAnswers;
@@ -320,6 +321,19 @@ TEST(WorksheetPages, WideMatricesGoOnInBandsOfColumns)
             row << distances.value(QStringLiteral("%1 %2").arg(i).arg(j));
         EXPECT_EQ(row, words(trace[trace.size() - n + i - 1]).mid(2)) << i;
     }
+
+    // The key prints the run's first 100 questions, then says how many more there are.
+    const std::unique_ptr<walk::Walk> floyd = walk::walkNamed(QStringLiteral("floyd"));
+    walk::Recording recording = floyd->record(g, 1, floyd->opening(g, walk::Scene()));
+    const std::size_t asked = floyd->questions(g, recording).size();
+    ASSERT_GT(asked, 100U);
+    const QStringList keyText = keyLines(pages);
+    const QRegularExpression questionLine(QStringLiteral("^\\s*\\d+\\. lépés: "));
+    EXPECT_EQ(std::count_if(keyText.begin(), keyText.end(),
+                            [&](const QString& line) { return questionLine.match(line).hasMatch(); }),
+              100);
+    const QString key = keyText.join('\n');
+    EXPECT_TRUE(key.contains(QStringLiteral("A futás további %1 kérdését").arg(asked - 100))) << asked;
 }
 
 struct BadCase {
