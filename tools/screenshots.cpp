@@ -1,5 +1,5 @@
 // Pictures of every window for the user guide, taken offscreen with QWidget::grab():
-//   screenshots FOLDER
+//   screenshots FOLDER [LANGUAGE]
 // opens the windows on a copy of the sample catalogue (in a temporary folder; examples/ is never
 // changed): both main windows, the four walkthrough windows in the middle of a run, the edit
 // form, the two dialogs and the start offer, and writes one PNG of each into FOLDER. Exits with
@@ -9,6 +9,7 @@
 #include "editor/grapheditdialog.h"
 #include "editor/mainwindow.h"
 #include "editor/newgraphdialog.h"
+#include "startup/language.h"
 #include "startup/startoffer.h"
 #include "toolkit/error.h"
 #include "viewer/bellmanfordwindow.h"
@@ -104,8 +105,9 @@ int main(int argc, char** argv)
     });
     QApplication app(argc, argv);
     widgets::setupApplication(app);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshots FOLDER\n");
+    // The windows in the interface's language given ("hu", the default, or "en").
+    if ((argc != 2 && argc != 3) || (argc == 3 && !startup::installLanguage(QString::fromLocal8Bit(argv[2])))) {
+        std::fprintf(stderr, "usage: screenshots FOLDER [hu|en]\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
