@@ -7,14 +7,11 @@
 #include "graph/catalogue.h"
 #include "graph/filenames.h"
 #include "graph/graph.h"
-#include "startup/language.h"
 #include "toolkit/error.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
@@ -269,18 +266,6 @@ int runCommand(const QStringList& arguments, QString& message, QString* output)
 
 startup::Answer runCommandLine(const QStringList& arguments)
 {
-    // No window is shown: the offscreen platform gives the fonts without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Standard error carries our message alone, not the platform's notes about its setting.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    });
-    int argc = 1;
-    char name[] = "szerkeszto";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    startup::installRequestedLanguage();
     QString message;
     QString output;
     const int status = runCommand(arguments, message, &output);

@@ -90,25 +90,6 @@ bool installLanguage(const QString& code)
     return true;
 }
 
-namespace {
-QString& requestedLanguage()
-{
-    static QString code;
-    return code;
-}
-} // namespace
-
-void setRequestedLanguage(const QString& code)
-{
-    requestedLanguage() = code;
-}
-
-bool installRequestedLanguage()
-{
-    const auto settings = openSettings();
-    return installLanguage(chooseLanguage(requestedLanguage(), *settings));
-}
-
 QString currentLanguage()
 {
     return installed().code;

@@ -26,10 +26,6 @@ QString rememberedLanguage(const QSettings& settings);
 // Installs the program's and Qt's own translations for the language (replacing any installed
 // before); an application object must exist. Returns whether the language is now in use.
 bool installLanguage(const QString& code);
-// The windowless commands make their own application object: the start keeps the language asked
-// for on the command line, and a command installs it once its application object exists.
-void setRequestedLanguage(const QString& code);
-bool installRequestedLanguage();
 // The language installed last ("hu" before any).
 QString currentLanguage();
 

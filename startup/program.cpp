@@ -156,11 +156,23 @@ int runProgram(int argc, char** argv, Program (*makeProgram)(), const CommandRun
         arguments << QString::fromLocal8Bit(argv[i]);
     // Everything that opens no window runs without a display. The language of the help and of the
     // messages is chosen first; a translation needs an application object, a windowless one here.
+    // A command gets one of the offscreen platform, which gives the fonts of pictures and pages
+    // without a display; standard error then carries our messages alone, not the platform's notes
+    // about its setting.
     const Request request = parseArguments(makeProgram(), arguments);
     int qtArgc = 1; // Qt reads no option of ours: it gets the program's name alone.
     std::optional<QCoreApplication> texts;
-    if (request.kind != Request::Kind::Windows && request.kind != Request::Kind::Command) {
+    std::optional<QGuiApplication> commandApp;
+    if (request.kind == Request::Kind::Command) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        });
+        commandApp.emplace(qtArgc, argv);
+    } else if (request.kind != Request::Kind::Windows)
         texts.emplace(qtArgc, argv);
+    if (request.kind != Request::Kind::Windows) {
         const std::unique_ptr<QSettings> settings = openSettings();
         installLanguage(chooseLanguage(request.language, *settings));
     }
@@ -173,7 +185,6 @@ int runProgram(int argc, char** argv, Program (*makeProgram)(), const CommandRun
     case Request::Kind::Bad:
         return print({exitBadArguments, {}, request.message + QLatin1Char('\n')});
     case Request::Kind::Command:
-        setRequestedLanguage(request.language);
         return print(command(request.arguments));
     case Request::Kind::Windows:
         break;

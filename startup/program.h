@@ -69,7 +69,8 @@ using WindowsRunner = std::function<int(QApplication& app)>;
 // command; or the working folder (the one given, the current one when it holds a catalogue,
 // otherwise the start offer) and the windows. `makeProgram` gives the program's texts in the
 // language installed when it is called. The current folder is the working folder before
-// the first window is made.
+// the first window is made. A windowless command runs in an application of the offscreen
+// platform, with the language asked for installed.
 int runProgram(int argc, char** argv, Program (*makeProgram)(), const CommandRunner& command,
                const WindowsRunner& windows);
 

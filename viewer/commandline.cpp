@@ -1,14 +1,10 @@
 #include "viewer/commandline.h"
 
-#include "startup/language.h"
 #include "toolkit/error.h"
 #include "toolkit/uitext.h"
 #include "viewer/worksheetpdf.h"
 #include "walk/trace.h"
 
-#include <QGuiApplication>
-#include <cstdio>
-#include <optional>
 #include <utility>
 
 namespace viewer {
@@ -106,41 +102,27 @@ startup::Program program()
 
 namespace {
 
-// `--worksheet WALK FILE START OUT.pdf`: the PDF written, or nothing.
-// The arguments of the application a command makes for itself: the program's name alone (Qt
-// reads no option of ours).
-int applicationArgc = 1;
-char applicationName[] = "bejaro";
-char* applicationArgv[] = {applicationName, nullptr};
+// What goes to standard error: the walk's warning before the run, then the message, each on a
+// line of its own.
+QString withWarning(const QString& warning, const QString& message)
+{
+    const QString text = warning.isEmpty() ? QString() : warning + QLatin1Char('\n');
+    return message.isEmpty() ? text : text + message + QLatin1Char('\n');
+}
 
+// `--worksheet WALK FILE START OUT.pdf`: the PDF written, or nothing. Pages are drawn with the
+// program's fonts, which the application of the offscreen platform gives without a display.
 startup::Answer worksheetCommand(const QStringList& arguments)
 {
-    // Pages are drawn with the program's fonts: an application of the offscreen platform gives
-    // them without a display (unless the caller has an application already).
-    std::optional<QGuiApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Standard error carries our messages alone, not the platform's notes about its setting.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtCriticalMsg || type == QtFatalMsg)
-                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        });
-        app.emplace(applicationArgc, applicationArgv);
-        startup::installRequestedLanguage();
-    }
     QString warning;
-    auto withWarning = [&](const QString& message) {
-        QString text = warning.isEmpty() ? QString() : warning + QLatin1Char('\n');
-        return message.isEmpty() ? text : text + message + QLatin1Char('\n');
-    };
     try {
         // What the write would replace is refused first: no run is made in vain.
         checkWorksheetFile(arguments[4]);
         const walk::Worksheet sheet = walk::worksheetOfFile(arguments[1], arguments[2], arguments[3], &warning);
         writeWorksheet(sheet, arguments[4]);
-        return {0, {}, withWarning({})};
+        return {0, {}, withWarning(warning, {})};
     } catch (const walk::Refused& e) {
-        return {noResult, {}, withWarning(e.message())};
+        return {noResult, {}, withWarning(warning, e.message())};
     } catch (const toolkit::Error& e) {
         return {badInput, {}, e.message() + QLatin1Char('\n')};
     }
@@ -150,33 +132,21 @@ startup::Answer worksheetCommand(const QStringList& arguments)
 
 startup::Answer runCommand(const QStringList& arguments)
 {
-    if (!arguments.isEmpty() && arguments.front() == worksheetOption && arguments.size() == 5)
-        return worksheetCommand(arguments);
-    // The messages and the trace's headings in the language asked for: a translation needs an
-    // application object, a windowless one here (unless the caller has one).
-    std::optional<QCoreApplication> app;
-    if (!QCoreApplication::instance()) {
-        app.emplace(applicationArgc, applicationArgv);
-        startup::installRequestedLanguage();
-    }
     if (!arguments.isEmpty() && arguments.front() == worksheetOption)
-        return {badInput, {}, usage() + QLatin1Char('\n')};
+        return arguments.size() == 5 ? worksheetCommand(arguments)
+                                     : startup::Answer{badInput, {}, usage() + QLatin1Char('\n')};
     if (arguments.size() != 4 || (arguments.front() != traceOption && arguments.front() != questionsOption))
         return {badInput, {}, usage() + QLatin1Char('\n')};
     // What the walk warns of goes before the steps, on standard error (Dijkstra's algorithm on a
     // negative edge); the run is made all the same.
     const bool questions = arguments.front() == questionsOption;
     QString warning;
-    auto withWarning = [&](const QString& message) {
-        QString text = warning.isEmpty() ? QString() : warning + QLatin1Char('\n');
-        return message.isEmpty() ? text : text + message + QLatin1Char('\n');
-    };
     try {
         const QByteArray out = questions ? walk::answerKeyOfFile(arguments[1], arguments[2], arguments[3], &warning)
                                          : walk::traceOfFile(arguments[1], arguments[2], arguments[3], &warning);
-        return {0, out, withWarning({})};
+        return {0, out, withWarning(warning, {})};
     } catch (const walk::Refused& e) {
-        return {noResult, e.steps, withWarning(e.message())};
+        return {noResult, e.steps, withWarning(warning, e.message())};
     } catch (const toolkit::Error& e) {
         return {badInput, {}, e.message() + QLatin1Char('\n')};
     }
