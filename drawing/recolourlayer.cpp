@@ -26,17 +26,11 @@ bool sameDrawing(const graph::Graph& a, const graph::Graph& b)
     return true;
 }
 
-// How many lines a style draws on each side of the line itself.
-int side(const widgets::LineStyle& style)
-{
-    return std::max(0, (style.width - 1) / 2);
-}
-
 // Whether a line in the outer style sets every pixel the same line sets in the inner one: both
 // without dashes, the outer at least as wide.
 bool covers(const widgets::LineStyle& outer, const widgets::LineStyle& inner)
 {
-    return outer.dash <= 0 && inner.dash <= 0 && side(outer) >= side(inner);
+    return outer.dash <= 0 && inner.dash <= 0 && outer.side() >= inner.side();
 }
 
 bool sameImage(const QImage& a, const QImage& b)

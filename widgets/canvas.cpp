@@ -39,7 +39,7 @@ void Canvas::drawStyledLine(int x1, int y1, int x2, int y2)
     const std::int64_t dy = std::int64_t(y2) - y1;
     const std::int64_t length = std::max(std::abs(dx), std::abs(dy));
     const bool acrossY = std::abs(dx) >= std::abs(dy); // the side-by-side lines are shifted in y
-    const int side = std::max(0, (lineStyle_.width - 1) / 2);
+    const int side = lineStyle_.side();
     // The point `step` steps along the longer axis, rounded to the nearest pixel.
     auto at = [&](std::int64_t step, std::int64_t d, int from) {
         if (step == 0)

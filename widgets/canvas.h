@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,6 +30,8 @@ struct LineStyle {
     int dash = 0;
     int gap = 0;
     bool plain() const { return width <= 1 && dash <= 0; }
+    // How many one-pixel lines it draws on each side of the line itself.
+    int side() const { return std::max(0, (width - 1) / 2); }
     bool operator==(const LineStyle&) const = default;
 };
 
